@@ -1,0 +1,75 @@
+// The calculations behind the pages of the main window, free of windows.
+// Each page has a computing step (run inside the window's guard: any
+// nenrix::Failure there becomes the window's warning) and a text step that
+// builds the answer's texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace nenrix {
+
+// Birth date of the birth-date box rendered with DayWeekdayPattern
+// (1980年05月03日(土)). Fails where ReadDateText fails.
+std::u16string BirthText(std::u16string_view birthEntry);
+
+// Page 現在: age at `today` of the birth date in the box.
+Age CurrentAge(std::u16string_view birthEntry, TDateTime today);
+ResultTexts CurrentAgeResult(std::u16string_view birthText, Age age);
+
+// Page あのとき: age at `reference` (the picker's whole value, time of day included).
+Age AgeAtDate(std::u16string_view birthEntry, TDateTime reference);
+ResultTexts AgeAtDateResult(std::u16string_view birthText, TDateTime reference, Age age);
+
+// Page ○歳: year and month at an age of `yearsText` years and `monthsText`
+// months (both non-empty; the window handles the empty boxes).
+TDateTime YearMonthAtAge(std::u16string_view birthEntry, std::u16string_view yearsText,
+                         std::u16string_view monthsText);
+ResultTexts YearMonthAtAgeResult(std::u16string_view birthText, std::u16string_view yearsText,
+                                 std::u16string_view monthsText, TDateTime target);
+
+// Page 誕生年: birth dates of a person aged `ageText` at `reference`.
+struct BirthRange {
+  TDateTime earliest;
+  TDateTime latest;
+};
+BirthRange BirthDateRange(std::u16string_view ageText, TDateTime reference);
+enum class RangeReference { Today, ChosenDate };
+ResultTexts BirthDateRangeResult(std::u16string_view ageText, RangeReference which,
+                                 TDateTime reference, BirthRange range);
+
+// Page 犬猫: the 26 items of the age list, in order (three end in a blank).
+std::span<const std::u16string_view> DogCatItems();
+
+// Page 在籍年: header texts of the school table (row 0, columns 0 and 1).
+inline constexpr std::u16string_view SchoolHeaderGrade = u"学年";
+inline constexpr std::u16string_view SchoolHeaderPeriod = u"開始年月～修了年月";
+
+// The saved school list: for each of the 12 rows, column 0, U+2026 and
+// column 1, each line ending in CR LF.
+using SchoolGridTexts = std::array<SchoolYearTexts, 12>;
+std::u16string SchoolListText(const SchoolGridTexts& rows);
+
+// Era panel: the items of the era list, in order (明治, 大正, 昭和, 平成, 令和).
+std::span<const std::u16string_view> EraItems();
+inline constexpr int kDefaultEraIndex = 2;  // 昭和
+
+// The warning box of an era year beyond its era, or nothing when the year is accepted.
+struct EraWarning {
+  std::u16string caption;
+  std::u16string text;
+};
+std::optional<EraWarning> EraYearWarning(int eraIndex, std::int32_t eraYear);
+
+// Western year of an accepted era year (may lie outside 1 to 9999).
+std::int64_t WesternYear(int eraIndex, std::int32_t eraYear);
+
+// The picker's date with its year replaced by `westernYear`, read back by
+// ReadShortDate at 00:00 (so 29 February into a common year fails).
+TDateTime ReplaceYear(TDateTime pickerValue, std::int64_t westernYear);
+
+}  // namespace nenrix

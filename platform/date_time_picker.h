@@ -1,0 +1,35 @@
+// The date picker: a TDateTime value with a time of day, shown as the
+// Japanese long date with a drop-down calendar.
+#pragma once
+
+#include <QDateTimeEdit>
+#include <optional>
+
+#include "calc/nenrix_calc.h"
+
+namespace nenrix::platform {
+
+class TDateTimePicker : public QDateTimeEdit {
+  Q_OBJECT
+ public:
+  TDateTimePicker(const QString& objectName, TDateTime initial, QWidget* parent);
+
+  // The whole value, date and time of day.
+  TDateTime DateTime() const;
+  // Replaces date and time of day. Throws Failure
+  // "カレンダーに日付または時刻を設定できません" when the value lies outside the
+  // picker's range; the picker is then unchanged.
+  void SetDateTime(TDateTime value);
+  // Replaces only the date; the time of day stays.
+  void SetDate(TDateTime date);
+  // The latest selectable date (a whole day).
+  void SetMaxDate(TDateTime date);
+  std::optional<TDateTime> MaxDate() const;
+
+ signals:
+  // The user changed the value (typing, arrow keys, calendar); never emitted
+  // for the program's own changes.
+  void Change();
+};
+
+}  // namespace nenrix::platform

@@ -1,0 +1,104 @@
+// The main window.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/date_time_picker.h"
+#include "platform/form.h"
+
+namespace nenrix::ui {
+
+// The grey example text of the birth-date box.
+extern const QString EntryExampleText;
+
+class TForm1 : public platform::TForm {
+  Q_OBJECT
+ public:
+  TForm1();
+
+  // Fills an empty birth-date box, or one showing the example text, with the
+  // date of DateTimePicker1 (as DateTimePicker1Change does).
+  void NormalizeBirthDateEntry();
+
+  // Controls, in declaration order.
+  platform::TCheckBox* CheckBox1;
+  platform::TBitBtn* BitBtn2;
+  platform::TBitBtn* BitBtn3;
+  platform::TButton* Button1;
+  platform::TPageControl* PageControl1;
+  platform::TTabSheet* TabSheet1;
+  platform::TTabSheet* TabSheet2;
+  platform::TTabSheet* TabSheet3;
+  platform::TPanel* Panel1;
+  platform::TImage* Image1;
+  platform::TSpeedButton* SpeedButton1;
+  platform::TSpeedButton* SpeedButton3;
+  platform::TSpeedButton* SpeedButton2;
+  platform::TSpeedButton* SpeedButton4;
+  platform::TSpeedButton* SpeedButton5;
+  platform::TTabSheet* TabSheet4;
+  platform::TTabSheet* TabSheet5;
+  platform::TLabel* Label16;
+  platform::TDateTimePicker* DateTimePicker1;
+  platform::TLabel* Label17;
+  platform::TEdit* Edit3;
+  platform::TLabel* Label3;
+  platform::TDateTimePicker* DateTimePicker2;
+  platform::TLabel* Label8;
+  platform::TLabel* Label5;
+  platform::TButton* Button3;
+  platform::TPanel* Panel2;
+  platform::TBitBtn* BitBtn1;
+  platform::TEdit* Wareki;
+  platform::TComboBox* ComboBox1;
+  platform::TLabel* Label6;
+  platform::TLabel* Label11;
+  platform::TEdit* Edit2;
+  platform::TLabel* Label10;
+  platform::TEdit* Edit1;
+  platform::TLabel* Label9;
+  platform::TButton* Button4;
+  platform::TLabel* Label12;
+  platform::TLabel* Label7;
+  platform::TComboBox* ComboBox2;
+  platform::TButton* Button2;
+  platform::TTabSheet* TabSheet6;
+  platform::TSpeedButton* SpeedButton6;
+  platform::TLabel* Label1;
+  platform::TLabel* Label2;
+  platform::TEdit* Edit4;
+  platform::TLabel* Label4;
+  platform::TRadioButton* RadioButton1;
+  platform::TRadioButton* RadioButton2;
+  platform::TDateTimePicker* DateTimePicker3;
+  platform::TLabel* Label13;
+  platform::TLabel* Label14;
+  platform::TLabel* Label15;
+
+  // Handlers, in declaration order.
+  void Button1Click();
+  void BitBtn3Click();
+  void BitBtn1Click();  // era panel
+  void BitBtn2Click();  // about box
+  void Button2Click();  // page 犬猫
+  void FormCreate();
+  void Button4Click();  // page 在籍年
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void Edit3Enter();
+  void DateTimePicker1Change();
+  void Button3Click();  // era panel
+  void SpeedButton6Click();
+  void RadioButton1Click();
+  void RadioButton2Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
+  void changeEvent(QEvent* event) override;      // changed regional settings re-read the locale
+};
+
+extern TForm1* Form1;
+
+}  // namespace nenrix::ui

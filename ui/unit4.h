@@ -1,0 +1,29 @@
+// The result dialog.
+#pragma once
+
+#include "calc/nenrix_calc.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace nenrix::ui {
+
+class TForm4 : public platform::TForm {
+  Q_OBJECT
+ public:
+  TForm4();
+
+  // Caption, heading and answer in this order, then shows the dialog modeless
+  // and in front. An absent answer leaves Label2 as it was.
+  void ShowResult(const ResultTexts& texts);
+
+  platform::TImage* Image1;
+  platform::TLabel* Label1;
+  platform::TLabel* Label2;
+  platform::TButton* Button1;
+
+  void Button1Click();
+};
+
+extern TForm4* Form4;
+
+}  // namespace nenrix::ui
