@@ -1,0 +1,337 @@
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "calc/internal.h"
+#include "calc/nenrix_calc.h"
+
+namespace nenrix {
+namespace detail {
+
+void AppendDecimal(std::u16string& out, std::int64_t value, int minDigits) {
+  char16_t digits[24];
+  int n = 0;
+  // Negated digit by digit so that the lowest 64-bit value needs no special case.
+  const bool negative = value < 0;
+  do {
+    const std::int64_t digit = value % 10;
+    digits[n++] = static_cast<char16_t>(u'0' + (negative ? -digit : digit));
+    value /= 10;
+  } while (value != 0);
+  while (n < minDigits && n < 20) digits[n++] = u'0';
+  if (negative) out += u'-';
+  while (n > 0) out += digits[--n];
+}
+
+std::int64_t ExpandTwoDigitYear(std::int64_t year) {
+  const std::int64_t windowStart = LocalToday().year - FormatSettings().TwoDigitYearCenturyWindow;
+  const std::int64_t century = (windowStart >= 0 ? windowStart : windowStart - 99) / 100 * 100;
+  const std::int64_t expanded = century + year;
+  return expanded < windowStart ? expanded + 100 : expanded;
+}
+
+namespace {
+
+constexpr char16_t kBlank = u' ';
+
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr char16_t AsciiLower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+enum class FieldOrder { kDayMonthYear, kMonthDayYear, kYearMonthDay };
+
+// The order of the short date's numbers follows the first date letter of its format.
+FieldOrder ShortDateOrder() {
+  for (const char16_t c : FormatSettings().ShortDateFormat) {
+    switch (AsciiLower(c)) {
+      case u'd':
+        return FieldOrder::kDayMonthYear;
+      case u'm':
+        return FieldOrder::kMonthDayYear;
+      case u'y':
+      case u'e':
+        return FieldOrder::kYearMonthDay;
+      default:
+        break;
+    }
+  }
+  return FieldOrder::kMonthDayYear;
+}
+
+// Cursor over a short date text: blanks may precede every number and
+// separator and may end the text.
+class ShortDateScanner {
+ public:
+  explicit ShortDateScanner(std::u16string_view text) : text_(text) {}
+
+  struct Number {
+    std::int32_t value;
+    int digits;
+  };
+
+  // Reading stops at the first non-digit or once the value has reached 1000;
+  // a digit left unread then spoils the text.
+  std::optional<Number> ReadNumber() {
+    SkipBlanks();
+    Number number{0, 0};
+    while (pos_ < text_.size() && IsDigit(text_[pos_]) && number.value < 1000) {
+      number.value = number.value * 10 + (text_[pos_] - u'0');
+      ++number.digits;
+      ++pos_;
+    }
+    if (number.digits == 0) return std::nullopt;
+    return number;
+  }
+
+  bool ReadSeparator() {
+    SkipBlanks();
+    const char16_t separator = FormatSettings().DateSeparator;
+    if (pos_ < text_.size() && text_[pos_] == separator) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+
+  bool AtEnd() {
+    SkipBlanks();
+    return pos_ == text_.size();
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size() && text_[pos_] == kBlank) ++pos_;
+  }
+
+  std::u16string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::optional<TDateTime> DateIfValid(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (!IsSupportedYear(year) || !IsValidDay(year, month, day)) return std::nullopt;
+  return SerialOf({static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                   static_cast<std::int32_t>(day)});
+}
+
+// The number form: blanks, an optional sign, digits with an optional decimal
+// separator, an optional exponent, blanks. Values beyond a double's range,
+// including those that underflow to zero, are no number.
+std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == kBlank) ++begin;
+  while (end > begin && text[end - 1] == kBlank) --end;
+  std::string ascii;
+  ascii.reserve(end - begin);
+  std::size_t i = begin;
+  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+    if (text[i] == u'-') ascii += '-';
+    ++i;
+  }
+  int mantissaDigits = 0;
+  for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) ascii += static_cast<char>(text[i]);
+  if (i < end && text[i] == FormatSettings().DecimalSeparator) {
+    ascii += '.';
+    for (++i; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
+      ascii += static_cast<char>(text[i]);
+    }
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  if (i < end && AsciiLower(text[i]) == u'e') {
+    ascii += 'e';
+    ++i;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    int exponentDigits = 0;
+    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) ascii += static_cast<char>(text[i]);
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != end) return std::nullopt;
+  double value = 0;
+  const auto [ptr, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc{} || ptr != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
+}
+
+void AppendEraYear(std::u16string& out, std::int32_t eraYear, int minDigits) {
+  if (eraYear > 0) AppendDecimal(out, eraYear, minDigits);
+}
+
+}  // namespace
+
+std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
+  ShortDateScanner scanner(text);
+  const auto first = scanner.ReadNumber();
+  if (!first || !scanner.ReadSeparator()) return std::nullopt;
+  const auto second = scanner.ReadNumber();
+  if (!second) return std::nullopt;
+  std::optional<ShortDateScanner::Number> third;
+  if (scanner.ReadSeparator()) {
+    third = scanner.ReadNumber();
+    if (!third) return std::nullopt;
+    scanner.ReadSeparator();
+  }
+  if (!scanner.AtEnd()) return std::nullopt;
+
+  const FieldOrder order = ShortDateOrder();
+  if (!third) {
+    const std::int64_t year = LocalToday().year;
+    return order == FieldOrder::kDayMonthYear ? DateIfValid(year, second->value, first->value)
+                                              : DateIfValid(year, first->value, second->value);
+  }
+  ShortDateScanner::Number year{}, month{}, day{};
+  switch (order) {
+    case FieldOrder::kDayMonthYear:
+      day = *first, month = *second, year = *third;
+      break;
+    case FieldOrder::kMonthDayYear:
+      month = *first, day = *second, year = *third;
+      break;
+    case FieldOrder::kYearMonthDay:
+      year = *first, month = *second, day = *third;
+      break;
+  }
+  const std::int64_t fullYear = year.digits <= 2 ? ExpandTwoDigitYear(year.value) : year.value;
+  return DateIfValid(fullYear, month.value, day.value);
+}
+
+}  // namespace detail
+
+std::u16string FormatDate(std::u16string_view pattern, TDateTime value) {
+  const detail::DecodedDay decoded = detail::DecodeDay(value);
+  const CivilDate& date = decoded.date;
+  const TFormatSettings& settings = FormatSettings();
+  std::u16string out;
+  out.reserve(pattern.size() + 8);
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const char16_t c = pattern[i];
+    if (c == u'"' || c == u'\'') {
+      // Quoted text is written without its quotes; an unclosed quote runs to the end.
+      const std::size_t close = pattern.find(c, i + 1);
+      const std::size_t stop = close == std::u16string_view::npos ? pattern.size() : close;
+      out.append(pattern.substr(i + 1, stop - i - 1));
+      i = stop == pattern.size() ? stop : stop + 1;
+      continue;
+    }
+    if (c == u'/') {
+      if (settings.DateSeparator != 0) out += settings.DateSeparator;
+      ++i;
+      continue;
+    }
+    const char16_t letter = detail::AsciiLower(c);
+    std::size_t count = 1;
+    while (i + count < pattern.size() && detail::AsciiLower(pattern[i + count]) == letter) ++count;
+    const std::u16string_view asWritten = pattern.substr(i, count);
+    switch (letter) {
+      case u'y':
+        if (count <= 2) {
+          detail::AppendDecimal(out, date.year % 100, 2);
+        } else {
+          detail::AppendDecimal(out, date.year, 4);
+        }
+        break;
+      case u'm':  // always the month: no pattern carries an hour token for minutes to follow
+        if (count <= 2) {
+          detail::AppendDecimal(out, date.month, static_cast<int>(count));
+        } else {
+          out.append(asWritten);  // month names: no pattern uses them
+        }
+        break;
+      case u'd':
+        if (count <= 2) {
+          detail::AppendDecimal(out, date.day, static_cast<int>(count));
+        } else {
+          out.append(asWritten);  // day names and whole date forms: no pattern uses them
+        }
+        break;
+      case u'a':
+        if (count == 3) {
+          out.append(settings.ShortDayNames[detail::WeekdayOf(decoded.dayNumber)]);
+        } else {
+          out.append(asWritten);
+        }
+        break;
+      case u'g':
+        out.append(EraOf(date).name);
+        break;
+      case u'e':
+        // The era year in full: E without leading zeros, EE with at least two digits.
+        detail::AppendEraYear(out, EraOf(date).year, count == 2 ? 2 : 1);
+        break;
+      default:
+        out.append(asWritten);
+        break;
+    }
+    i += count;
+  }
+  return out;
+}
+
+std::u16string ShortDateText(TDateTime value) {
+  return FormatDate(FormatSettings().ShortDateFormat, value);
+}
+
+TDateTime ReadShortDate(std::u16string_view text) {
+  if (const auto value = detail::TryReadShortDate(text)) return *value;
+  detail::FailNotADate(text);
+}
+
+TDateTime ReadDateText(std::u16string_view text) {
+  const detail::ReaderResult read = detail::ReadFreeDateText(text);
+  if (read.verdict == detail::ReaderVerdict::kDate) return read.value;
+  if (read.verdict == detail::ReaderVerdict::kOutOfRange) detail::FailDateOverflow();
+  if (const auto value = detail::TryReadShortDate(text)) return *value;
+  if (const auto value = detail::TryReadNumber(text)) return *value;
+  detail::FailNoDateConversion();
+}
+
+std::int32_t ReadInteger(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == detail::kBlank) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == u'0' &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  // The magnitude saturates just above the largest one allowed, so long
+  // digit runs cannot overflow.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::int64_t magnitude = 0;
+  const std::size_t firstDigit = i;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    int digit = 0;
+    if (detail::IsDigit(c)) {
+      digit = c - u'0';
+    } else if (base == 16 && detail::AsciiLower(c) >= u'a' && detail::AsciiLower(c) <= u'f') {
+      digit = detail::AsciiLower(c) - u'a' + 10;
+    } else {
+      break;
+    }
+    magnitude = magnitude * base + digit;
+    if (magnitude > kLimit) magnitude = kLimit + 1;
+  }
+  if (i == firstDigit || i != text.size() || magnitude > (negative ? kLimit : kLimit - 1)) {
+    detail::FailNotAnInteger(text);
+  }
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::u16string IntegerText(std::int32_t n) {
+  std::u16string out;
+  detail::AppendDecimal(out, n);
+  return out;
+}
+
+}  // namespace nenrix

@@ -1,0 +1,169 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "calc/internal.h"
+#include "calc/nenrix_calc.h"
+
+namespace nenrix {
+namespace detail {
+namespace {
+
+// Days from 1970-01-01 to a proleptic Gregorian date, and back (the
+// 400-year-cycle algorithm; exact for every 64-bit year this core forms).
+constexpr std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
+  y -= m <= 2 ? 1 : 0;  // years begin in March, so 29 February ends a year
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+constexpr CivilDate CivilFromDays(std::int64_t z) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
+}
+
+// Day number 1 is 0001-01-01, which lies this many days before 1970-01-01 plus one.
+constexpr std::int64_t kDayNumberOfEpoch = 1 - DaysFromCivil(1, 1, 1);
+static_assert(DaysFromCivil(1899, 12, 30) + kDayNumberOfEpoch == kDayNumberOfSerialZero);
+static_assert(DaysFromCivil(9999, 12, 31) + kDayNumberOfEpoch == kLastSupportedDayNumber);
+
+constexpr std::int64_t kMaxDayNumber = std::numeric_limits<std::int32_t>::max();
+// 2^63 as a double: the first magnitude whose millisecond count no longer fits.
+constexpr double kMsCountLimit = 9223372036854775808.0;
+
+}  // namespace
+
+std::int64_t DayNumberOf(const CivilDate& date) {
+  return DaysFromCivil(date.year, date.month, date.day) + kDayNumberOfEpoch;
+}
+
+CivilDate CivilOfDayNumber(std::int64_t dayNumber) {
+  return CivilFromDays(dayNumber - kDayNumberOfEpoch);
+}
+
+TimeStamp ToTimeStamp(TDateTime value) {
+  const double product = value * static_cast<double>(kMsPerDay);
+  // Also rejects NaN; the bound is exclusive on both sides so that the
+  // magnitude below never overflows.
+  if (!(product > -kMsCountLimit && product < kMsCountLimit)) FailInvalidOperation();
+  const auto ms = static_cast<std::int64_t>(std::nearbyint(product));  // ties to even
+  const std::int64_t magnitude = ms < 0 ? -ms : ms;
+  const std::int64_t days = magnitude / kMsPerDay;
+  const std::int64_t dayNumber =
+      ms < 0 ? kDayNumberOfSerialZero - days : kDayNumberOfSerialZero + days;
+  if (dayNumber < 1 || dayNumber > kMaxDayNumber) FailInvalidOperation();
+  return {dayNumber, magnitude % kMsPerDay};
+}
+
+std::int64_t MillisecondCount(TDateTime value) {
+  const TimeStamp stamp = ToTimeStamp(value);
+  return stamp.dayNumber * kMsPerDay + stamp.time;
+}
+
+TDateTime FromMillisecondCount(std::int64_t count) {
+  const std::int64_t dayNumber = count / kMsPerDay;
+  if (count < 0 || dayNumber < 1 || dayNumber > kMaxDayNumber) FailInvalidOperation();
+  const double days = static_cast<double>(dayNumber - kDayNumberOfSerialZero);
+  const double fraction = static_cast<double>(count % kMsPerDay) / static_cast<double>(kMsPerDay);
+  // Before 1899-12-30 the time of day is carried as a negative fraction.
+  return days < 0 ? days - fraction : days + fraction;
+}
+
+DecodedDay DecodeDay(TDateTime value) {
+  const TimeStamp stamp = ToTimeStamp(value);
+  if (stamp.dayNumber > kLastSupportedDayNumber) FailInvalidOperation();
+  return {stamp.dayNumber, CivilOfDayNumber(stamp.dayNumber)};
+}
+
+TDateTime SerialOf(const CivilDate& date) {
+  return static_cast<double>(DayNumberOf(date) - kDayNumberOfSerialZero);
+}
+
+TDateTime AddMonthsWide(TDateTime value, std::int64_t count) {
+  const TimeStamp stamp = ToTimeStamp(value);
+  if (stamp.dayNumber > kLastSupportedDayNumber) FailInvalidOperation();
+  if (count == 0) return value;
+  const CivilDate date = CivilOfDayNumber(stamp.dayNumber);
+  // |count| < 2^36 for every caller, so t stays far inside 64 bits.
+  const std::int64_t t = std::int64_t{date.year} * 12 + (date.month - 1) + count;
+  const std::int64_t year = t >= 0 ? t / 12 : -((-t + 11) / 12);  // floor(t / 12)
+  const auto month = static_cast<std::int32_t>(t - year * 12 + 1);
+  if (!IsSupportedYear(year)) FailMonthStepOutOfRange();
+  const std::int32_t lastDay = DaysInMonth(year, month);
+  const CivilDate target{static_cast<std::int32_t>(year), month,
+                         date.day < lastDay ? date.day : lastDay};
+  const double serial = SerialOf(target);
+  const double fraction = static_cast<double>(stamp.time) / static_cast<double>(kMsPerDay);
+  return serial < 0 ? serial - fraction : serial + fraction;
+}
+
+}  // namespace detail
+
+TDateTime EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+  if (!detail::IsSupportedYear(year) || !detail::IsValidDay(year, month, day)) {
+    detail::FailInvalidDate();
+  }
+  return detail::SerialOf({year, month, day});
+}
+
+CivilDate DecodeDate(TDateTime value) { return detail::DecodeDay(value).date; }
+
+TDateTime AddMonths(TDateTime value, std::int32_t count) {
+  return detail::AddMonthsWide(value, count);
+}
+
+TDateTime AddHours(TDateTime value, std::int64_t hours) {
+  constexpr std::int64_t kMsPerHour = 3'600'000;
+  constexpr std::int64_t kMaxHours = std::numeric_limits<std::int64_t>::max() / kMsPerHour;
+  const std::int64_t count = detail::MillisecondCount(value);
+  // Steps this large leave the time line whatever the start; reject them
+  // before the product could overflow. count is positive, so only an upward
+  // step can overflow the sum.
+  if (hours > kMaxHours || hours < -kMaxHours) detail::FailInvalidOperation();
+  const std::int64_t step = hours * kMsPerHour;
+  if (step > std::numeric_limits<std::int64_t>::max() - count) detail::FailInvalidOperation();
+  return detail::FromMillisecondCount(count + step);
+}
+
+namespace {
+
+// Whole multiples of a fixed span between two instants on the millisecond line.
+std::int32_t WholeSpansBetween(TDateTime a, TDateTime b, std::int64_t spanMs) {
+  const std::int64_t countA = detail::MillisecondCount(a);
+  const std::int64_t countB = detail::MillisecondCount(b);
+  // Both counts lie below 2^31 days, so the difference and its quotient fit.
+  const std::int64_t distance = countA > countB ? countA - countB : countB - countA;
+  return static_cast<std::int32_t>(distance / spanMs);
+}
+
+constexpr std::int64_t kYearMs = 31'557'600'000;  // 365.25 days
+constexpr std::int64_t kMonthMs = 2'629'800'000;  // 30.4375 days
+static_assert(kYearMs == 12 * kMonthMs);
+
+}  // namespace
+
+std::int32_t WholeYearsBetween(TDateTime a, TDateTime b) {
+  return WholeSpansBetween(a, b, kYearMs);
+}
+
+std::int32_t WholeMonthsBetween(TDateTime a, TDateTime b) {
+  return WholeSpansBetween(a, b, kMonthMs);
+}
+
+Age AgeInYearsAndMonths(TDateTime reference, TDateTime birth) {
+  const std::int32_t years = WholeYearsBetween(reference, birth);
+  return {years, WholeMonthsBetween(reference, birth) - 12 * years};
+}
+
+}  // namespace nenrix

@@ -1,0 +1,65 @@
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calc/internal.h"
+#include "calc/nenrix_calc.h"
+
+namespace nenrix {
+namespace {
+
+struct Stage {
+  std::u16string_view name;
+  int years;
+};
+// Six years of elementary, three of junior high and three of high school.
+constexpr std::array<Stage, 3> kStages = {{{u"小学", 6}, {u"中学", 3}, {u"高校", 3}}};
+
+constexpr std::int32_t kEarlyEntryMonths = 72;
+constexpr std::int32_t kRegularEntryMonths = 84;
+
+}  // namespace
+
+// A birth from 1 January to 1 April (both included) is early: the child
+// starts school a year sooner. The comparison runs on this year's dates read
+// back from texts, so the birth's own year plays no part; 29 February is
+// early without being read (it may not exist this year).
+bool IsEarlyBirth(TDateTime birth) {
+  if (const CivilDate date = DecodeDate(birth); date.month == 2 && date.day == 29) return true;
+  const std::u16string monthDay = FormatDate(MonthDayPattern, birth);
+  const TDateTime thisYearsDay = ReadShortDate(monthDay);
+  if (ReadDateText(u"1月1日") > thisYearsDay) return false;
+  return ReadDateText(u"4月1日") >= ReadShortDate(monthDay);
+}
+
+TDateTime SchoolEntryDate(TDateTime birth) {
+  return AddMonths(birth, IsEarlyBirth(birth) ? kEarlyEntryMonths : kRegularEntryMonths);
+}
+
+// Row k runs from April of the entry year + k - 1 to March of the entry
+// year + k; each year text takes its era from the rendered date.
+SchoolYearTexts SchoolYearRow(TDateTime entry, int k) {
+  if (k < 1 || k > 12) throw std::out_of_range("school year row outside 1 to 12");
+  int grade = k;
+  std::size_t stage = 0;
+  while (grade > kStages[stage].years) grade -= kStages[stage++].years;
+  SchoolYearTexts row{detail::Join(kStages[stage].name, IntegerText(grade), u"年"), {}};
+  const std::u16string start = FormatDate(EraYearPattern, AddMonths(entry, 12 * (k - 1)));
+  const std::u16string end = FormatDate(EraYearPattern, AddMonths(entry, 12 * k));
+  row.periodText = detail::Join(start, u"4月～", end, u"3月");
+  return row;
+}
+
+std::u16string SchoolListText(const SchoolGridTexts& rows) {
+  std::u16string text;
+  for (const SchoolYearTexts& row : rows) {
+    text += row.gradeLabel;
+    text += u'…';
+    text += row.periodText;
+    text += u"\r\n";
+  }
+  return text;
+}
+
+}  // namespace nenrix
