@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick dbus-x11
   desktop-file-utils appstream lintian dpkg-dev file
+  locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf
 )
 
 missing=()

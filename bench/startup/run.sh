@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Start-up benchmark: Nenrix against the bare Qt floor program, launched
+# interleaved on a private Xvfb with a private D-Bus session bus and
+# LANG=ja_JP.UTF-8. Each launch is timed by startup_probe from exec to the
+# main window mapped and painted complete (MapNotify, then DAMAGE until no
+# damage comes for 200 ms), and its memory is read 1 s after the map.
+#
+#   bench/startup/run.sh [-n RUNS] [--build DIR] [--program NAME=PATH]...
+#
+#   -n RUNS      measured launches of each program after one warm-up (20)
+#   --build DIR  use the probe already built in DIR instead of configuring
+#                and building build/bench-gui
+#   --program    the programs to compare, the first one being the floor
+#                (default: floor and nenrix of the build directory)
+#
+# Environment: JOBS (build jobs, default 2), QUIET_MS (200), SETTLE_MS (1000).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+runs=20
+build=
+programs=()
+while (($#)); do
+  case $1 in
+    -n) runs=$2; shift 2 ;;
+    --build) build=$2; shift 2 ;;
+    --program) programs+=("$2"); shift 2 ;;
+    *) echo "usage: $0 [-n RUNS] [--build DIR] [--program NAME=PATH]..." >&2; exit 2 ;;
+  esac
+done
+
+bench/setup-locale.sh
+
+if [[ -z $build ]]; then
+  build=build/bench-gui
+  targets=(nenrix_floor startup_probe)
+  if [[ -f app/CMakeLists.txt ]]; then targets+=(nenrix); fi
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DNENRIX_BUILD_BENCH=ON -DNENRIX_BUILD_GUI=ON -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "${JOBS:-2}" --target "${targets[@]}"
+fi
+probe=$build/bench/startup/startup_probe
+if ((${#programs[@]} == 0)); then
+  programs=("floor=$build/bench/startup/nenrix_floor" "nenrix=$build/app/nenrix")
+fi
+for p in "${programs[@]}"; do
+  if [[ ! -x ${p#*=} ]]; then echo "not built: ${p#*=}" >&2; exit 1; fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private X server on the first free display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+if [[ ! -s $work/display ]]; then cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; fi
+display=":$(head -n1 "$work/display")"
+mkdir -m 700 "$work/runtime"
+
+measure() {  # name path round
+  local name=$1 path=$2 round=$3 line
+  if ! line=$(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
+      XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+      "$probe" --size 611x402 --quiet-ms "${QUIET_MS:-200}" --settle-ms "${SETTLE_MS:-1000}" \
+      -- "$(realpath "$path")"); then
+    echo "launch of $name failed" >&2
+    exit 1
+  fi
+  if ((round > 0)); then echo "program=$name round=$round $line" >>"$work/results"; fi
+  printf '%-8s %3s  %s\n' "$name" "$( ((round)) && echo "$round" || echo warm)" "$line"
+}
+
+run_all() {
+  local round i
+  for p in "${programs[@]}"; do measure "${p%%=*}" "${p#*=}" 0; done
+  for ((round = 1; round <= runs; round++)); do
+    # Alternate the order so that neither program always follows the other.
+    if ((round % 2)); then
+      for ((i = 0; i < ${#programs[@]}; i++)); do
+        measure "${programs[i]%%=*}" "${programs[i]#*=}" "$round"
+      done
+    else
+      for ((i = ${#programs[@]} - 1; i >= 0; i--)); do
+        measure "${programs[i]%%=*}" "${programs[i]#*=}" "$round"
+      done
+    fi
+  done
+}
+
+# A private session bus for all launches, as a desktop session has one.
+export display probe runs work
+export -f measure run_all
+programs_text=$(printf '%s\n' "${programs[@]}")
+export programs_text
+dbus-run-session -- bash -c '
+  set -euo pipefail
+  mapfile -t programs <<<"$programs_text"
+  run_all'
+
+echo
+echo "$runs launches each after one warm-up, display $display, $(nproc) CPUs, load $(cut -d" " -f1-3 /proc/loadavg)"
+LC_ALL=C awk -v reference="${programs[0]%%=*}" '
+  function median(list, n,   a, i, j, t, k) {
+    k = split(list, a, " ")
+    for (i = 2; i <= k; i++) { t = a[i] + 0; for (j = i - 1; j >= 1 && a[j] + 0 > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    lo[n] = a[1]; hi[n] = a[k]
+    return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+  }
+  {
+    for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+    p = v["program"]
+    if (!(p in seen)) { seen[p] = 1; order[++count] = p }
+    paint[p] = paint[p] " " v["paint_ms"]; map[p] = map[p] " " v["map_ms"]
+    rss[p] = rss[p] " " v["rss_kb"] / 1024; anon[p] = anon[p] " " v["anon_kb"] / 1024
+  }
+  END {
+    printf "%-8s %-24s %-24s %-24s %-24s\n", "", "painted complete (ms)", "mapped (ms)", "RSS (MiB)", "anonymous (MiB)"
+    for (i = 1; i <= count; i++) {
+      p = order[i]
+      mp[p] = median(paint[p], 1); mm[p] = median(map[p], 2); mr[p] = median(rss[p], 3); ma[p] = median(anon[p], 4)
+      printf "%-8s %6.1f (%6.1f-%6.1f)    %6.1f (%6.1f-%6.1f)    %5.1f (%5.1f-%5.1f)      %5.1f (%5.1f-%5.1f)\n", p, mp[p], lo[1], hi[1], mm[p], lo[2], hi[2], mr[p], lo[3], hi[3], ma[p], lo[4], hi[4]
+    }
+    for (i = 1; i <= count; i++) {
+      p = order[i]
+      if (p == reference) continue
+      tr = mp[p] / mp[reference]; rr = mr[p] / mr[reference]
+      printf "\n%s / %s (medians): time %.2fx (target <= 1.15x: %s), RSS %.2fx (target <= 1.15x: %s), map %.2fx, anonymous %.2fx\n", p, reference, tr, tr <= 1.15 ? "met" : "MISSED", rr, rr <= 1.15 ? "met" : "MISSED", mm[p] / mm[reference], ma[p] / ma[reference]
+    }
+  }' "$work/results"

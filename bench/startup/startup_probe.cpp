@@ -1,0 +1,230 @@
+// Times one launch of a program on the X display in $DISPLAY, from exec to
+// its main window mapped and painted complete, and reads its memory.
+//
+//   startup_probe [--size WxH] [--quiet-ms 200] [--settle-ms 1000]
+//                 [--timeout-ms 15000] -- program [args...]
+//
+// The main window is the first top-level, not override-redirect window that
+// gets mapped (of the given size, when --size is given). Every top-level
+// window gets a DAMAGE object when it is created, so no drawing after the map
+// is missed; the window counts as painted complete once no damage has come
+// for --quiet-ms, and the time of its last damage is the result. The memory
+// is read from /proc/<pid>/status --settle-ms after the map; then the
+// program is ended with SIGTERM.
+//
+// Prints one line of key=value pairs (times in ms, memory in KiB):
+//   paint_ms map_ms first_damage_ms damage_events rss_kb anon_kb file_kb shmem_kb
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+double NowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Windows may vanish between their CreateNotify and our requests on them.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+struct Options {
+  int width = 0;  // 0: any size
+  int height = 0;
+  double quietMs = 200;
+  double settleMs = 1000;
+  double timeoutMs = 15000;
+  char** program = nullptr;
+};
+
+[[noreturn]] void Usage() {
+  std::fprintf(stderr,
+               "usage: startup_probe [--size WxH] [--quiet-ms N] [--settle-ms N] "
+               "[--timeout-ms N] -- program [args...]\n");
+  std::exit(2);
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--") {
+      if (i + 1 >= argc) Usage();
+      o.program = argv + i + 1;
+      return o;
+    }
+    if (i + 1 >= argc) Usage();
+    const char* v = argv[++i];
+    if (a == "--size") {
+      if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) Usage();
+    } else if (a == "--quiet-ms") {
+      o.quietMs = std::atof(v);
+    } else if (a == "--settle-ms") {
+      o.settleMs = std::atof(v);
+    } else if (a == "--timeout-ms") {
+      o.timeoutMs = std::atof(v);
+    } else {
+      Usage();
+    }
+  }
+  Usage();
+}
+
+struct Memory {
+  long rss = -1, anon = -1, file = -1, shmem = -1;
+};
+
+Memory ReadMemory(pid_t pid) {
+  Memory m;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    char key[32];
+    long value = 0;
+    if (std::sscanf(line.c_str(), "%31s %ld", key, &value) != 2) continue;
+    if (std::strcmp(key, "VmRSS:") == 0) m.rss = value;
+    if (std::strcmp(key, "RssAnon:") == 0) m.anon = value;
+    if (std::strcmp(key, "RssFile:") == 0) m.file = value;
+    if (std::strcmp(key, "RssShmem:") == 0) m.shmem = value;
+  }
+  return m;
+}
+
+void Stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+struct TopLevel {
+  Damage damage = 0;
+  int width = 0;
+  int height = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = Parse(argc, argv);
+
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "startup_probe: cannot open display\n");
+    return 2;
+  }
+  int damageEvent = 0, damageError = 0;
+  if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
+    return 2;
+  }
+  XSetErrorHandler(IgnoreXError);
+  const int xfd = ConnectionNumber(display);
+  fcntl(xfd, F_SETFD, FD_CLOEXEC);
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, False);
+
+  const double start = NowMs();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    std::perror("fork");
+    return 2;
+  }
+  if (pid == 0) {
+    execvp(options.program[0], options.program);
+    std::perror(options.program[0]);
+    _exit(127);
+  }
+
+  std::map<Window, TopLevel> topLevels;
+  Window main = 0;
+  double mapped = -1, firstDamage = -1, lastDamage = -1;
+  long damageEvents = 0;
+  const char* failure = nullptr;
+
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent e;
+      XNextEvent(display, &e);
+      const double t = NowMs();
+      if (e.type == CreateNotify && e.xcreatewindow.parent == root &&
+          !e.xcreatewindow.override_redirect) {
+        TopLevel& w = topLevels[e.xcreatewindow.window];
+        w.width = e.xcreatewindow.width;
+        w.height = e.xcreatewindow.height;
+        w.damage = XDamageCreate(display, e.xcreatewindow.window, XDamageReportRawRectangles);
+      } else if (e.type == ConfigureNotify && topLevels.count(e.xconfigure.window) != 0) {
+        TopLevel& w = topLevels[e.xconfigure.window];
+        w.width = e.xconfigure.width;
+        w.height = e.xconfigure.height;
+      } else if (e.type == MapNotify && main == 0 && topLevels.count(e.xmap.window) != 0) {
+        const TopLevel& w = topLevels[e.xmap.window];
+        if (options.width == 0 || (w.width == options.width && w.height == options.height)) {
+          main = e.xmap.window;
+          mapped = t;
+        }
+      } else if (e.type == damageEvent + XDamageNotify) {
+        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+        if (main != 0 && d.drawable == main) {
+          if (firstDamage < 0) firstDamage = t;
+          lastDamage = t;
+          ++damageEvents;
+        }
+      }
+    }
+
+    const double now = NowMs();
+    if (main != 0 && lastDamage >= 0 && now - lastDamage >= options.quietMs) break;
+    if (now - start > options.timeoutMs) {
+      failure = main == 0 ? "no main window mapped" : "no damage after the map";
+      break;
+    }
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      std::fprintf(stderr, "startup_probe: %s ended before its window was complete\n",
+                   options.program[0]);
+      return 1;
+    }
+    pollfd p{xfd, POLLIN, 0};
+    double wait = 20;
+    if (lastDamage >= 0) wait = std::min(wait, options.quietMs - (now - lastDamage) + 1);
+    poll(&p, 1, static_cast<int>(wait < 1 ? 1 : wait));
+  }
+
+  if (failure != nullptr) {
+    std::fprintf(stderr, "startup_probe: %s: %s\n", options.program[0], failure);
+    Stop(pid);
+    return 1;
+  }
+
+  const double settleAt = mapped + options.settleMs;
+  while (NowMs() < settleAt) usleep(static_cast<useconds_t>((settleAt - NowMs()) * 1000) + 1);
+  const Memory m = ReadMemory(pid);
+  Stop(pid);
+
+  std::printf(
+      "paint_ms=%.1f map_ms=%.1f first_damage_ms=%.1f damage_events=%ld rss_kb=%ld anon_kb=%ld "
+      "file_kb=%ld shmem_kb=%ld\n",
+      lastDamage - start, mapped - start, firstDamage - start, damageEvents, m.rss, m.anon, m.file,
+      m.shmem);
+  XCloseDisplay(display);
+  return 0;
+}
