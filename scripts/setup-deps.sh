@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick dbus-x11
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin
   locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf
 )
 

@@ -1,0 +1,65 @@
+// Every picture of the program loads in Qt's SVG renderer, which supports
+// less than a browser does, at the size its window expects.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Picture {
+  const char* name;
+  int width, height;
+};
+
+constexpr Picture kPictures[] = {
+    {"nenrix", 256, 256},         {"nav-age-now", 32, 32},     {"nav-age-then", 32, 32},
+    {"nav-year-at-age", 32, 32},  {"nav-birth-range", 32, 32}, {"nav-school", 32, 32},
+    {"nav-dog-cat", 32, 32},      {"button-about", 16, 16},    {"button-quit", 16, 16},
+    {"button-convert", 16, 16},   {"title", 211, 49},
+};
+
+QStringList g_svgWarnings;
+
+void CollectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtDebugMsg && QByteArrayView(context.category).startsWith("qt.svg"))
+    g_svgWarnings << text;
+}
+
+TEST(Pictures, RenderCleanlyAtTheirSize) {
+  const auto previous = qInstallMessageHandler(CollectSvgWarnings);
+  for (const auto& p : kPictures) {
+    const QString path = u":/icons/"_s + QLatin1StringView(p.name) + u".svg"_s;
+    g_svgWarnings.clear();
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid()) << p.name;
+    EXPECT_EQ(renderer.defaultSize(), QSize(p.width, p.height)) << p.name;
+
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_TRUE(g_svgWarnings.isEmpty()) << p.name << ": " << g_svgWarnings.join(u"; "_s).toStdString();
+
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
+    // Decorative pictures on a transparent ground: neither empty nor a full square.
+    EXPECT_GT(opaque, image.width() * image.height() / 10) << p.name;
+    EXPECT_LT(opaque, image.width() * image.height()) << p.name;
+  }
+  qInstallMessageHandler(previous);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

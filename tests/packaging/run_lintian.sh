@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Lintian on the package: errors fail, warnings are shown.
+# Usage: run_lintian.sh DEB
+set -euo pipefail
+lintian --fail-on error --display-info --no-tag-display-limit "$1"
