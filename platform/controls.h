@@ -24,6 +24,13 @@ class TLabel : public QLabel {
   Q_OBJECT
  public:
   TLabel(const QString& objectName, const QString& caption, QWidget* parent);
+  // Sets the text; an auto-sized label then takes the size of its text.
+  void SetCaption(const QString& caption);
+  // On by default; a label whose geometry is set keeps it until SetCaption.
+  void SetAutoSize(bool on);
+  bool AutoSize() const { return autoSize_; }
+  // Breaks lines at the label's width (and turns auto-size off).
+  void SetWordWrap(bool on);
  signals:
   void MouseEnter();
   void MouseLeave();
@@ -33,6 +40,9 @@ class TLabel : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool autoSize_ = true;
 };
 
 // A one-line edit box. With DigitsOnly, only digit keys are taken; digits
@@ -43,6 +53,8 @@ class TEdit : public QLineEdit {
   TEdit(const QString& objectName, QWidget* parent);
   void SetDigitsOnly(bool on);
   bool DigitsOnly() const { return digitsOnly_; }
+  void SetTextColor(const QColor& color);
+  QColor TextColor() const;
  signals:
   // The box received the keyboard focus.
   void Enter();
@@ -66,8 +78,7 @@ class TButton : public QPushButton {
 class TBitBtn : public QPushButton {
   Q_OBJECT
  public:
-  TBitBtn(const QString& objectName, const QString& caption, const QIcon& picture,
-          QWidget* parent);
+  TBitBtn(const QString& objectName, const QString& caption, const QIcon& picture, QWidget* parent);
 };
 
 class TCheckBox : public QCheckBox {
@@ -102,6 +113,7 @@ class TPanel : public QFrame {
  public:
   enum class Bevel { None, Raised };
   TPanel(const QString& objectName, Bevel bevel, QWidget* parent);
+  void SetColor(const QColor& color);  // the background
 };
 
 // A picture.
@@ -144,6 +156,9 @@ class TStringGrid : public QTableWidget {
   QString Cell(int column, int row) const;
   void SetCell(int column, int row, const QString& text);
   void SetColumnWidth(int column, int width);
+
+ private:
+  int fixedRows_ = 0;
 };
 
 }  // namespace nenrix::platform

@@ -26,10 +26,22 @@ class TDateTimePicker : public QDateTimeEdit {
   void SetMaxDate(TDateTime date);
   std::optional<TDateTime> MaxDate() const;
 
+  // The earliest date the picker can show (100-01-01).
+  static TDateTime EarliestDate();
+
  signals:
   // The user changed the value (typing, arrow keys, calendar); never emitted
   // for the program's own changes.
   void Change();
+
+ private:
+  void OnDateChanged(QDate date);
+  // Shows the date part of value_ without reporting a change.
+  void ShowValue();
+
+  TDateTime value_ = 0;
+  bool hasMaxDate_ = false;
+  bool programChange_ = false;
 };
 
 }  // namespace nenrix::platform

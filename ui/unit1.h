@@ -97,6 +97,13 @@ class TForm1 : public platform::TForm {
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
   void changeEvent(QEvent* event) override;      // changed regional settings re-read the locale
+
+ private:
+  void BuildPages();
+  void BuildNavigation();
+  void BuildEraPanel();
+  void SetTabOrder();
+  void ConnectHandlers();
 };
 
 extern TForm1* Form1;

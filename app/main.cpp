@@ -1,0 +1,29 @@
+// Nenrix: start the application, create its four windows, run until told to end.
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "ui/unit1.h"
+#include "ui/windows.h"
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(u"nenrix"_s);
+  QApplication::setWindowIcon(QIcon(u":/icons/nenrix.svg"_s));
+  // The windows end the program themselves (quit button, main window closed,
+  // quit option); hiding the last one is no end.
+  QApplication::setQuitOnLastWindowClosed(false);
+  nenrix::platform::SetUpFonts();
+  nenrix::platform::SetApplicationTitle(u"Nenrix"_s);
+
+  int exitCode = 0;
+  {
+    const nenrix::ui::ProgramWindows windows;  // Form1, Form2, Form4, Form5
+    nenrix::ui::Form1->Show();
+    exitCode = QApplication::exec();
+  }  // the windows are destroyed here
+  return exitCode;
+}

@@ -1,0 +1,294 @@
+#include "platform/controls.h"
+
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::platform {
+namespace {
+
+// Accessible names are spoken; the "&" of an accelerator is not.
+QString WithoutAccelerator(QString caption) {
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&') caption.remove(i, 1);  // "&&" leaves one "&"
+  }
+  return caption;
+}
+
+constexpr char16_t kFullWidthZero = u'０';
+constexpr char16_t kFullWidthNine = u'９';
+
+// ASCII digits stay, full-width digits become ASCII, everything else goes.
+QString DigitsOf(const QString& text) {
+  QString digits;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') {
+      digits += c;
+    } else if (u >= kFullWidthZero && u <= kFullWidthNine) {
+      digits += QChar(char16_t(u'0' + (u - kFullWidthZero)));
+    }
+  }
+  return digits;
+}
+
+bool IsPrintable(const QString& text) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse;
+  });
+}
+
+}  // namespace
+
+void SetBounds(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(left, top, width, height);
+}
+
+TLabel::TLabel(const QString& objectName, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent) {
+  setObjectName(objectName);
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  resize(sizeHint());
+}
+
+void TLabel::SetCaption(const QString& caption) {
+  setText(caption);
+  if (autoSize_) resize(sizeHint());
+}
+
+void TLabel::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (on) resize(sizeHint());
+}
+
+void TLabel::SetWordWrap(bool on) {
+  setWordWrap(on);
+  // A wrapping label keeps its width; its lines grow downwards.
+  if (on) autoSize_ = false;
+}
+
+void TLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  emit MouseEnter();
+}
+
+void TLabel::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  emit MouseLeave();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit Click();
+  }
+}
+
+TEdit::TEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent) {
+  setObjectName(objectName);
+}
+
+void TEdit::SetDigitsOnly(bool on) {
+  digitsOnly_ = on;
+  // Input methods stay usable: what they commit is filtered below.
+  setInputMethodHints(on ? Qt::ImhDigitsOnly : Qt::ImhNone);
+}
+
+void TEdit::SetTextColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, color);
+  setPalette(p);
+}
+
+QColor TEdit::TextColor() const { return palette().color(QPalette::Text); }
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit Enter();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (digitsOnly_ && IsPrintable(event->text()) &&
+      (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+    // A typed character that is no digit is swallowed; a full-width digit
+    // typed without an input method goes in as its ASCII digit.
+    const QString digits = DigitsOf(event->text());
+    if (digits.size() != event->text().size()) {
+      event->accept();
+      return;
+    }
+    if (digits != event->text()) {
+      insert(digits);
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!digitsOnly_ || event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(DigitsOf(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+  event->setAccepted(filtered.isAccepted());
+}
+
+TButton::TButton(const QString& objectName, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+  setObjectName(objectName);
+  setAccessibleName(WithoutAccelerator(caption));
+}
+
+TBitBtn::TBitBtn(const QString& objectName, const QString& caption, const QIcon& picture,
+                 QWidget* parent)
+    : QPushButton(picture, caption, parent) {
+  setObjectName(objectName);
+  setIconSize(QSize(16, 16));
+  setAccessibleName(WithoutAccelerator(caption));
+}
+
+TCheckBox::TCheckBox(const QString& objectName, const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent) {
+  setObjectName(objectName);
+  setAccessibleName(WithoutAccelerator(caption));
+}
+
+TRadioButton::TRadioButton(const QString& objectName, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
+  setObjectName(objectName);
+  setAccessibleName(WithoutAccelerator(caption));
+}
+
+TComboBox::TComboBox(const QString& objectName, QWidget* parent) : QComboBox(parent) {
+  setObjectName(objectName);
+  setEditable(false);
+}
+
+TSpeedButton::TSpeedButton(const QString& objectName, const QString& caption, const QIcon& picture,
+                           QWidget* parent)
+    : QToolButton(parent) {
+  setObjectName(objectName);
+  setText(caption);
+  setIcon(picture);
+  setIconSize(QSize(32, 32));
+  setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  setCheckable(true);
+  setAutoRaise(true);  // no frame until the mouse is over it
+  setFocusPolicy(Qt::NoFocus);
+  // Trailing U+3000 only pad the caption on screen; a screen reader skips them.
+  QString spoken = WithoutAccelerator(caption);
+  while (spoken.endsWith(QChar(0x3000))) spoken.chop(1);
+  setAccessibleName(spoken);
+}
+
+TPanel::TPanel(const QString& objectName, Bevel bevel, QWidget* parent) : QFrame(parent) {
+  setObjectName(objectName);
+  setAutoFillBackground(true);
+  if (bevel == Bevel::Raised) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+}
+
+void TPanel::SetColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+TImage::TImage(const QString& objectName, QWidget* parent) : QLabel(parent) {
+  setObjectName(objectName);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+TStaticText::TStaticText(const QString& objectName, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent) {
+  setObjectName(objectName);
+  setTextFormat(Qt::PlainText);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+TTabSheet::TTabSheet(const QString& objectName, QWidget* parent) : QWidget(parent) {
+  setObjectName(objectName);
+}
+
+TPageControl::TPageControl(const QString& objectName, QWidget* parent) : QTabWidget(parent) {
+  setObjectName(objectName);
+  setDocumentMode(true);  // flat: no frame around the pages
+  setUsesScrollButtons(false);
+  tabBar()->setExpanding(false);
+}
+
+void TPageControl::AddPage(TTabSheet* page, const QString& caption) {
+  addTab(page, caption);
+  page->setAutoFillBackground(false);
+}
+
+void TPageControl::SetTabVisible(int index, bool visible) {
+  setTabVisible(index, visible);
+  // With every header hidden the bar would still take its height; the pages
+  // then fill the whole control.
+  bool any = false;
+  for (int i = 0; i < count(); ++i) any = any || isTabVisible(i);
+  tabBar()->setVisible(any);
+}
+
+void TPageControl::SetActivePageIndex(int index) {
+  if (index < 0 || index >= count()) return;
+  setCurrentIndex(index);
+}
+
+int TPageControl::ActivePageIndex() const { return currentIndex(); }
+
+TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int fixedRows,
+                         QWidget* parent)
+    : QTableWidget(rows, columns, parent), fixedRows_(fixedRows) {
+  setObjectName(objectName);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setWordWrap(false);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) SetCell(column, row, QString());
+  }
+}
+
+QString TStringGrid::Cell(int column, int row) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell ? cell->text() : QString();
+}
+
+void TStringGrid::SetCell(int column, int row, const QString& text) {
+  QTableWidgetItem* cell = item(row, column);
+  if (!cell) {
+    cell = new QTableWidgetItem;
+    if (row < fixedRows_) {
+      // A fixed row is a heading: button-face background, never selected.
+      cell->setFlags(Qt::ItemIsEnabled);
+      cell->setBackground(palette().brush(QPalette::Button));
+    } else {
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    setItem(row, column, cell);
+  }
+  cell->setText(text);
+}
+
+void TStringGrid::SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+
+}  // namespace nenrix::platform

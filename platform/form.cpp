@@ -1,0 +1,90 @@
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace nenrix::platform {
+namespace {
+
+Qt::WindowFlags FlagsOf(FormBorder border) {
+  constexpr Qt::WindowFlags kTitle =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  switch (border) {
+    case FormBorder::Single:
+      return Qt::Window | kTitle | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    case FormBorder::Dialog:
+      return Qt::Dialog | kTitle | Qt::WindowSystemMenuHint;
+    case FormBorder::ToolWindow:
+      return Qt::Tool | kTitle;
+  }
+  return Qt::Window;
+}
+
+bool IsEnterKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TForm::TForm(const QString& objectName, const QString& caption, QSize clientSize, FormBorder border)
+    : QWidget(nullptr, FlagsOf(border)) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+  setFixedSize(clientSize);
+}
+
+void TForm::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm::Close() { hide(); }
+
+void TForm::SetDefaultButton(QAbstractButton* button) {
+  if (auto* old = qobject_cast<QPushButton*>(defaultButton_.data())) old->setDefault(false);
+  defaultButton_ = button;
+  if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
+}
+
+QAbstractButton* TForm::DefaultButton() const { return defaultButton_; }
+
+void TForm::closeEvent(QCloseEvent* event) {
+  // Accepting without WA_DeleteOnClose only hides the window.
+  event->accept();
+  emit CloseBoxUsed();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took: a focused push button is pressed, otherwise
+  // the default button. Esc is left alone: no window has a cancel button.
+  if (IsEnterKey(event) && event->modifiers().testFlag(Qt::AltModifier) == false) {
+    QAbstractButton* target = qobject_cast<QPushButton*>(focusWidget());
+    if (!target) target = defaultButton_;
+    if (target && target->isVisible() && target->isEnabled()) {
+      target->click();
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool TForm::event(QEvent* event) {
+  // The show event comes before the window appears: centre it on the work area
+  // at its first showing; later showings keep wherever it was.
+  if (event->type() == QEvent::Show && !shownOnce_) {
+    shownOnce_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace nenrix::platform

@@ -1,0 +1,54 @@
+#include "ui/unit4.h"
+
+#include "platform/application.h"
+#include "platform/strings.h"
+#include "ui/unit1.h"
+
+using namespace Qt::StringLiterals;
+using nenrix::platform::SetBounds;
+
+namespace nenrix::ui {
+
+TForm4* Form4 = nullptr;
+
+namespace {
+constexpr QSize kClientSize(607, 95);
+constexpr int kIconSize = 32;
+}  // namespace
+
+TForm4::TForm4() : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {
+  Image1 = new platform::TImage(u"Image1"_s, this);
+  Image1->setPixmap(QIcon(u":/icons/nenrix.svg"_s).pixmap(kIconSize, kIconSize));
+  SetBounds(Image1, 16, 8, kIconSize, kIconSize);
+
+  Label1 = new platform::TLabel(u"Label1"_s, u"Label1"_s, this);
+  QFont bold = Label1->font();
+  bold.setBold(true);
+  Label1->setFont(bold);
+  Label1->move(72, 8);
+  Label1->SetAutoSize(true);
+
+  Label2 = new platform::TLabel(u"Label2"_s, u"Label2"_s, this);
+  Label2->move(72, 32);
+
+  Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
+  SetBounds(Button1, 243, 60, 121, 23);
+  SetDefaultButton(Button1);
+  Button1->setFocus();
+
+  platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TForm4::ShowResult(const ResultTexts& texts) {
+  setWindowTitle(platform::ToQ(texts.caption));
+  Label1->SetCaption(platform::ToQ(texts.heading));
+  if (texts.answer) Label2->SetCaption(platform::ToQ(*texts.answer));
+  Show();
+}
+
+void TForm4::Button1Click() {
+  Close();
+  if (Form1->CheckBox1->isChecked()) platform::Terminate();
+}
+
+}  // namespace nenrix::ui

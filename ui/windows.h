@@ -1,0 +1,31 @@
+// The program's four windows, created at start in the order Form1, Form2,
+// Form4, Form5 (Form1 is the main window) and destroyed together at the end.
+#pragma once
+
+#include <memory>
+
+namespace nenrix::ui {
+
+class TForm1;
+class TForm2;
+class TForm4;
+class TForm5;
+
+class ProgramWindows {
+ public:
+  // Creates the windows, each running its created handler, and sets the
+  // globals Form1, Form2, Form4 and Form5.
+  ProgramWindows();
+  // Clears the globals and destroys the windows.
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+ private:
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<TForm5> form5_;
+};
+
+}  // namespace nenrix::ui
