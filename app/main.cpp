@@ -1,8 +1,8 @@
 // Nenrix: start the application, create its four windows, run until told to end.
 #include <QApplication>
-#include <QIcon>
 
 #include "platform/application.h"
+#include "platform/desktop_integration.h"
 #include "platform/fonts.h"
 #include "ui/unit1.h"
 #include "ui/windows.h"
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"nenrix"_s);
-  QApplication::setWindowIcon(QIcon(u":/icons/nenrix.svg"_s));
+  nenrix::platform::SetUpDesktopIntegration(app);
   // The windows end the program themselves (quit button, main window closed,
   // quit option); hiding the last one is no end.
   QApplication::setQuitOnLastWindowClosed(false);
