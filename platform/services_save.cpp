@@ -1,15 +1,79 @@
 // The save dialog and opening an address.
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 
 #include "platform/qt_services.h"
+#include "platform/save_dialog.h"
+
+using namespace Qt::StringLiterals;
 
 namespace nenrix::platform {
 
-std::optional<SaveChoice> QtServices::SaveFileName(QWidget* /*owner*/,
-                                                   const SaveRequest& /*request*/) {
-  return std::nullopt;
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    if (pattern == u"*.*"_s) pattern = u"*"_s;
+    filters.append(u"%1 (%2)"_s.arg(parts[i], pattern));
+  }
+  return filters;
 }
 
-bool QtServices::OpenAddress(const QUrl& address) { return QDesktopServices::openUrl(address); }
+void PrepareSaveDialog(QFileDialog& dialog, const SaveRequest& request) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog keeps every setting below on every desktop; the filter
+  // patterns stay out of sight, as they are already part of the names.
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                    QFileDialog::HideNameFilterDetails);
+  const QStringList filters = NameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex]);
+  dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.fileName.isEmpty()) {
+    const QFileInfo initial(request.fileName);
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+}
+
+SaveChoice ChosenFile(const QFileDialog& dialog) {
+  const QStringList files = dialog.selectedFiles();
+  SaveChoice choice;
+  if (!files.isEmpty()) choice.fileName = QFileInfo(files.first()).absoluteFilePath();
+  // With the patterns hidden, the dialog names the filter without them.
+  const QString selected = dialog.selectedNameFilter();
+  const QStringList filters = dialog.nameFilters();
+  for (qsizetype i = 0; i < filters.size(); ++i) {
+    if (filters[i] == selected || filters[i].startsWith(selected + u" ("_s)) {
+      choice.filterIndex = static_cast<int>(i);
+      break;
+    }
+  }
+  return choice;
+}
+
+bool IsOpenableAddress(const QUrl& address) {
+  return address.isValid() && address.scheme() == u"https"_s && !address.host().isEmpty() &&
+         address.userInfo().isEmpty();
+}
+
+std::optional<SaveChoice> QtServices::SaveFileName(QWidget* owner, const SaveRequest& request) {
+  QFileDialog dialog(owner);
+  PrepareSaveDialog(dialog, request);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  SaveChoice choice = ChosenFile(dialog);
+  if (choice.fileName.isEmpty()) return std::nullopt;
+  return choice;
+}
+
+bool QtServices::OpenAddress(const QUrl& address) {
+  if (!IsOpenableAddress(address)) return false;
+  return QDesktopServices::openUrl(address);
+}
 
 }  // namespace nenrix::platform
