@@ -5,7 +5,9 @@
 //   core [benchmark flags]      timed run, then a table of ratios and targets
 //   core --show                 one result of every case (to see that the
 //                               three do the same work)
-//   core --instructions N       every case N times between callgrind client
+//   core --instructions N [SUBSTRING]
+//                               every case (or those whose name holds
+//                               SUBSTRING) N times between callgrind client
 //                               requests (run under callgrind; run-core.sh
 //                               turns the dumps into instructions per call)
 //
@@ -453,8 +455,9 @@ void PrintSummary(const std::map<std::string, double>& times) {
 
 // Runs every case `calls` times between client requests; each case becomes
 // one callgrind dump named after it.
-int CountInstructions(std::int64_t calls) {
+int CountInstructions(std::int64_t calls, std::string_view only) {
   for (const auto& c : Cases()) {
+    if (c.name.find(only) == std::string::npos) continue;
     c.repeat(16);  // first-use work (ICU data, locale tables) stays outside the count
     CALLGRIND_ZERO_STATS;
     CALLGRIND_START_INSTRUMENTATION;
@@ -462,7 +465,7 @@ int CountInstructions(std::int64_t calls) {
     CALLGRIND_STOP_INSTRUMENTATION;
     CALLGRIND_DUMP_STATS_AT(c.name.c_str());
   }
-  std::printf("%zu cases, %" PRId64 " calls each\n", Cases().size(), calls);
+  std::printf("%" PRId64 " calls per case\n", calls);
   return 0;
 }
 
@@ -479,8 +482,8 @@ int main(int argc, char** argv) {
     for (const auto& c : Cases()) std::printf("%s %s\n", Padded(c.name, 40).c_str(), c.show().c_str());
     return 0;
   }
-  if (argc == 3 && std::strcmp(argv[1], "--instructions") == 0) {
-    return CountInstructions(std::strtoll(argv[2], nullptr, 10));
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--instructions") == 0) {
+    return CountInstructions(std::strtoll(argv[2], nullptr, 10), argc == 4 ? argv[3] : "");
   }
 
   benchmark::Initialize(&argc, argv);
