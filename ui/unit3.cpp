@@ -1,17 +1,123 @@
 #include "ui/unit3.h"
 
+#include <QColor>
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "calc/nenrix_calc.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/services.h"
+#include "platform/strings.h"
+
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
+namespace {
+
+// The link's two looks: normal (the start state) and while the mouse is over it.
+const QColor kLinkColor(0, 0, 255);
+const QColor kLinkHoverColor(128, 0, 128);
+
+// The maker's notice reads lead + current year + tail.
+constexpr char16_t kNoticeLead[] = u"© ";
+constexpr char16_t kNoticeTail[] = u" Nenrix developers";
+// The notice's right edge stays at the window's right margin, whatever its width.
+constexpr int kNoticeRight = 342;
+
+const QSize kTitlePictureSize(211, 49);
+
+void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) {
+  QFont font = label->font();
+  font.setUnderline(underlined);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+}
+
+QPixmap TitlePicture() {
+  QSvgRenderer svg(u":/icons/title.svg"_s);
+  QPixmap picture(kTitlePictureSize);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  svg.render(&painter);
+  return picture;
+}
+
+}  // namespace
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2() : TForm(u"Form2"_s, QString(), QSize(400, 300), platform::FormBorder::Dialog) {}
+TForm2::TForm2()
+    : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
+  Label2 = new platform::TLabel(u"Label2"_s, u"Ver.5.0"_s, this);
+  QFont versionFont(u"Arial"_s);
+  versionFont.setPixelSize(24);
+  Label2->setFont(versionFont);
+  Label2->SetCaption(Label2->text());
+  Label2->move(264, 71);
 
-void TForm2::Label4MouseEnter() {}
-void TForm2::Label4MouseLeave() {}
-void TForm2::Button1Click() {}
-void TForm2::Label4Click() {}
-void TForm2::FormCreate() {}
+  Image1 = new platform::TImage(u"Image1"_s, this);
+  platform::SetBounds(Image1, 45, 20, 33, 33);
+  Image1->setPixmap(QIcon(u":/icons/nenrix.svg"_s).pixmap(32, 32));
+  Image1->setAccessibleName(u"Nenrix のアイコン"_s);
+
+  StaticText1 = new platform::TStaticText(
+      u"StaticText1"_s, u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s,
+      this);
+  platform::SetBounds(StaticText1, 8, 104, 335, 29);
+
+  Label3 = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
+  Label3->move(8, 139);
+
+  Label4 = new platform::TLabel(u"Label4"_s, platform::ToQ(SupportSiteAddress), this);
+  Label4->setFont(platform::ProgramFont(12));
+  Label4->setCursor(Qt::PointingHandCursor);
+  SetLinkLook(Label4, kLinkColor, false);
+  Label4->SetCaption(Label4->text());
+  Label4->move(112, 139);
+
+  Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
+  platform::SetBounds(Button1, 107, 173, 137, 25);
+  SetDefaultButton(Button1);
+
+  Label5 = new platform::TLabel(u"Label5"_s, QString(), this);
+  Label5->move(244, 155);
+
+  Image2 = new platform::TImage(u"Image2"_s, this);
+  platform::SetBounds(Image2, 89, 12, 216, 53);
+  Image2->setPixmap(TitlePicture());
+  Image2->setAccessibleName(u"Nenrix"_s);
+
+  for (platform::TLabel* label : {Label2, Label3, Label4}) label->setAccessibleName(label->text());
+  StaticText1->setAccessibleName(StaticText1->text());
+
+  platform::Connect(Label4, &platform::TLabel::MouseEnter, this, [this] { Label4MouseEnter(); });
+  platform::Connect(Label4, &platform::TLabel::MouseLeave, this, [this] { Label4MouseLeave(); });
+  platform::Connect(Label4, &platform::TLabel::Click, this, [this] { Label4Click(); });
+  platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  FormCreate();
+}
+
+void TForm2::Label4MouseEnter() { SetLinkLook(Label4, kLinkHoverColor, true); }
+
+void TForm2::Label4MouseLeave() { SetLinkLook(Label4, kLinkColor, false); }
+
+void TForm2::Button1Click() { Close(); }
+
+void TForm2::Label4Click() {
+  platform::TheServices().OpenAddress(QUrl(platform::ToQ(SupportSiteAddress)));
+}
+
+// The year is that of the day the program started; the notice is not renewed.
+void TForm2::FormCreate() {
+  const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
+  Label5->SetCaption(platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail));
+  Label5->move(std::min(244, kNoticeRight - Label5->width()), 155);
+  Label5->setAccessibleName(Label5->text());
+}
 
 }  // namespace nenrix::ui

@@ -6,6 +6,10 @@
 
 namespace nenrix::ui {
 
+// The support site: the text that Label4 shows and the address its click
+// opens. Kept here only, so the two never differ.
+inline constexpr char16_t SupportSiteAddress[] = u"https://nenrix.github.io/";
+
 class TForm2 : public platform::TForm {
   Q_OBJECT
  public:

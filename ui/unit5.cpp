@@ -1,16 +1,89 @@
 #include "ui/unit5.h"
 
+#include <QHeaderView>
+
+#include "calc/nenrix_calc.h"
+#include "platform/application.h"
+#include "platform/strings.h"
+#include "platform/text_file.h"
+#include "ui/unit1.h"
+
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
+namespace {
+
+constexpr int kColumns = 2;
+constexpr int kRows = 13;  // the header and twelve school years
+constexpr int kFixedRows = 1;
+constexpr int kDefaultColumnWidth = 60;
+constexpr int kDefaultRowHeight = 18;
+constexpr int kPeriodColumnWidth = 300;
+
+}  // namespace
 
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5()
-    : TForm(u"Form5"_s, QString(), QSize(400, 300), platform::FormBorder::ToolWindow) {}
+    : TForm(u"Form5"_s, u"小・中・高校在籍年一覧"_s, QSize(386, 332),
+            platform::FormBorder::ToolWindow) {
+  Button1 = new platform::TButton(u"Button1"_s, u"閉じる(&C)"_s, this);
+  platform::SetBounds(Button1, 100, 298, 75, 25);
 
-void TForm5::Button1Click() {}
-void TForm5::FormCreate() {}
-void TForm5::Button2Click() {}
+  StringGrid1 = new platform::TStringGrid(u"StringGrid1"_s, kColumns, kRows, kFixedRows, this);
+  platform::SetBounds(StringGrid1, 8, 36, 370, 255);
+  StringGrid1->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+  for (int column = 0; column < kColumns; ++column)
+    StringGrid1->SetColumnWidth(column, kDefaultColumnWidth);
+  for (int row = 0; row < kRows; ++row) StringGrid1->setRowHeight(row, kDefaultRowHeight);
+  StringGrid1->setShowGrid(true);
+  StringGrid1->setAccessibleName(u"在籍年一覧"_s);
+
+  Button2 = new platform::TButton(u"Button2"_s, u"リストを保存(&S)"_s, this);
+  platform::SetBounds(Button2, 188, 298, 97, 25);
+
+  SaveDialog1.filter = u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s;
+  SaveDialog1.filterIndex = 0;
+  SaveDialog1.defaultSuffix = u"txt"_s;
+
+  Label1 = new platform::TLabel(u"Label1"_s,
+                                u"日本の学校における標準的な在籍期間を表示しています。"_s, this);
+  Label1->move(8, 12);
+  Label1->setAccessibleName(Label1->text());
+
+  setTabOrder(Button1, StringGrid1);
+  setTabOrder(StringGrid1, Button2);
+
+  platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  FormCreate();
+}
+
+// Only this button carries out the main window's quit option; the close box
+// just hides the window.
+void TForm5::Button1Click() {
+  Close();
+  if (Form1 && Form1->CheckBox1->isChecked()) platform::Terminate();
+}
+
+void TForm5::FormCreate() { StringGrid1->SetColumnWidth(1, kPeriodColumnWidth); }
+
+// Saves rows 1 to 12 as they stand; the header row is not saved.
+void TForm5::Button2Click() {
+  SchoolGridTexts rows;
+  for (int k = 1; k < kRows; ++k) {
+    rows[static_cast<std::size_t>(k - 1)] = {platform::FromQ(StringGrid1->Cell(0, k)),
+                                             platform::FromQ(StringGrid1->Cell(1, k))};
+  }
+  const std::u16string text = SchoolListText(rows);
+
+  const auto choice = platform::TheServices().SaveFileName(this, SaveDialog1);
+  if (!choice) return;
+  SaveDialog1.fileName = choice->fileName;
+  SaveDialog1.filterIndex = choice->filterIndex;
+  platform::WriteAnsiTextFile(choice->fileName, text);
+}
 
 }  // namespace nenrix::ui

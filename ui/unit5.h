@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/services.h"
 
 namespace nenrix::ui {
 
@@ -14,6 +15,9 @@ class TForm5 : public platform::TForm {
   platform::TButton* Button1;
   platform::TStringGrid* StringGrid1;
   platform::TButton* Button2;
+  // The save dialog's settings; the file name and filter of the last
+  // confirmed save are carried into the next one.
+  platform::SaveRequest SaveDialog1;
   platform::TLabel* Label1;
 
   void Button1Click();

@@ -1,0 +1,191 @@
+// The about box: its layout and texts, the link and its two looks, and the
+// one instance that the main window's button shows.
+#include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QImage>
+
+#include "platform/save_dialog.h"
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using ui::Form1;
+using ui::Form2;
+
+const QColor kBlue(0, 0, 255);
+const QColor kPurple(128, 0, 128);
+
+class AboutBoxTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ShowMainWindow();
+  }
+  static void Hover(QWidget* w) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &enter);
+  }
+  static void Leave(QWidget* w) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+  }
+  static QColor TextColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+};
+
+int AboutBoxes() {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    count += qobject_cast<ui::TForm2*>(w) != nullptr;
+  return count;
+}
+
+TEST_F(AboutBoxTest, ButtonShowsTheOneAboutBox) {
+  EXPECT_FALSE(Form2->isVisible());
+  Click(Form1->BitBtn2);
+  EXPECT_TRUE(Form2->isVisible());
+  ui::TForm2* const first = Form2;
+  Click(Form1->BitBtn2);
+  EXPECT_EQ(Form2, first);
+  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_EQ(AboutBoxes(), 1);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxOnlyHideIt) {
+  Click(Form1->BitBtn2);
+  Click(Form2->Button1);
+  EXPECT_FALSE(Form2->isVisible());
+
+  Click(Form1->BitBtn2);
+  QTest::keyClick(Form2, Qt::Key_Return);
+  EXPECT_FALSE(Form2->isVisible());
+
+  Click(Form1->BitBtn2);
+  Form2->close();
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_EQ(AboutBoxes(), 1);
+  EXPECT_FALSE(platform::TerminateRequested());
+
+  Form2->move(Form2->pos() + QPoint(30, 20));
+  const QPoint moved = Form2->pos();
+  Click(Form1->BitBtn2);
+  EXPECT_EQ(Form2->pos(), moved) << "a later showing keeps the place";
+}
+
+TEST_F(AboutBoxTest, LayoutAndTexts) {
+  EXPECT_EQ(Form2->windowTitle(), u"Nenrix バージョン情報"_s);
+  EXPECT_EQ(Form2->size(), QSize(351, 208));
+  EXPECT_EQ(Form2->minimumSize(), Form2->maximumSize());
+  EXPECT_EQ(Form2->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+
+  EXPECT_EQ(Form2->Label2->text(), u"Ver.5.0"_s);
+  EXPECT_EQ(Form2->Label2->pos(), QPoint(264, 71));
+  EXPECT_EQ(Form2->Label2->font().family(), u"Arial"_s);
+  EXPECT_EQ(Form2->Label2->font().pixelSize(), 24);
+  const QString versionFace = QFontInfo(Form2->Label2->font()).family();
+  EXPECT_TRUE(versionFace == u"Arial"_s || versionFace == u"Liberation Sans"_s)
+      << versionFace.toStdString();
+
+  EXPECT_EQ(Form2->StaticText1->text(),
+            u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s);
+  EXPECT_EQ(Form2->StaticText1->geometry(), QRect(8, 104, 335, 29));
+  EXPECT_EQ(Form2->Label3->text(), u"サポートWebサイト"_s);
+  EXPECT_EQ(Form2->Label3->pos(), QPoint(8, 139));
+  EXPECT_EQ(Form2->Label4->pos(), QPoint(112, 139));
+  EXPECT_EQ(Form2->Button1->text(), u"OK"_s);
+  EXPECT_EQ(Form2->Button1->geometry(), QRect(107, 173, 137, 25));
+  EXPECT_EQ(Form2->DefaultButton(), Form2->Button1);
+  EXPECT_EQ(Form2->Image1->geometry(), QRect(45, 20, 33, 33));
+  EXPECT_EQ(Form2->Image2->geometry(), QRect(89, 12, 216, 53));
+}
+
+TEST_F(AboutBoxTest, PicturesAreDrawn) {
+  const QImage icon = Form2->Image1->pixmap().toImage();
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  const QImage title = Form2->Image2->pixmap().toImage();
+  EXPECT_EQ(title.size(), QSize(211, 49));
+  ASSERT_TRUE(title.hasAlphaChannel());
+  int transparent = 0;
+  int drawn = 0;
+  for (int y = 0; y < title.height(); ++y) {
+    for (int x = 0; x < title.width(); ++x) {
+      (qAlpha(title.pixel(x, y)) == 0 ? transparent : drawn)++;
+    }
+  }
+  EXPECT_GT(drawn, 0) << "the title picture is drawn";
+  EXPECT_GT(transparent, 0) << "around it the box shows through";
+}
+
+TEST_F(AboutBoxTest, NoticeEndsInTheYearTheProgramStarted) {
+  const QString notice = Form2->Label5->text();
+  EXPECT_TRUE(notice.contains(u"2012"_s)) << notice.toStdString();
+  EXPECT_TRUE(notice.endsWith(u"2012 Nenrix developers"_s)) << notice.toStdString();
+  EXPECT_LE(Form2->Label5->geometry().right(), Form2->width() - 1) << "the notice fits";
+  EXPECT_EQ(Form2->Label5->y(), 155);
+
+  SetToday({2013, 1, 1});
+  Click(Form1->BitBtn2);
+  EXPECT_EQ(Form2->Label5->text(), notice) << "built once, at start";
+}
+
+TEST_F(AboutBoxTest, LinkShowsTheSupportSiteAndTurnsPurpleAndUnderlinedUnderTheMouse) {
+  EXPECT_EQ(Form2->Label4->text(), u"https://nenrix.github.io/"_s);
+  EXPECT_EQ(Form2->Label4->text(), Q(ui::SupportSiteAddress));
+  EXPECT_TRUE(platform::IsOpenableAddress(QUrl(Q(ui::SupportSiteAddress))));
+  EXPECT_EQ(Form2->Label4->cursor().shape(), Qt::PointingHandCursor);
+
+  Click(Form1->BitBtn2);
+  struct Step {
+    const char* name;
+    void (*act)(QWidget*);
+    QColor color;
+    bool underlined;
+  };
+  const Step steps[] = {
+      {"start", [](QWidget*) {}, kBlue, false},
+      {"mouse enters", &AboutBoxTest::Hover, kPurple, true},
+      {"mouse leaves", &AboutBoxTest::Leave, kBlue, false},
+      {"enters again", &AboutBoxTest::Hover, kPurple, true},
+  };
+  for (const auto& s : steps) {
+    s.act(Form2->Label4);
+    EXPECT_EQ(TextColor(Form2->Label4), s.color) << s.name;
+    EXPECT_EQ(Form2->Label4->font().underline(), s.underlined) << s.name;
+    EXPECT_EQ(Form2->Label4->font().pixelSize(), 12) << s.name;
+  }
+}
+
+TEST_F(AboutBoxTest, ClickOnTheLinkOpensTheSiteAndLeavesTheBoxOpen) {
+  Click(Form1->BitBtn2);
+  QTest::mouseClick(Form2->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  ASSERT_EQ(services->openedAddresses.size(), 1u);
+  EXPECT_EQ(services->openedAddresses[0], QUrl(u"https://nenrix.github.io/"_s));
+  EXPECT_TRUE(Form2->isVisible());
+
+  services->openSucceeds = false;
+  QTest::mouseClick(Form2->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  EXPECT_EQ(services->openedAddresses.size(), 2u);
+  EXPECT_TRUE(Boxes().empty()) << "a failed opening shows nothing";
+}
+
+TEST_F(AboutBoxTest, EveryControlHasAnAccessibleName) {
+  const QWidget* controls[] = {Form2->Label2, Form2->Image1,  Form2->StaticText1, Form2->Label3,
+                               Form2->Label4, Form2->Button1, Form2->Label5,      Form2->Image2};
+  for (const QWidget* c : controls) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(c));
+    ASSERT_NE(a, nullptr);
+    const QString name = a->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << c->objectName().toStdString();
+    EXPECT_FALSE(name.contains(u'&')) << c->objectName().toStdString();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->Label4)->text(QAccessible::Name),
+            u"https://nenrix.github.io/"_s);
+}
+
+}  // namespace
+}  // namespace nenrix::testing

@@ -1,0 +1,192 @@
+// The era panel: showing it below its button, converting an era year into
+// the birth date, its three warnings and the failures that reach the
+// default error box.
+#include <QPalette>
+
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using ui::Form1;
+
+enum Era { kMeiji = 0, kTaisho = 1, kShowa = 2, kHeisei = 3, kReiwa = 4 };
+
+TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+// The message of the failure that `read` raises.
+template <class F>
+QString FailureMessage(F read) {
+  try {
+    read();
+  } catch (const Failure& failure) {
+    return Q(failure.message());
+  }
+  ADD_FAILURE() << "no failure";
+  return {};
+}
+
+class EraPanelTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ShowMainWindow();
+  }
+  // Opens the panel and converts `eraYear` of `era` with the picker on `pickerDay`.
+  void Convert(Era era, const QString& eraYear, TDateTime pickerDay = EncodeDate(1980, 5, 3)) {
+    Form1->DateTimePicker1->SetDate(pickerDay);
+    if (Form1->Panel2->isHidden()) Click(Form1->Button3);
+    Form1->ComboBox1->setCurrentIndex(era);
+    Form1->Wareki->setText(eraYear);
+    Click(Form1->BitBtn1);
+  }
+  // What must stay as it was when a conversion does not go through.
+  struct Untouched {
+    TDateTime picker = Form1->DateTimePicker1->DateTime();
+    QString birth = Form1->Edit3->text();
+    QColor birthColor = Form1->Edit3->TextColor();
+  };
+  static void ExpectUnchanged(const Untouched& before, const char* name) {
+    EXPECT_EQ(Form1->DateTimePicker1->DateTime(), before.picker) << name;
+    EXPECT_EQ(Form1->Edit3->text(), before.birth) << name;
+    EXPECT_EQ(Form1->Edit3->TextColor(), before.birthColor) << name;
+    EXPECT_TRUE(Form1->Panel2->isVisible()) << name << ": the panel stays open";
+  }
+};
+
+TEST_F(EraPanelTest, ButtonShowsThePanelBelowItsRightEndAndHidesItAgain) {
+  EXPECT_FALSE(Form1->Panel2->isVisible());
+  Click(Form1->Button3);
+  EXPECT_TRUE(Form1->Panel2->isVisible());
+  EXPECT_EQ(Form1->Panel2->pos(), QPoint(153, 61));
+  EXPECT_EQ(Form1->Panel2->size(), QSize(341, 69));
+  Click(Form1->Button3);
+  EXPECT_FALSE(Form1->Panel2->isVisible());
+  Form1->Panel2->move(0, 0);
+  Click(Form1->Button3);
+  EXPECT_EQ(Form1->Panel2->pos(), QPoint(153, 61)) << "each showing uses the same place";
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(EraPanelTest, ConvertsTheEraYearKeepingThePickersMonthAndDay) {
+  struct Case {
+    const char* name;
+    Era era;
+    QString eraYear;
+    int year;
+  };
+  const Case cases[] = {
+      {"明治45", kMeiji, u"45"_s, 1912},   {"大正15", kTaisho, u"15"_s, 1926},
+      {"昭和64", kShowa, u"64"_s, 1989},   {"平成24", kHeisei, u"24"_s, 2012},
+      {"昭和0", kShowa, u"0"_s, 1925},     {"昭和-5", kShowa, u"-5"_s, 1920},
+      {"明治1", kMeiji, u"1"_s, 1868},     {"平成-100", kHeisei, u"-100"_s, 1888},
+      {"令和-10", kReiwa, u"-10"_s, 2008},
+  };
+  for (const auto& c : cases) {
+    Convert(c.era, c.eraYear);
+    EXPECT_EQ(Form1->DateTimePicker1->DateTime(), Day(c.year, 5, 3)) << c.name << ": at 00:00";
+    EXPECT_EQ(Form1->Edit3->text(), u"%1年05月03日"_s.arg(c.year)) << c.name;
+    EXPECT_EQ(Form1->Edit3->TextColor(), Form1->palette().color(QPalette::ButtonText)) << c.name;
+    EXPECT_FALSE(Form1->Panel2->isVisible()) << c.name;
+    EXPECT_EQ(Form1->Wareki->text(), c.eraYear) << c.name;
+    EXPECT_EQ(Form1->ComboBox1->currentIndex(), c.era) << c.name;
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(EraPanelTest, TypedBirthDateGivesWayToThePickersMonthAndDay) {
+  Form1->Edit3->setText(u"2000年1月1日"_s);
+  Convert(kShowa, u"30"_s);
+  EXPECT_EQ(Form1->Edit3->text(), u"1955年05月03日"_s);
+}
+
+TEST_F(EraPanelTest, YearBeyondItsEraBringsTheErasWarning) {
+  struct Case {
+    const char* name;
+    Era era;
+    QString eraYear;
+    QString caption;
+    QString text;
+  };
+  const Case cases[] = {
+      {"明治46", kMeiji, u"46"_s, u"その年は明治ではありません。"_s,
+       u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"_s},
+      {"大正16", kTaisho, u"16"_s, u"その年は昭和です"_s, u"「昭和」でお調べください。"_s},
+      {"昭和65", kShowa, u"65"_s, u"その年は平成です"_s, u"「平成」でお調べください。"_s},
+      {"明治1000", kMeiji, u"1000"_s, u"その年は明治ではありません。"_s,
+       u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"_s},
+  };
+  for (const auto& c : cases) {
+    Boxes().clear();
+    Form1->DateTimePicker1->SetDate(Day(1980, 5, 3));
+    const Untouched before;
+    Convert(c.era, c.eraYear);
+    ASSERT_EQ(Boxes().size(), 1u) << c.name;
+    const ShownBox& box = Boxes()[0];
+    EXPECT_EQ(box.kind, ShownBox::Kind::Message) << c.name;
+    EXPECT_EQ(box.owner, Form1) << c.name;
+    EXPECT_EQ(box.icon, platform::BoxIcon::Warning) << c.name;
+    EXPECT_EQ(box.caption, c.caption) << c.name;
+    EXPECT_EQ(box.text, c.text) << c.name;
+    ExpectUnchanged(before, c.name);
+  }
+}
+
+TEST_F(EraPanelTest, EmptyEraYearOnlyClosesThePanel) {
+  Form1->DateTimePicker1->SetDate(Day(1980, 5, 3));
+  Click(Form1->Button3);
+  const TDateTime picker = Form1->DateTimePicker1->DateTime();
+  Form1->Wareki->clear();
+  Click(Form1->BitBtn1);
+  EXPECT_FALSE(Form1->Panel2->isVisible());
+  EXPECT_EQ(Form1->DateTimePicker1->DateTime(), picker);
+  EXPECT_EQ(Form1->Edit3->text(), ui::EntryExampleText);
+  EXPECT_EQ(Form1->Edit3->TextColor(), QColor(128, 128, 128));
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// Failures that the handler leaves to the default error box; nothing changes.
+TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
+  const QString refused = u"カレンダーに日付または時刻を設定できません."_s;
+  struct Case {
+    const char* name;
+    Era era;
+    QString eraYear;
+    TDateTime pickerDay;
+    QString message;
+  };
+  const Case cases[] = {
+      {"letters", kShowa, u"abc"_s, Day(1980, 5, 3), FailureMessage([] { ReadInteger(u"abc"); })},
+      {"元 is no number", kHeisei, u"元"_s, Day(1980, 5, 3),
+       FailureMessage([] { ReadInteger(u"元"); })},
+      {"29 February into a common year", kShowa, u"50"_s, Day(2012, 2, 29),
+       FailureMessage([] { ReadShortDate(u"1975/02/29"); })},
+      {"after the picker's latest date", kHeisei, u"100"_s, Day(1980, 5, 3), refused},
+      {"the day after tomorrow", kHeisei, u"24"_s, Day(1980, 11, 19), refused},
+      {"next year", kReiwa, u"1"_s, Day(1980, 1, 1), refused},
+  };
+  for (const auto& c : cases) {
+    Boxes().clear();
+    Form1->DateTimePicker1->SetDate(c.pickerDay);
+    const Untouched before;
+    Convert(c.era, c.eraYear, c.pickerDay);
+    ASSERT_EQ(Boxes().size(), 1u) << c.name;
+    EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Error) << c.name;
+    EXPECT_EQ(Boxes()[0].caption, u"Nenrix"_s) << c.name;
+    EXPECT_EQ(Boxes()[0].text, platform::ErrorBoxText(c.message)) << c.name;
+    ExpectUnchanged(before, c.name);
+  }
+}
+
+TEST_F(EraPanelTest, PickerTakesDatesUpToTomorrow) {
+  Convert(kHeisei, u"24"_s, Day(1980, 11, 18));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Form1->DateTimePicker1->DateTime(), Day(2012, 11, 18));
+  EXPECT_EQ(Form1->Edit3->text(), u"2012年11月18日"_s);
+  EXPECT_FALSE(Form1->Panel2->isVisible());
+}
+
+}  // namespace
+}  // namespace nenrix::testing

@@ -1,0 +1,483 @@
+// The page 在籍年 and the school list window: filling the grid, its failures,
+// the window's layout and quit option, and saving the list as a file.
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <array>
+
+#include "platform/file_write_seam.h"
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using ui::Form1;
+using ui::Form5;
+
+const QString kCannotCompute =
+    u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s;
+
+TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+struct Row {
+  QString grade;
+  QString period;
+};
+
+// The table of a birth on 10 February 1990 (early: school from April 1996).
+const std::array<Row, 12> kTable1990 = {{
+    {u"小学1年"_s, u"1996年（平成8年）4月～1997年（平成9年）3月"_s},
+    {u"小学2年"_s, u"1997年（平成9年）4月～1998年（平成10年）3月"_s},
+    {u"小学3年"_s, u"1998年（平成10年）4月～1999年（平成11年）3月"_s},
+    {u"小学4年"_s, u"1999年（平成11年）4月～2000年（平成12年）3月"_s},
+    {u"小学5年"_s, u"2000年（平成12年）4月～2001年（平成13年）3月"_s},
+    {u"小学6年"_s, u"2001年（平成13年）4月～2002年（平成14年）3月"_s},
+    {u"中学1年"_s, u"2002年（平成14年）4月～2003年（平成15年）3月"_s},
+    {u"中学2年"_s, u"2003年（平成15年）4月～2004年（平成16年）3月"_s},
+    {u"中学3年"_s, u"2004年（平成16年）4月～2005年（平成17年）3月"_s},
+    {u"高校1年"_s, u"2005年（平成17年）4月～2006年（平成18年）3月"_s},
+    {u"高校2年"_s, u"2006年（平成18年）4月～2007年（平成19年）3月"_s},
+    {u"高校3年"_s, u"2007年（平成19年）4月～2008年（平成20年）3月"_s},
+}};
+
+// The 26 cells of the grid, row by row.
+using GridTexts = std::array<std::array<QString, 2>, 13>;
+
+GridTexts Grid() {
+  GridTexts texts;
+  for (int row = 0; row < 13; ++row)
+    for (int column = 0; column < 2; ++column)
+      texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+          Form5->StringGrid1->Cell(column, row);
+  return texts;
+}
+
+// Services that note whether the list window was showing when the warning came.
+class WarningProbe final : public platform::Services {
+ public:
+  void WarningBox(const QString& text) override {
+    warnings.push_back(text);
+    listShownAtWarning.push_back(Form5->isVisible());
+  }
+  void MessageBox(QWidget*, const QString&, const QString&, platform::BoxIcon) override {
+    ADD_FAILURE() << "unexpected message box";
+  }
+  void ErrorBox(const QString&, const QString& text) override {
+    ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+  }
+  std::optional<platform::SaveChoice> SaveFileName(QWidget*,
+                                                   const platform::SaveRequest&) override {
+    return std::nullopt;
+  }
+  bool OpenAddress(const QUrl&) override { return false; }
+
+  std::vector<QString> warnings;
+  std::vector<bool> listShownAtWarning;
+};
+
+class SchoolListTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ShowMainWindow();
+    Click(Form1->SpeedButton4);
+  }
+  void TearDown() override {
+    platform::SetDiskSpaceForTesting(std::nullopt);
+    WindowsTest::TearDown();
+  }
+  void ShowList(const QString& birth) {
+    Form1->Edit3->setText(birth);
+    Click(Form1->Button4);
+  }
+  void ExpectTable1990() {
+    EXPECT_EQ(Form5->StringGrid1->Cell(0, 0), u"学年"_s);
+    EXPECT_EQ(Form5->StringGrid1->Cell(1, 0), u"開始年月～修了年月"_s);
+    for (int k = 1; k <= 12; ++k) {
+      const Row& row = kTable1990[static_cast<std::size_t>(k - 1)];
+      EXPECT_EQ(Form5->StringGrid1->Cell(0, k), row.grade) << "row " << k;
+      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), row.period) << "row " << k;
+    }
+  }
+};
+
+TEST_F(SchoolListTest, ShowsTheTwelveSchoolYearsOfTheBirthDate) {
+  ShowList(u"1990/02/10"_s);
+  EXPECT_TRUE(Form5->isVisible());
+  ExpectTable1990();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Form1->Edit3->text(), u"1990/02/10"_s);
+  EXPECT_FALSE(ui::Form4->isVisible());
+}
+
+TEST_F(SchoolListTest, EarlyBirthLimitsDecideTheFirstSchoolYear) {
+  struct Case {
+    const char* name;
+    QString birth;
+    QString firstRow;
+  };
+  const Case cases[] = {
+      {"1 April is early", u"1989年4月1日"_s, u"1995年（平成7年）4月～1996年（平成8年）3月"_s},
+      {"2 April is regular", u"1989年4月2日"_s, u"1996年（平成8年）4月～1997年（平成9年）3月"_s},
+      {"31 December is regular", u"1989/12/31"_s, u"1996年（平成8年）4月～1997年（平成9年）3月"_s},
+      {"1 January is early", u"1990/1/1"_s, u"1996年（平成8年）4月～1997年（平成9年）3月"_s},
+      {"1 April again", u"1990/04/01"_s, u"1996年（平成8年）4月～1997年（平成9年）3月"_s},
+      {"next cohort", u"1990/04/02"_s, u"1997年（平成9年）4月～1998年（平成10年）3月"_s},
+      {"29 February is early", u"1988/02/29"_s, u"1994年（平成6年）4月～1995年（平成7年）3月"_s},
+  };
+  for (const auto& c : cases) {
+    ShowList(c.birth);
+    EXPECT_EQ(Form5->StringGrid1->Cell(1, 1), c.firstRow) << c.name;
+    EXPECT_EQ(Form5->StringGrid1->Cell(0, 1), u"小学1年"_s) << c.name;
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SchoolListTest, ExampleTextOrEmptyBoxTakesThePickersDateFirst) {
+  const TDateTime today = Day(2012, 11, 17);
+  const TDateTime entry = SchoolEntryDate(today);
+  for (const QString& start : {ui::EntryExampleText, QString()}) {
+    ShowList(start);
+    EXPECT_EQ(Form1->Edit3->text(), u"2012年11月17日"_s);
+    for (int k = 1; k <= 12; ++k)
+      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SchoolListTest, AnotherBirthDateOverwritesEveryCellOfTheOpenWindow) {
+  ShowList(u"1990/05/10"_s);
+  ASSERT_TRUE(Form5->isVisible());
+  ShowList(u"1990/02/10"_s);
+  EXPECT_TRUE(Form5->isVisible());
+  ExpectTable1990();
+}
+
+TEST_F(SchoolListTest, UnreadableBirthDateWarnsAfterShowingAndLeavesTheGridAsItWas) {
+  auto probe = std::make_unique<WarningProbe>();
+  WarningProbe* seen = probe.get();
+  auto fake = platform::SetServices(std::move(probe));
+
+  const GridTexts fresh = Grid();
+  ShowList(u"abc"_s);
+  EXPECT_EQ(Grid(), fresh);
+
+  ShowList(u"1990/02/10"_s);
+  const GridTexts filled = Grid();
+  for (const QString& text : {u"abc"_s, u"1990/02/30"_s, u"  "_s}) {
+    ShowList(text);
+    EXPECT_EQ(Grid(), filled) << text.toStdString();
+    EXPECT_FALSE(Form5->isVisible()) << text.toStdString();
+    EXPECT_EQ(Form1->Edit3->text(), text);
+  }
+  EXPECT_EQ(seen->warnings, std::vector<QString>(4, kCannotCompute));
+  EXPECT_EQ(seen->listShownAtWarning, std::vector<bool>(4, true));
+  platform::SetServices(std::move(fake));
+}
+
+// Rows whose dates lie after 9999 fail; the rows before keep their new texts.
+TEST_F(SchoolListTest, LateBirthYearsFailAfterSomeRows) {
+  struct Case {
+    const char* name;
+    QString birth;
+    TDateTime entry;
+    int failingRow;  // 13: no row fails
+  };
+  const Case cases[] = {
+      {"early 9981 still fits", u"9981/04/01"_s, Day(9987, 4, 1), 13},
+      {"regular 9980 still fits", u"9980/04/02"_s, Day(9987, 4, 2), 13},
+      {"early 9982 fails in the last row", u"9982/01/01"_s, Day(9988, 1, 1), 12},
+      {"regular 9981 fails in the last row", u"9981/05/01"_s, Day(9988, 5, 1), 12},
+      {"early 9990 fails in row 4", u"9990/01/01"_s, Day(9996, 1, 1), 4},
+  };
+  for (const auto& c : cases) {
+    ShowList(u"1990/02/10"_s);
+    Boxes().clear();
+    ShowList(c.birth);
+    for (int k = 1; k < c.failingRow; ++k) {
+      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText))
+          << c.name << ", row " << k;
+    }
+    for (int k = c.failingRow; k <= 12; ++k) {
+      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), kTable1990[static_cast<std::size_t>(k - 1)].period)
+          << c.name << ", row " << k;
+    }
+    const bool fails = c.failingRow <= 12;
+    EXPECT_EQ(Form5->isVisible(), !fails) << c.name;
+    ASSERT_EQ(Boxes().size(), fails ? 1u : 0u) << c.name;
+    if (fails) {
+      EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Warning);
+      EXPECT_EQ(Boxes()[0].text, kCannotCompute);
+    }
+  }
+}
+
+TEST_F(SchoolListTest, FailingRowGetsItsGradeLabelBeforeItsDatesFail) {
+  ShowList(u"9990/01/01"_s);
+  EXPECT_EQ(Form5->StringGrid1->Cell(0, 0), u"学年"_s);
+  EXPECT_EQ(Form5->StringGrid1->Cell(1, 0), u"開始年月～修了年月"_s);
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Form5->StringGrid1->Cell(1, k).isEmpty()) << k;
+  EXPECT_EQ(Form5->StringGrid1->Cell(0, 4), u"小学4年"_s);
+  EXPECT_EQ(Form5->StringGrid1->Cell(1, 4), QString());
+  for (int k = 5; k <= 12; ++k) {
+    EXPECT_EQ(Form5->StringGrid1->Cell(0, k), QString()) << k;
+    EXPECT_EQ(Form5->StringGrid1->Cell(1, k), QString()) << k;
+  }
+}
+
+TEST_F(SchoolListTest, ShowingTheListNeverEndsTheProgram) {
+  Form1->CheckBox1->setChecked(true);
+  ShowList(u"1990/02/10"_s);
+  EXPECT_FALSE(platform::TerminateRequested());
+  EXPECT_TRUE(Form5->isVisible());
+}
+
+TEST_F(SchoolListTest, CloseButtonEndsTheProgramOnlyWithTheQuitOptionAndTheCloseBoxNever) {
+  struct Case {
+    const char* name;
+    bool quitOption;
+    bool closeBox;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"close button", false, false, false},
+      {"close button with the quit option", true, false, true},
+      {"close box", false, true, false},
+      {"close box with the quit option", true, true, false},
+  };
+  for (const auto& c : cases) {
+    platform::ResetTerminateRequest();
+    ShowList(u"1990/02/10"_s);
+    ASSERT_TRUE(Form5->isVisible());
+    Form1->CheckBox1->setChecked(c.quitOption);
+    if (c.closeBox) {
+      Form5->close();
+    } else {
+      Click(Form5->Button1);
+    }
+    EXPECT_FALSE(Form5->isVisible()) << c.name;
+    EXPECT_EQ(platform::TerminateRequested(), c.ends) << c.name;
+    ExpectTable1990();  // hiding keeps the texts
+  }
+}
+
+TEST_F(SchoolListTest, WindowLayout) {
+  EXPECT_EQ(Form5->windowTitle(), u"小・中・高校在籍年一覧"_s);
+  EXPECT_EQ(Form5->size(), QSize(386, 332));
+  EXPECT_EQ(Form5->minimumSize(), Form5->maximumSize());
+  EXPECT_EQ(Form5->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+  EXPECT_EQ(Form5->Label1->text(), u"日本の学校における標準的な在籍期間を表示しています。"_s);
+  EXPECT_EQ(Form5->Label1->pos(), QPoint(8, 12));
+  EXPECT_EQ(Form5->Button1->text(), u"閉じる(&C)"_s);
+  EXPECT_EQ(Form5->Button1->geometry(), QRect(100, 298, 75, 25));
+  EXPECT_EQ(Form5->Button2->text(), u"リストを保存(&S)"_s);
+  EXPECT_EQ(Form5->Button2->geometry(), QRect(188, 298, 97, 25));
+
+  platform::TStringGrid* grid = Form5->StringGrid1;
+  EXPECT_EQ(grid->geometry(), QRect(8, 36, 370, 255));
+  EXPECT_EQ(grid->columnCount(), 2);
+  EXPECT_EQ(grid->rowCount(), 13);
+  EXPECT_EQ(grid->columnWidth(0), 60);
+  EXPECT_EQ(grid->columnWidth(1), 300);
+  for (int row = 0; row < 13; ++row) EXPECT_EQ(grid->rowHeight(row), 18) << row;
+  EXPECT_TRUE(grid->showGrid());
+  EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  for (int row = 0; row < 13; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      const Qt::ItemFlags flags = grid->item(row, column)->flags();
+      EXPECT_FALSE(flags.testFlag(Qt::ItemIsEditable)) << row << "," << column;
+      EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), row > 0) << row << "," << column;
+      EXPECT_EQ(grid->Cell(column, row), QString()) << "a new window's cells are empty";
+    }
+  }
+}
+
+TEST_F(SchoolListTest, TabOrderAndAccessibleNames) {
+  EXPECT_EQ(Form5->Button1->nextInFocusChain(), Form5->StringGrid1);
+  QWidget* afterGrid = Form5->StringGrid1->nextInFocusChain();
+  while (afterGrid && afterGrid->parentWidget() != Form5) afterGrid = afterGrid->nextInFocusChain();
+  EXPECT_EQ(afterGrid, Form5->Button2);
+
+  struct Case {
+    QWidget* control;
+    QString name;
+  };
+  const Case cases[] = {
+      {Form5->Label1, u"日本の学校における標準的な在籍期間を表示しています。"_s},
+      {Form5->StringGrid1, u"在籍年一覧"_s},
+      {Form5->Button1, u"閉じる(C)"_s},
+      {Form5->Button2, u"リストを保存(S)"_s},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.control);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), c.name) << c.control->objectName().toStdString();
+  }
+}
+
+// Bytes of the saved list, put together from the code page 932 bytes of its pieces.
+QByteArray Cp932(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray HeiseiYearText(int year) {
+  return QByteArray::number(year) + Cp932("944e 8169 95bd90ac") + QByteArray::number(year - 1988) +
+         Cp932("944e 816a");
+}
+QByteArray ExpectedFile1990() {
+  const QByteArray stages[] = {Cp932("8fac8a77"), Cp932("92868a77"), Cp932("8d828d5a")};
+  const int grades[] = {6, 3, 3};
+  QByteArray file;
+  int year = 1996;
+  for (int stage = 0; stage < 3; ++stage) {
+    for (int grade = 1; grade <= grades[stage]; ++grade, ++year) {
+      file += stages[stage] + QByteArray::number(grade) + Cp932("944e") + Cp932("8163") +
+              HeiseiYearText(year) + "4" + Cp932("8c8e 8160") + HeiseiYearText(year + 1) + "3" +
+              Cp932("8c8e") + "\r\n";
+    }
+  }
+  return file;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class SaveListTest : public SchoolListTest {
+ protected:
+  QTemporaryDir dir_;
+  void Answer(const QString& path, int filterIndex = 0) {
+    services->saveAnswers.push_back(platform::SaveChoice{path, filterIndex});
+  }
+  void Cancel() { services->saveAnswers.push_back(std::nullopt); }
+  void Save() { Click(Form5->Button2); }
+};
+
+TEST_F(SaveListTest, SavesTheTwelveRowsByteForByte) {
+  ShowList(u"1990/02/10"_s);
+  const QString path = dir_.filePath(u"在籍年.txt"_s);
+  Answer(path);
+  Save();
+
+  const QByteArray saved = ReadAll(path);
+  EXPECT_EQ(saved.size(), 657);
+  EXPECT_EQ(saved.left(53).toHex(' '),
+            QByteArray("8f ac 8a 77 31 94 4e 81 63 31 39 39 36 94 4e 81 69 95 bd 90 ac 38 94 4e "
+                       "81 6a 34 8c 8e 81 60 31 39 39 37 94 4e 81 69 95 bd 90 ac 39 94 4e 81 6a "
+                       "33 8c 8e 0d 0a"));
+  EXPECT_EQ(saved, ExpectedFile1990());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(Form5->isVisible());
+  ExpectTable1990();  // saving changes nothing in the window
+}
+
+TEST_F(SaveListTest, AsksForTheFileWithTheTwoFiltersAndTheDefaultExtension) {
+  const QString path = dir_.filePath(u"list.txt"_s);
+  Answer(path);
+  Save();
+  ASSERT_EQ(services->saveRequests.size(), 1u);
+  const platform::SaveRequest& request = services->saveRequests[0];
+  EXPECT_EQ(request.filter, u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s);
+  EXPECT_EQ(request.filterIndex, 0);
+  EXPECT_EQ(request.fileName, QString());
+  EXPECT_EQ(request.defaultSuffix, u"txt"_s);
+  EXPECT_EQ(services->saveOwners[0], Form5);
+}
+
+TEST_F(SaveListTest, EmptyGridGivesTwelveSeparators) {
+  const QString path = dir_.filePath(u"empty.txt"_s);
+  Answer(path);
+  Save();
+  QByteArray expected;
+  for (int i = 0; i < 12; ++i) expected += Cp932("8163 0d0a");
+  EXPECT_EQ(ReadAll(path), expected);
+  EXPECT_EQ(expected.size(), 48);
+}
+
+TEST_F(SaveListTest, ReplacesALongerFileWithoutAsking) {
+  ShowList(u"1990/02/10"_s);
+  const QString path = dir_.filePath(u"list.txt"_s);
+  WriteBytes(path, QByteArray(4000, 'x'));
+  Answer(path);
+  Save();
+  EXPECT_EQ(ReadAll(path), ExpectedFile1990());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SaveListTest, NextDialogOffersTheLastConfirmedFileAndFilter) {
+  const QString first = dir_.filePath(u"first.txt"_s);
+  Answer(first, 1);
+  Save();
+  Cancel();
+  Save();
+  Save();  // no answer scripted: cancelled too
+  ASSERT_EQ(services->saveRequests.size(), 3u);
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(services->saveRequests[i].fileName, first) << i;
+    EXPECT_EQ(services->saveRequests[i].filterIndex, 1) << i;
+  }
+}
+
+TEST_F(SaveListTest, CancelledDialogWritesNothing) {
+  ShowList(u"1990/02/10"_s);
+  const QString path = dir_.filePath(u"list.txt"_s);
+  WriteBytes(path, "old");
+  Cancel();
+  Save();
+  EXPECT_EQ(ReadAll(path), QByteArray("old"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"list.txt"_s});
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SaveListTest, FailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
+  ShowList(u"1990/02/10"_s);
+  const QString folder = dir_.filePath(u"folder"_s);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = dir_.filePath(u"list.txt"_s);
+  const QByteArray old("old list\r\n");
+  WriteBytes(path, old);
+
+  struct Case {
+    const char* name;
+    QString target;
+    std::optional<qint64> diskSpace;
+    QString message;
+  };
+  const Case cases[] = {
+      {"path is a directory", folder, std::nullopt,
+       u"ファイル \"%1\" を作成できません。"_s.arg(QDir::toNativeSeparators(folder))},
+      {"disk full", path, 100,
+       u"ファイル \"%1\" に書き込めません。"_s.arg(QDir::toNativeSeparators(path))},
+  };
+  for (const auto& c : cases) {
+    Boxes().clear();
+    platform::SetDiskSpaceForTesting(c.diskSpace);
+    Answer(c.target);
+    Save();
+    platform::SetDiskSpaceForTesting(std::nullopt);
+    ASSERT_EQ(Boxes().size(), 1u) << c.name;
+    EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Error) << c.name;
+    EXPECT_EQ(Boxes()[0].caption, u"Nenrix"_s) << c.name;
+    EXPECT_TRUE(Boxes()[0].text.startsWith(c.message)) << Boxes()[0].text.toStdString();
+    EXPECT_TRUE(Boxes()[0].text.endsWith(u'.')) << c.name;
+    EXPECT_EQ(ReadAll(path), old) << c.name;
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{u"folder"_s, u"list.txt"_s}))
+        << c.name;
+    EXPECT_TRUE(QDir(folder).isEmpty()) << c.name;
+    EXPECT_TRUE(Form5->isVisible()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace nenrix::testing
