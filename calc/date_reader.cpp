@@ -81,11 +81,17 @@ bool Tokenize(std::u16string_view text, std::array<Token, kMaxTokens>& tokens, s
     Token& token = tokens[count++];
     token = Token{Kind::kNumber, 0, -1, 0, 0};
     if (c >= u'0' && c <= u'9') {
-      for (; i < text.size() && Fold(text[i]) >= u'0' && Fold(text[i]) <= u'9'; ++i) {
-        token.value = token.value * 10 + (Fold(text[i]) - u'0');
-        if (token.value > kNumberCap) token.value = kNumberCap;
-        ++token.digits;
+      std::int64_t value = c - u'0';
+      int digits = 1;
+      for (++i; i < text.size(); ++i) {
+        const char16_t d = Fold(text[i]);
+        if (d < u'0' || d > u'9') break;
+        value = value * 10 + (d - u'0');
+        if (value > kNumberCap) value = kNumberCap;
+        ++digits;
       }
+      token.value = value;
+      token.digits = digits;
       continue;
     }
     ++i;

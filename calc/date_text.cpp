@@ -1,4 +1,6 @@
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -161,6 +163,134 @@ void AppendEraYear(std::u16string& out, std::int32_t eraYear, int minDigits) {
   if (eraYear > 0) AppendDecimal(out, eraYear, minDigits);
 }
 
+// The six fixed patterns, each recognised by its length and then its text
+// (their lengths differ, which the switch below checks at compile time).
+enum class FixedPattern { kNone, kDay, kDayWeekday, kMonth, kEraYear, kMonthDay, kYear };
+
+// Callers pass the constants themselves, so the address usually settles it.
+bool SameText(std::u16string_view pattern, std::u16string_view fixed) {
+  return pattern.data() == fixed.data() ||
+         std::memcmp(pattern.data(), fixed.data(), fixed.size() * sizeof(char16_t)) == 0;
+}
+
+FixedPattern Recognise(std::u16string_view pattern) {
+  switch (pattern.size()) {
+    case DayPattern.size():
+      return SameText(pattern, DayPattern) ? FixedPattern::kDay : FixedPattern::kNone;
+    case DayWeekdayPattern.size():
+      return SameText(pattern, DayWeekdayPattern) ? FixedPattern::kDayWeekday : FixedPattern::kNone;
+    case MonthPattern.size():
+      return SameText(pattern, MonthPattern) ? FixedPattern::kMonth : FixedPattern::kNone;
+    case EraYearPattern.size():
+      return SameText(pattern, EraYearPattern) ? FixedPattern::kEraYear : FixedPattern::kNone;
+    case MonthDayPattern.size():
+      return SameText(pattern, MonthDayPattern) ? FixedPattern::kMonthDay : FixedPattern::kNone;
+    case YearPattern.size():
+      return SameText(pattern, YearPattern) ? FixedPattern::kYear : FixedPattern::kNone;
+    default:
+      return FixedPattern::kNone;
+  }
+}
+
+// "00" "01" ... "99" in one row.
+constexpr auto kTwoDigits = [] {
+  std::array<char16_t, 200> digits{};
+  for (int v = 0; v < 100; ++v) {
+    digits[2 * v] = static_cast<char16_t>(u'0' + v / 10);
+    digits[2 * v + 1] = static_cast<char16_t>(u'0' + v % 10);
+  }
+  return digits;
+}();
+
+// A text of bounded length built on the stack, so that a fixed pattern costs
+// one allocation: the returned string's.
+class ShortText {
+ public:
+  // Longest locale texts (day names, era names) that fit beside the rest.
+  static constexpr std::size_t kMaxName = 16;
+
+  void Put(char16_t c) { data_[size_++] = c; }
+  void Put(std::u16string_view s) {
+    for (const char16_t c : s) data_[size_++] = c;
+  }
+  void PutTwoDigits(std::int32_t v) {  // 0 to 99
+    data_[size_] = kTwoDigits[2 * v];
+    data_[size_ + 1] = kTwoDigits[2 * v + 1];
+    size_ += 2;
+  }
+  void PutFourDigits(std::int32_t v) {  // 0 to 9999
+    PutTwoDigits(v / 100);
+    PutTwoDigits(v % 100);
+  }
+  void PutDecimal(std::int32_t v) {  // v >= 0
+    char16_t digits[10];
+    int n = 0;
+    do {
+      digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (n > 0) Put(digits[--n]);
+  }
+  std::u16string String() const { return std::u16string(data_, size_); }
+
+ private:
+  char16_t data_[64];
+  std::size_t size_ = 0;
+};
+
+// Writes the text of a fixed pattern; false when a locale text is too long
+// for the short buffer (the general writer then takes over).
+bool WriteFixed(FixedPattern which, const DecodedDay& decoded, ShortText& out) {
+  const CivilDate& date = decoded.date;
+  switch (which) {
+    case FixedPattern::kDay:
+    case FixedPattern::kDayWeekday:
+      out.PutFourDigits(date.year);
+      out.Put(u'年');
+      out.PutTwoDigits(date.month);
+      out.Put(u'月');
+      out.PutTwoDigits(date.day);
+      out.Put(u'日');
+      if (which == FixedPattern::kDayWeekday) {
+        const std::u16string& name = FormatSettings().ShortDayNames[WeekdayOf(decoded.dayNumber)];
+        if (name.size() > ShortText::kMaxName) return false;
+        out.Put(u'(');
+        out.Put(name);
+        out.Put(u')');
+      }
+      break;
+    case FixedPattern::kMonth:
+      out.PutFourDigits(date.year);
+      out.Put(u'年');
+      out.PutTwoDigits(date.month);
+      out.Put(u'月');
+      break;
+    case FixedPattern::kEraYear: {
+      const EraYear era = EraOf(date);
+      if (era.name.size() > ShortText::kMaxName) return false;
+      out.PutFourDigits(date.year);
+      out.Put(u"年（");
+      out.Put(era.name);
+      if (era.year > 0) out.PutDecimal(era.year);
+      out.Put(u"年）");
+      break;
+    }
+    case FixedPattern::kMonthDay: {
+      out.PutTwoDigits(date.month);
+      const char16_t separator = FormatSettings().DateSeparator;
+      if (separator != 0) out.Put(separator);
+      out.PutTwoDigits(date.day);
+      break;
+    }
+    case FixedPattern::kYear:
+      out.PutFourDigits(date.year);
+      break;
+    case FixedPattern::kNone:
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
@@ -203,6 +333,12 @@ std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
 
 std::u16string FormatDate(std::u16string_view pattern, TDateTime value) {
   const detail::DecodedDay decoded = detail::DecodeDay(value);
+  // The six fixed patterns are written directly; the general writer below
+  // gives the same texts.
+  if (const auto which = detail::Recognise(pattern); which != detail::FixedPattern::kNone) {
+    detail::ShortText text;
+    if (detail::WriteFixed(which, decoded, text)) return text.String();
+  }
   const CivilDate& date = decoded.date;
   const TFormatSettings& settings = FormatSettings();
   std::u16string out;

@@ -9,34 +9,40 @@ namespace nenrix {
 namespace detail {
 namespace {
 
-// Days from 1970-01-01 to a proleptic Gregorian date, and back (the
-// 400-year-cycle algorithm; exact for every 64-bit year this core forms).
-constexpr std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
-  y -= m <= 2 ? 1 : 0;  // years begin in March, so 29 February ends a year
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+// Day numbers and dates of the supported range (the 400-year-cycle
+// algorithm). The days are counted from 0000-03-01, so that years begin in
+// March and 29 February ends a year; the count never goes negative for
+// supported days, which keeps the arithmetic unsigned and 32 bits wide and
+// each division by a constant a plain multiply.
+constexpr std::uint32_t kDaysBeforeFirstDay = 305;  // 0000-03-01 to 0001-01-01
+
+constexpr std::int64_t DayNumberOfDate(std::uint32_t y, std::uint32_t m, std::uint32_t d) {
+  y -= m <= 2 ? 1 : 0;
+  const std::uint32_t era = y / 400;
+  const std::uint32_t yoe = y - era * 400;
+  const std::uint32_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const std::uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return std::int64_t{era} * 146097 + doe - kDaysBeforeFirstDay;
 }
 
-constexpr CivilDate CivilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+constexpr CivilDate DateOfDayNumber(std::int64_t dayNumber) {
+  const auto z = static_cast<std::uint32_t>(dayNumber + kDaysBeforeFirstDay);
+  const std::uint32_t era = z / 146097;
+  const std::uint32_t doe = z - era * 146097;
+  const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::uint32_t mp = (5 * doy + 2) / 153;
+  const std::uint32_t d = doy - (153 * mp + 2) / 5 + 1;
+  const std::uint32_t m = mp < 10 ? mp + 3 : mp - 9;
+  const std::uint32_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
   return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
 }
 
-// Day number 1 is 0001-01-01, which lies this many days before 1970-01-01 plus one.
-constexpr std::int64_t kDayNumberOfEpoch = 1 - DaysFromCivil(1, 1, 1);
-static_assert(DaysFromCivil(1899, 12, 30) + kDayNumberOfEpoch == kDayNumberOfSerialZero);
-static_assert(DaysFromCivil(9999, 12, 31) + kDayNumberOfEpoch == kLastSupportedDayNumber);
+static_assert(DayNumberOfDate(1, 1, 1) == 1);
+static_assert(DayNumberOfDate(1899, 12, 30) == kDayNumberOfSerialZero);
+static_assert(DayNumberOfDate(9999, 12, 31) == kLastSupportedDayNumber);
+static_assert(DateOfDayNumber(1).year == 1 && DateOfDayNumber(1).month == 1);
+static_assert(DateOfDayNumber(kLastSupportedDayNumber).day == 31);
 
 constexpr std::int64_t kMaxDayNumber = std::numeric_limits<std::int32_t>::max();
 // 2^63 as a double: the first magnitude whose millisecond count no longer fits.
@@ -45,12 +51,12 @@ constexpr double kMsCountLimit = 9223372036854775808.0;
 }  // namespace
 
 std::int64_t DayNumberOf(const CivilDate& date) {
-  return DaysFromCivil(date.year, date.month, date.day) + kDayNumberOfEpoch;
+  return DayNumberOfDate(static_cast<std::uint32_t>(date.year),
+                         static_cast<std::uint32_t>(date.month),
+                         static_cast<std::uint32_t>(date.day));
 }
 
-CivilDate CivilOfDayNumber(std::int64_t dayNumber) {
-  return CivilFromDays(dayNumber - kDayNumberOfEpoch);
-}
+CivilDate CivilOfDayNumber(std::int64_t dayNumber) { return DateOfDayNumber(dayNumber); }
 
 TimeStamp ToTimeStamp(TDateTime value) {
   const double product = value * static_cast<double>(kMsPerDay);

@@ -45,6 +45,24 @@ TEST(FormatDate, FixedPatterns) {
   }
 }
 
+// The six fixed patterns take a shortcut; the same pattern followed by an
+// empty quoted text goes through the general writer and must give the same
+// text, on every day around the eras and on a stride over all supported days.
+TEST(FormatDate, FixedPatternsAgreeWithTheGeneralWriter) {
+  const std::u16string_view kFixed[] = {DayPattern,      DayWeekdayPattern, MonthPattern,
+                                        EraYearPattern,  MonthDayPattern,   YearPattern};
+  const auto check = [&](TDateTime value) {
+    for (const auto pattern : kFixed) {
+      const std::u16string general = std::u16string(pattern) + u"''";
+      ASSERT_EQ(FormatDate(pattern, value), FormatDate(general, value))
+          << U8(pattern) << " " << value;
+    }
+  };
+  for (TDateTime v = Serial(1860, 1, 1); v <= Serial(2100, 12, 31); v += 1) check(v);
+  for (TDateTime v = Serial(1, 1, 1); v <= Serial(9999, 12, 31); v += 97) check(v);
+  check(Serial(9999, 12, 31));
+}
+
 TEST(FormatDate, EraYearsOfAHundredAndMoreAreWrittenInFull) {
   EXPECT_EQ(U8(FormatDate(EraYearPattern, Serial(2118, 6, 1))), "2118年（令和100年）");
   EXPECT_EQ(U8(FormatDate(EraYearPattern, Serial(9999, 12, 31))), "9999年（令和7981年）");
