@@ -49,8 +49,8 @@ TEST(FormatDate, FixedPatterns) {
 // empty quoted text goes through the general writer and must give the same
 // text, on every day around the eras and on a stride over all supported days.
 TEST(FormatDate, FixedPatternsAgreeWithTheGeneralWriter) {
-  const std::u16string_view kFixed[] = {DayPattern,      DayWeekdayPattern, MonthPattern,
-                                        EraYearPattern,  MonthDayPattern,   YearPattern};
+  const std::u16string_view kFixed[] = {DayPattern,     DayWeekdayPattern, MonthPattern,
+                                        EraYearPattern, MonthDayPattern,   YearPattern};
   const auto check = [&](TDateTime value) {
     for (const auto pattern : kFixed) {
       const std::u16string general = std::u16string(pattern) + u"''";
