@@ -45,7 +45,7 @@ constexpr double kUnixEpochSerial = 25569.0;  // 1970-01-01 as a TDateTime
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMsPerDay = 86400000.0;
 
-constexpr nenrix::TDateTime kOctober1st2012 = 41183.0;   // a Monday
+constexpr nenrix::TDateTime kOctober1st2012 = 41183.0;  // a Monday
 constexpr nenrix::TDateTime kNovember17th2012 = 41230.0;
 constexpr nenrix::TDateTime kBirth1980 = 29344.0;        // 1980-05-03
 constexpr nenrix::TDateTime kSchoolEntry1996 = 35105.0;  // 1996-02-10, entry of a 1990-02-10 birth
@@ -155,8 +155,8 @@ std::unique_ptr<icu::SimpleDateFormat> IcuFormat(const char* pattern, const char
 
 std::unique_ptr<icu::Calendar> IcuCalendar() {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Calendar> c(
-      icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale("ja_JP"), status));
+  std::unique_ptr<icu::Calendar> c(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(),
+                                                                 icu::Locale("ja_JP"), status));
   Check(status, "calendar");
   return c;
 }
@@ -203,7 +203,8 @@ void Add(const std::string& name, Work work) {
       benchmark::DoNotOptimize(result);
     }
   });
-  Cases().push_back({name, [work](std::int64_t n) {
+  Cases().push_back({name,
+                     [work](std::int64_t n) {
                        for (std::int64_t i = 0; i < n; ++i) {
                          auto result = work();
                          benchmark::DoNotOptimize(result);
@@ -329,8 +330,7 @@ void RegisterAll() {
 
   {
     const std::string base = "WholeMonthsBetween/1980-2012/";
-    Add(base + "ours",
-        [] { return nenrix::WholeMonthsBetween(kNovember17th2012, kBirth1980); });
+    Add(base + "ours", [] { return nenrix::WholeMonthsBetween(kNovember17th2012, kBirth1980); });
     Add(base + "glibc", [] { return GlibcWholeMonths(kNovember17th2012, kBirth1980); });
     std::shared_ptr<icu::Calendar> cal = IcuCalendar();
     Add(base + "icu", [cal] {
@@ -411,7 +411,7 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"FormatDate/DayPattern", "glibc", 2.0},       {"FormatDate/DayPattern", "icu", 30.0},
+    {"FormatDate/DayPattern", "glibc", 2.0},      {"FormatDate/DayPattern", "icu", 30.0},
     {"ReadDateText/2012年10月1日", "glibc", 2.0}, {"ReadDateText/2012年10月1日", "icu", 30.0},
     {"FormatDate/EraYearPattern", "glibc", 2.0},
 };
@@ -446,10 +446,10 @@ void PrintSummary(const std::map<std::string, double>& times) {
   }
   std::printf("\ntargets (speed-up of ours, CPU time)\n");
   for (const auto& t : kTargets) {
-    const double ratio = at(std::string(t.group) + "/" + t.against) / at(std::string(t.group) + "/ours");
+    const double ratio =
+        at(std::string(t.group) + "/" + t.against) / at(std::string(t.group) + "/ours");
     std::printf("  %s vs %-5s %8.2fx  (target >= %4.1fx)  %s\n", Padded(t.group, 32).c_str(),
-                t.against, ratio,
-                t.factor, ratio >= t.factor ? "met" : "MISSED");
+                t.against, ratio, t.factor, ratio >= t.factor ? "met" : "MISSED");
   }
 }
 
@@ -479,7 +479,8 @@ int main(int argc, char** argv) {
   RegisterAll();
 
   if (argc == 2 && std::strcmp(argv[1], "--show") == 0) {
-    for (const auto& c : Cases()) std::printf("%s %s\n", Padded(c.name, 40).c_str(), c.show().c_str());
+    for (const auto& c : Cases())
+      std::printf("%s %s\n", Padded(c.name, 40).c_str(), c.show().c_str());
     return 0;
   }
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--instructions") == 0) {

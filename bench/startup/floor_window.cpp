@@ -66,8 +66,8 @@ void BuildPages(QStackedWidget* pages) {
   auto* pets = new QWidget;
   Text(pets, u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, 12, 3, 258);
   auto* ages = Place(new QComboBox(pets), 59, 31, 89, 20);
-  ages->addItems({u"1ヶ月"_s, u"2ヶ月 "_s, u"3ヶ月"_s, u"6ヶ月 "_s, u"9ヶ月 "_s, u"1年"_s,
-                  u"1年半"_s});
+  ages->addItems(
+      {u"1ヶ月"_s, u"2ヶ月 "_s, u"3ヶ月"_s, u"6ヶ月 "_s, u"9ヶ月 "_s, u"1年"_s, u"1年半"_s});
   for (int years = 2; years <= 20; ++years) ages->addItem(QString::number(years) + u"年"_s);
   ages->setCurrentIndex(5);
   Place(new QPushButton(u"&OK"_s, pets), 184, 29, 113, 25);
@@ -110,9 +110,12 @@ int main(int argc, char* argv[]) {
   QPalette sky = column->palette();
   sky.setColor(QPalette::Window, QColor(166, 202, 240));
   column->setPalette(sky);
-  const QString captions[] = {u"現在の年齢"_s,           u"あのとき何歳？"_s,
-                              u"○歳のとき、何年何月？"_s, u"○歳の人の誕生年は？"_s,
-                              u"小・中・高校在籍年一覧を生成"_s, u"犬・猫→ヒト　年齢変換"_s};
+  const QString captions[] = {u"現在の年齢"_s,
+                              u"あのとき何歳？"_s,
+                              u"○歳のとき、何年何月？"_s,
+                              u"○歳の人の誕生年は？"_s,
+                              u"小・中・高校在籍年一覧を生成"_s,
+                              u"犬・猫→ヒト　年齢変換"_s};
   for (int i = 0; i < 6; ++i) {
     auto* button = Place(new QToolButton(column), 4, 3 + 36 * i, 225, 37);
     button->setText(captions[i]);
