@@ -2,4 +2,4 @@
 # Lintian on the package: errors fail, warnings are shown.
 # Usage: run_lintian.sh DEB
 set -euo pipefail
-lintian --fail-on error --display-info --no-tag-display-limit "$1"
+lintian --fail-on error --display-info --tag-display-limit 0 "$1"
