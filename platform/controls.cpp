@@ -1,15 +1,25 @@
 #include "platform/controls.h"
 
+#include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace nenrix::platform {
 namespace {
+
+constexpr QChar kIdeographicSpace(0x3000);
+
+QString WithoutTrailingPadding(QString caption) {
+  while (caption.endsWith(kIdeographicSpace)) caption.chop(1);
+  return caption;
+}
 
 // Accessible names are spoken; the "&" of an accelerator is not.
 QString WithoutAccelerator(QString caption) {
@@ -40,6 +50,40 @@ bool IsPrintable(const QString& text) {
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
     return c.isPrint() || c.category() == QChar::Other_PrivateUse;
   });
+}
+
+// Qt's own interface of a combo box on Linux speaks the chosen item as its
+// name and ignores the accessible name; a box without a label would have none.
+class ComboBoxAccessible final : public QAccessibleWidget {
+ public:
+  explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* box = static_cast<const QComboBox*>(widget());
+    if (t == QAccessible::Name && !box->accessibleName().isEmpty()) return box->accessibleName();
+    if (t == QAccessible::Name || t == QAccessible::Value) return box->currentText();
+    return QAccessibleWidget::text(t);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      static_cast<QComboBox*>(widget())->showPopup();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1StringView(TComboBox::staticMetaObject.className()) && object &&
+      object->isWidgetType()) {
+    return new ComboBoxAccessible(static_cast<QComboBox*>(object));
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -170,6 +214,11 @@ TRadioButton::TRadioButton(const QString& objectName, const QString& caption, QW
 }
 
 TComboBox::TComboBox(const QString& objectName, QWidget* parent) : QComboBox(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(ComboBoxAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   setObjectName(objectName);
   setEditable(false);
 }
@@ -186,9 +235,17 @@ TSpeedButton::TSpeedButton(const QString& objectName, const QString& caption, co
   setAutoRaise(true);  // no frame until the mouse is over it
   setFocusPolicy(Qt::NoFocus);
   // Trailing U+3000 only pad the caption on screen; a screen reader skips them.
-  QString spoken = WithoutAccelerator(caption);
-  while (spoken.endsWith(QChar(0x3000))) spoken.chop(1);
-  setAccessibleName(spoken);
+  setAccessibleName(WithoutTrailingPadding(WithoutAccelerator(caption)));
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
+  // The picture sits at the left edge with the caption beside it, so the
+  // padding has nothing to push; drawn, it would only make Qt elide the caption.
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.text = WithoutTrailingPadding(option.text);
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 TPanel::TPanel(const QString& objectName, Bevel bevel, QWidget* parent) : QFrame(parent) {

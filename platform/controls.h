@@ -106,6 +106,9 @@ class TSpeedButton : public QToolButton {
  public:
   TSpeedButton(const QString& objectName, const QString& caption, const QIcon& picture,
                QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TPanel : public QFrame {

@@ -108,6 +108,7 @@ TForm1::TForm1()
   Edit3 = new TEdit(u"Edit3"_s, this);
   SetPixelFont(Edit3, 16);
   Edit3->setText(EntryExampleText);
+  Edit3->setCursorPosition(0);  // the text is wider than the box: show its start
   Edit3->SetTextColor(kExampleTextColor);
   Edit3->setAccessibleName(u"生年月日（直接入力）"_s);
   SetBounds(Edit3, 300, 12, 301, 24);
@@ -122,6 +123,11 @@ TForm1::TForm1()
 
   Label16->setBuddy(DateTimePicker1);
   Label17->setBuddy(Edit3);
+  // Labels take the size of their text in the font in use, from the position
+  // they were given; wrapping labels keep their width.
+  for (auto* label : findChildren<TLabel*>()) {
+    if (label->AutoSize()) label->SetAutoSize(true);
+  }
 
   SetTabOrder();
   ConnectHandlers();

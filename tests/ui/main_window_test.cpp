@@ -26,8 +26,6 @@ const double kPickerTimeOfDay = 41158.95499986111 - 41158;
 
 TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
 
-QString DayText(TDateTime value) { return Q(FormatDate(DayPattern, value)); }
-
 // The message a failed reading of `text` carries.
 QString ReadingMessage(std::u16string_view text) {
   try {
@@ -471,7 +469,8 @@ TEST_F(MainWindowTest, EnterPressesOkUnlessTheFocusIsOnAnotherButton) {
 TEST_F(MainWindowTest, AltWithTheUnderlinedLetterPressesTheButton) {
   ShowMainWindow();
   QTest::keyClick(Form1, Qt::Key_X, Qt::AltModifier);
-  EXPECT_TRUE(platform::TerminateRequested());
+  // Qt presses a button by its accelerator with a short animation.
+  EXPECT_TRUE(QTest::qWaitFor([] { return platform::TerminateRequested(); }));
 }
 
 TEST_F(MainWindowTest, QuitButtonAndCloseBoxEndTheProgram) {
@@ -530,7 +529,7 @@ TEST_F(MainWindowTest, DigitBoxesTakeOnlyDigits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QTest::keyClicks(c.edit, c.typed);
+    Type(c.edit, c.typed);
     EXPECT_EQ(c.edit->text(), c.kept);
   }
 }
@@ -579,7 +578,9 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
   }
   // Every control of the window carries a name.
   for (QWidget* w : Form1->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty()) continue;  // Qt's own inner parts
+    if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s)) {
+      continue;  // Qt's own inner parts
+    }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
     if (!accessible || w->inherits("nenrix::platform::TTabSheet") ||
         w->inherits("nenrix::platform::TPanel") || w->inherits("nenrix::platform::TImage") ||

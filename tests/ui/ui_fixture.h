@@ -64,6 +64,18 @@ class WindowsTest : public ::testing::Test {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
   }
 
+  // Types the text key by key; characters beyond ASCII come as keys that
+  // carry their text, as from a keyboard layout that has them.
+  static void Type(QWidget* control, const QString& text) {
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(control, char(c.unicode()));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
+
   // The boxes shown so far, and only those.
   std::vector<ShownBox>& Boxes() { return services->boxes; }
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X display, waits for its main window,
+# checks that the window shows its navigation gradient, saves a screenshot,
+# then ends the program with its quit accelerator (Alt+X) and expects exit 0.
+#
+#   start_under_xvfb.sh PROGRAM SCREENSHOT.png
+set -euo pipefail
+
+if [[ ${1:-} != --inside ]]; then
+  for tool in xvfb-run xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/setup-deps.sh installs it)"; exit 1; }
+  done
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+fi
+shift
+program=$1
+shot=$2
+title='Nenrix Ver.5.0'
+
+"$program" &
+pid=$!
+# A safety net only: a program that never shows or never ends fails the test.
+( sleep 60; kill "$pid" 2>/dev/null ) &
+watchdog=$!
+trap 'kill "$watchdog" 2>/dev/null || true' EXIT
+
+window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+echo "main window: $window"
+
+# The gradient of the navigation column below its six buttons: row 250 of
+# the image, at client (100, 316), in RGB(224, 238, 255) once it is drawn.
+expected='srgb(224,238,255)'
+pixel=''
+for _ in $(seq 1 100); do
+  import -window "$window" "$shot"
+  pixel=$(convert "$shot" -format '%[pixel:p{100,316}]' info:)
+  [[ $pixel == "$expected" ]] && break
+  sleep 0.1
+done
+echo "screenshot: $shot ($(identify -format '%wx%h' "$shot")), gradient pixel $pixel"
+[[ $pixel == "$expected" ]] || { echo "the navigation gradient was not drawn"; exit 1; }
+size=$(identify -format '%wx%h' "$shot")
+[[ $size == 611x402 ]] || { echo "client area $size, expected 611x402"; exit 1; }
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+x
+status=0
+wait "$pid" || status=$?
+echo "exit status: $status"
+exit "$status"
