@@ -28,8 +28,9 @@ CivilDate LocalToday();
 // Whole-day value of a Gregorian date; fails for dates outside 0001-01-01 to 9999-12-31
 // or days that do not exist.
 TDateTime EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day);
-// Calendar date of a value (its time of day is ignored); fails before 0001-01-01
-// and for values whose millisecond count does not fit.
+// Calendar date of a value (its time of day is ignored); fails, as an invalid
+// floating-point operation, for values before 0001-01-01 or after 9999-12-31
+// (NaN, infinities and values whose millisecond count does not fit included).
 CivilDate DecodeDate(TDateTime value);
 
 }  // namespace nenrix

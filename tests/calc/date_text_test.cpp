@@ -63,6 +63,25 @@ TEST(FormatDate, FixedPatternsAgreeWithTheGeneralWriter) {
   check(Serial(9999, 12, 31));
 }
 
+TEST(FormatDate, FixedPatternsAgreeWithTheirUpperCaseSpelling) {
+  // Letters match in either case, so each upper-case spelling must render
+  // exactly as the fixed pattern does, over days spread across the range.
+  const std::u16string_view kPairs[][2] = {
+      {DayPattern, u"YYYY\"年\"MM\"月\"DD\"日\""},
+      {DayWeekdayPattern, u"YYYY\"年\"MM\"月\"DD\"日\"(AAA)"},
+      {MonthPattern, u"YYYY\"年\"MM\"月\""},
+      {EraYearPattern, u"YYYY\"年（\"GGE\"年）\""},
+      {MonthDayPattern, u"MM/DD"},
+      {YearPattern, u"yyyy"},
+  };
+  for (double serial = -693593; serial <= 2958465; serial += 997) {
+    for (const auto& [fixed, spelled] : kPairs) {
+      ASSERT_EQ(U8(FormatDate(fixed, serial)), U8(FormatDate(spelled, serial)))
+          << U8(fixed) << " " << serial;
+    }
+  }
+}
+
 TEST(FormatDate, EraYearsOfAHundredAndMoreAreWrittenInFull) {
   EXPECT_EQ(U8(FormatDate(EraYearPattern, Serial(2118, 6, 1))), "2118年（令和100年）");
   EXPECT_EQ(U8(FormatDate(EraYearPattern, Serial(9999, 12, 31))), "9999年（令和7981年）");

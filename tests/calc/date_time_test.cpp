@@ -156,6 +156,9 @@ TEST(AddHours, StepsExactlyToTheMillisecond) {
       {"crosses 1899-12-30 downward", 0.25, -24, -1.25},
       {"back to the first day", Serial(1, 1, 2), -24, Serial(1, 1, 1)},
       {"zero", 41183.5, 0, 41183.5},
+      // 00:13:51.496, whose millisecond product falls just below the whole count.
+      {"rounds to the nearest millisecond", 41183 + 831'496 / 86'400'000.0, 24,
+       41184 + 831'496 / 86'400'000.0},
   };
   for (const auto& c : kCases) EXPECT_NEAR(AddHours(c.start, c.hours), c.expected, 1e-9) << c.name;
 }
