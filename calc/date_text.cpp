@@ -269,10 +269,12 @@ bool WriteFixed(FixedPattern which, const DecodedDay& decoded, ShortText& out) {
       const EraYear era = EraOf(date);
       if (era.name.size() > ShortText::kMaxName) return false;
       out.PutFourDigits(date.year);
-      out.Put(u"年（");
+      out.Put(u'年');
+      out.Put(u'（');
       out.Put(era.name);
       if (era.year > 0) out.PutDecimal(era.year);
-      out.Put(u"年）");
+      out.Put(u'年');
+      out.Put(u'）');
       break;
     }
     case FixedPattern::kMonthDay: {
