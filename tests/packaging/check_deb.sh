@@ -27,6 +27,10 @@ for f in ./usr/bin/nenrix ./usr/share/doc/nenrix/copyright ./usr/share/doc/nenri
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
+# Nothing but the program and its desktop files: no headers or libraries of the build.
+unexpected=$(grep -v '/$' <<<"$files" | grep -Ev '^\./usr/(bin/nenrix|share/(applications|metainfo|icons/hicolor|man/man1|doc/nenrix)/)' || true)
+[[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
