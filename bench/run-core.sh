@@ -6,7 +6,8 @@
 #
 #   bench/run-core.sh [benchmark flags, e.g. --benchmark_filter=FormatDate]
 #
-# Environment: CALLS (calls per case under callgrind, default 2000),
+# Environment: CALLS (calls per case under callgrind, default 2000), CASES
+# (count only the cases whose name holds this text),
 # JOBS (build jobs, default 2), SKIP_CALLGRIND=1, SKIP_TIMED=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,11 +36,13 @@ if [[ ${SKIP_CALLGRIND:-0} != 1 ]]; then
   echo
   echo "== instructions per call (callgrind, $calls calls per case)"
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/cg.out" \
-    "$core" --instructions "$calls" >/dev/null 2>"$out/valgrind.log" ||
+    "$core" --instructions "$calls" "${CASES:-}" >/dev/null 2>"$out/valgrind.log" ||
     { cat "$out/valgrind.log"; exit 1; }
   # One dump per case, in the order the cases ran: its name in the trigger
   # line, its instruction count in the totals line.
-  for f in $(ls "$out"/cg.out.* | sort -t. -k3 -n); do
+  for ((i = 1; ; i++)); do
+    f=$out/cg.out.$i
+    [[ -f $f ]] || break
     awk '/^desc: Trigger: Client Request: /{sub(/^desc: Trigger: Client Request: /,""); name=$0}
          /^totals: /{print name "\t" $2}' "$f"
   done | LC_ALL=C awk -F'\t' -v calls="$calls" '

@@ -19,6 +19,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
+#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
@@ -386,17 +387,23 @@ void RegisterAll() {
 
 // ---- summary ----
 
-// Keeps each case's time per call (the median when repetitions are asked for).
+// Keeps each case's time per call (the median when repetitions are asked
+// for).
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  // Shows only the medians when repetitions are asked for.
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
     for (const auto& run : runs) {
       if (run.error_occurred) continue;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
       times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      shown.push_back(run);
     }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
   const std::map<std::string, double>& times() const { return times_; }
 
