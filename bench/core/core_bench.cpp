@@ -448,11 +448,13 @@ void PrintSummary(const std::map<std::string, double>& times) {
   };
   for (const auto& g : groups) {
     const double ours = at(g + "/ours"), glibc = at(g + "/glibc"), icu = at(g + "/icu");
+    if (std::isnan(ours) && std::isnan(glibc) && std::isnan(icu)) continue;  // filtered out
     std::printf("%s %10.1f %10.1f %10.1f %8.2fx %8.1fx\n", Padded(g, 36).c_str(), ours, glibc, icu,
                 glibc / ours, icu / ours);
   }
   std::printf("\ntargets (speed-up of ours, CPU time)\n");
   for (const auto& t : kTargets) {
+    if (std::isnan(at(std::string(t.group) + "/ours"))) continue;
     const double ratio =
         at(std::string(t.group) + "/" + t.against) / at(std::string(t.group) + "/ours");
     std::printf("  %s vs %-5s %8.2fx  (target >= %4.1fx)  %s\n", Padded(t.group, 32).c_str(),
