@@ -4,6 +4,8 @@
 #include "platform/date_time_picker.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <cmath>
 
@@ -88,6 +90,23 @@ std::optional<TDateTime> TDateTimePicker::MaxDate() const {
 }
 
 TDateTime TDateTimePicker::EarliestDate() { return SerialOf(kEarliestDate); }
+
+bool TDateTimePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
+void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  const bool left = event->key() == Qt::Key_Left;
+  if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
+    const int section = currentSectionIndex() + (left ? -1 : 1);
+    if (section >= 0 && section < sectionCount()) {
+      setCurrentSectionIndex(section);
+      // Select the section's text, as the arrow keys then act on it.
+      setSelectedSection(currentSection());
+    }
+    event->accept();
+    return;
+  }
+  QDateTimeEdit::keyPressEvent(event);
+}
 
 void TDateTimePicker::OnDateChanged(QDate date) {
   if (programChange_ || !date.isValid()) return;

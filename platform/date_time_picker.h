@@ -34,6 +34,12 @@ class TDateTimePicker : public QDateTimeEdit {
   // for the program's own changes.
   void Change();
 
+ protected:
+  // Tab leaves the picker (Qt would step through the year, month and day).
+  bool focusNextPrevChild(bool next) override;
+  // Left and right choose the year, month or day; up and down change it.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void OnDateChanged(QDate date);
   // Shows the date part of value_ without reporting a change.

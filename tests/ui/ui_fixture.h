@@ -18,6 +18,11 @@
 #include "ui/unit5.h"
 #include "ui/windows.h"
 
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
 namespace nenrix::testing {
 
 // The "today" of every window test unless a test sets another.

@@ -1,0 +1,213 @@
+// The layout of the main window and the result dialog against their table:
+// geometry in 96 dpi pixels relative to the parent, caption, stacking and
+// keyboard order.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+struct Row {
+  const char* name;
+  const char* parent;
+  int left, top, width, height;
+  QString caption;  // button caption, label text or box text
+};
+
+const QString kIdeographicSpace(1, QChar(0x3000));
+
+const Row kMainWindow[] = {
+    {"Label16", "Form1", 9, 18, 52, 12, u"生年月日"_s},
+    {"DateTimePicker1", "Form1", 63, 12, 164, 24, {}},
+    {"Label17", "Form1", 245, 18, 48, 12, u"直接入力"_s},
+    {"Edit3", "Form1", 300, 12, 301, 24, u"入力例：2012年10月1日 または 2012/10/1"_s},
+    {"Button3", "Form1", 63, 39, 90, 22, u"和暦→西暦 ▼"_s},
+    {"CheckBox1", "Form1", 468, 42, 135, 17, u"結果表示後、終了する"_s},
+    {"Panel1", "Form1", 6, 66, 233, 297, {}},
+    {"Image1", "Panel1", 0, 0, 233, 297, {}},
+    {"SpeedButton1", "Panel1", 4, 3, 225, 37, u"現在の年齢"_s + kIdeographicSpace.repeated(11)},
+    {"SpeedButton2", "Panel1", 4, 39, 225, 37, u"あのとき何歳？"_s + kIdeographicSpace.repeated(9)},
+    {"SpeedButton3", "Panel1", 4, 75, 225, 37,
+     u"○歳のとき、何年何月？"_s + kIdeographicSpace.repeated(4)},
+    {"SpeedButton6", "Panel1", 4, 111, 225, 37,
+     u"○歳の人の誕生年は？"_s + kIdeographicSpace.repeated(4)},
+    {"SpeedButton4", "Panel1", 4, 147, 225, 37, u"小・中・高校在籍年一覧を生成"_s},
+    {"SpeedButton5", "Panel1", 4, 183, 225, 37,
+     u"犬・猫→ヒト　年齢変換"_s + kIdeographicSpace.repeated(5)},
+    {"PageControl1", "Form1", 245, 65, 356, 298, {}},
+    {"Label3", "TabSheet1", 8, 3, 280, 12,
+     u"現在の年齢を表示するには「OK」をクリックしてください。"_s},
+    {"Label5", "TabSheet2", 8, 0, 189, 12, u"指定した時点での年齡を計算します。"_s},
+    {"DateTimePicker2", "TabSheet2", 17, 18, 164, 24, {}},
+    {"Label8", "TabSheet2", 187, 24, 115, 12, u"時点での年齢を求める"_s},
+    {"Label9", "TabSheet3", 11, 0, 273, 12,
+     u"指定した年齡のとき、何年何月だったかを計算します。"_s},
+    {"Edit1", "TabSheet3", 20, 18, 52, 20, {}},
+    {"Label10", "TabSheet3", 78, 24, 12, 12, u"歳"_s},
+    {"Edit2", "TabSheet3", 101, 18, 55, 20, {}},
+    {"Label11", "TabSheet3", 162, 24, 136, 12, u"ヶ月時点での年月を求める"_s},
+    {"Label12", "TabSheet4", 12, 0, 267, 12,
+     u"生年月日を入力し、下のボタンをクリックしてください。"_s},
+    {"Button4", "TabSheet4", 71, 21, 214, 25, u"小・中・高校在籍年一覧を表示(&S)"_s},
+    {"Label7", "TabSheet5", 12, 3, 258, 12,
+     u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s},
+    {"ComboBox2", "TabSheet5", 59, 31, 89, 20, {}},
+    {"Button2", "TabSheet5", 184, 29, 113, 25, u"&OK"_s},
+    {"Label1", "TabSheet6", 12, 3, 156, 12, u"年齢から誕生年を計算します。"_s},
+    {"RadioButton1", "TabSheet6", 20, 29, 73, 17, u"現在"_s},
+    {"RadioButton2", "TabSheet6", 20, 52, 73, 17, u"指定年月日"_s},
+    {"DateTimePicker3", "TabSheet6", 99, 51, 140, 21, {}},
+    {"Label13", "TabSheet6", 245, 55, 11, 12, u"に"_s},
+    {"Label2", "TabSheet6", 268, 22, 26, 12, u"年齢:"_s},
+    {"Edit4", "TabSheet6", 268, 40, 57, 20, {}},
+    {"Label4", "TabSheet6", 331, 48, 12, 12, u"歳"_s},
+    {"Label14", "TabSheet6", 216, 96, 114, 12, u"の人の誕生年を表示。"_s},
+    {"BitBtn2", "Form1", 7, 369, 153, 25, u"バージョン情報(&A)"_s},
+    {"BitBtn3", "Form1", 166, 369, 153, 25, u"終了(&X)"_s},
+    {"Button1", "Form1", 432, 369, 169, 25, u"OK"_s},
+    {"Panel2", "Form1", 186, 24, 341, 69, {}},
+    {"ComboBox1", "Panel2", 9, 15, 105, 20, {}},
+    {"Wareki", "Panel2", 120, 15, 81, 20, {}},
+    {"Label6", "Panel2", 206, 21, 12, 12, u"年"_s},
+    {"BitBtn1", "Panel2", 239, 13, 92, 25, u"変換(&C)"_s},
+    {"Label15", "Panel2", 51, 50, 244, 12, u"閉じるには「変換」または「和暦→西暦」をクリック"_s},
+};
+
+const Row kResultDialog[] = {
+    {"Image1", "Form4", 16, 8, 32, 32, {}},
+    {"Button1", "Form4", 243, 60, 121, 23, u"OK"_s},
+};
+
+// Our own controls, not the parts Qt builds inside them.
+bool IsOurControl(const QWidget* w) {
+  return QLatin1StringView(w->metaObject()->className()).startsWith("nenrix::"_L1);
+}
+
+QString CaptionOf(const QWidget* w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  return {};
+}
+
+// A label takes the size of its text in the font in use, which differs from
+// the font the table was measured with by a pixel or two; a wrapping label
+// keeps its width.
+constexpr int kFontSlack = 5;
+
+void CheckRows(QWidget* window, std::span<const Row> rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget* w =
+        window->objectName() == QLatin1StringView(row.parent)
+            ? window->findChild<QWidget*>(QLatin1StringView(row.name), Qt::FindDirectChildrenOnly)
+            : window->findChild<QWidget*>(QLatin1StringView(row.parent))
+                  ->findChild<QWidget*>(QLatin1StringView(row.name));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget()->objectName(), QLatin1StringView(row.parent));
+    EXPECT_EQ(w->pos(), QPoint(row.left, row.top));
+    EXPECT_EQ(CaptionOf(w), row.caption);
+    const auto* label = qobject_cast<const platform::TLabel*>(w);
+    if (label && label->AutoSize()) {
+      EXPECT_NEAR(w->width(), row.width, kFontSlack);
+      EXPECT_NEAR(w->height(), row.height, kFontSlack);
+      EXPECT_EQ(w->size(), w->sizeHint());  // never cut off
+    } else {
+      EXPECT_EQ(w->size(), QSize(row.width, row.height));
+      if (label) {
+        EXPECT_LE(label->sizeHint().width(), w->width());
+      }
+    }
+  }
+}
+
+using LayoutTest = WindowsTest;
+
+TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
+  EXPECT_EQ(ui::Form1->size(), QSize(611, 402));
+  EXPECT_EQ(ui::Form1->minimumSize(), ui::Form1->maximumSize());
+  EXPECT_EQ(ui::Form1->windowTitle(), u"Nenrix Ver.5.0"_s);
+  const Qt::WindowFlags flags = ui::Form1->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  CheckRows(ui::Form1, kMainWindow);
+  // Every control of the window is in the table.
+  for (const QWidget* w : ui::Form1->findChildren<QWidget*>()) {
+    if (!IsOurControl(w) || w->objectName().startsWith(u"TabSheet"_s)) continue;
+    EXPECT_TRUE(std::any_of(std::begin(kMainWindow), std::end(kMainWindow), [w](const Row& r) {
+      return w->objectName() == QLatin1StringView(r.name);
+    })) << w->objectName().toStdString();
+  }
+}
+
+TEST_F(LayoutTest, ResultDialogControlsSitWhereTheTableSays) {
+  EXPECT_EQ(ui::Form4->size(), QSize(607, 95));
+  EXPECT_EQ(ui::Form4->minimumSize(), ui::Form4->maximumSize());
+  EXPECT_EQ(ui::Form4->windowTitle(), u"結果"_s);
+  const Qt::WindowFlags flags = ui::Form4->windowFlags();
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  CheckRows(ui::Form4, kResultDialog);
+  EXPECT_EQ(ui::Form4->Label1->pos(), QPoint(72, 8));
+  EXPECT_EQ(ui::Form4->Label2->pos(), QPoint(72, 32));
+  EXPECT_EQ(ui::Form4->Label1->text(), u"Label1"_s);
+  EXPECT_EQ(ui::Form4->Label2->text(), u"Label2"_s);
+  EXPECT_TRUE(ui::Form4->Label1->font().bold());
+  EXPECT_FALSE(ui::Form4->Label2->font().bold());
+  EXPECT_FALSE(ui::Form4->Image1->pixmap().isNull());
+}
+
+TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
+  QStringList stacking;
+  for (const QObject* child : ui::Form1->children()) {
+    if (child->isWidgetType()) stacking << child->objectName();
+  }
+  EXPECT_EQ(stacking, (QStringList{u"Label16"_s, u"Label17"_s, u"CheckBox1"_s, u"BitBtn2"_s,
+                                   u"BitBtn3"_s, u"Button1"_s, u"PageControl1"_s, u"Panel1"_s,
+                                   u"DateTimePicker1"_s, u"Edit3"_s, u"Button3"_s, u"Panel2"_s}));
+  // The speed buttons lie above the gradient picture.
+  EXPECT_EQ(ui::Form1->Panel1->children().indexOf(ui::Form1->Image1), 0);
+}
+
+TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
+  // The whole chain, hidden pages and the hidden era panel included.
+  QStringList chain;
+  QWidget* w = ui::Form1->DateTimePicker1;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w) && w != ui::Form1) {
+      chain << w->objectName();
+    }
+    w = w->nextInFocusChain();
+  } while (w != ui::Form1->DateTimePicker1);
+  EXPECT_EQ(chain,
+            (QStringList{
+                u"DateTimePicker1"_s, u"Edit3"_s,        u"Button1"_s,         u"CheckBox1"_s,
+                u"BitBtn2"_s,         u"BitBtn3"_s,      u"DateTimePicker2"_s, u"Edit2"_s,
+                u"Edit1"_s,           u"Button4"_s,      u"ComboBox2"_s,       u"Button2"_s,
+                u"Edit4"_s,           u"RadioButton1"_s, u"RadioButton2"_s,    u"DateTimePicker3"_s,
+                u"Button3"_s,         u"BitBtn1"_s,      u"Wareki"_s,          u"ComboBox1"_s}));
+}
+
+TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {
+  ShowMainWindow();
+  Click(ui::Form1->SpeedButton3);  // page ○歳: months box first, then years
+  ui::Form1->DateTimePicker1->setFocus();
+  QStringList visited;
+  for (int i = 0; i < 9; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(visited,
+            (QStringList{u"Edit3"_s, u"Button1"_s, u"CheckBox1"_s, u"BitBtn2"_s, u"BitBtn3"_s,
+                         u"Edit2"_s, u"Edit1"_s, u"Button3"_s, u"DateTimePicker1"_s}));
+}
+
+}  // namespace
+}  // namespace nenrix::testing
