@@ -1,0 +1,161 @@
+// The date picker: a TDateTime with a time of day, its latest date, the two
+// setters, and a change event for the user's changes only.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "calc/nenrix_calc.h"
+#include "platform/date_time_picker.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using platform::TDateTimePicker;
+
+constexpr TDateTime kStored = 41158.95499986111;  // 2012-09-06 22:55:11.988
+const double kTimeOfDay = kStored - 41158;
+
+TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+class PickerTest : public ::testing::Test {
+ protected:
+  QWidget window;
+  TDateTimePicker* picker = new TDateTimePicker(u"Picker"_s, kStored, &window);
+  QSignalSpy changes{picker, &TDateTimePicker::Change};
+};
+
+TEST_F(PickerTest, HoldsTheStoredValueExactlyAndShowsTheJapaneseLongDate) {
+  EXPECT_EQ(picker->DateTime(), kStored);
+  EXPECT_EQ(picker->text(), u"2012年9月6日"_s);
+  EXPECT_TRUE(picker->calendarPopup());
+  EXPECT_FALSE(picker->MaxDate().has_value());
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(PickerTest, SettingTheDateKeepsTheTimeOfDay) {
+  const std::pair<TDateTime, QString> cases[] = {
+      {Day(2012, 10, 1), u"2012年10月1日"_s},
+      {Day(1980, 5, 3) + 0.5, u"1980年5月3日"_s},  // the argument's time is dropped
+      {Day(1899, 12, 30), u"1899年12月30日"_s},
+      {Day(1868, 1, 25), u"1868年1月25日"_s},  // before day 0: a negative serial
+      {Day(100, 1, 1), u"0100年1月1日"_s},
+      {Day(9999, 12, 31), u"9999年12月31日"_s},
+  };
+  for (const auto& [date, shown] : cases) {
+    SCOPED_TRACE(shown.toStdString());
+    picker->SetDate(date);
+    const TDateTime day = std::trunc(date);
+    EXPECT_DOUBLE_EQ(picker->DateTime(), day < 0 ? day - kTimeOfDay : day + kTimeOfDay);
+    EXPECT_EQ(FormatDate(DayPattern, picker->DateTime()), FormatDate(DayPattern, day));
+    EXPECT_EQ(picker->text(), shown);
+  }
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(PickerTest, SettingTheWholeValueReplacesTheTimeOfDay) {
+  picker->SetDateTime(Day(1955, 5, 3));
+  EXPECT_EQ(picker->DateTime(), Day(1955, 5, 3));
+  picker->SetDate(Day(1960, 1, 1));
+  EXPECT_EQ(picker->DateTime(), Day(1960, 1, 1));
+  picker->SetDateTime(41213.7046277662);
+  EXPECT_EQ(picker->DateTime(), 41213.7046277662);
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(PickerTest, RefusesValuesOutsideItsRangeAndStaysAsItWas) {
+  picker->SetMaxDate(Day(2012, 11, 18));
+  EXPECT_EQ(picker->MaxDate(), Day(2012, 11, 18));
+  const TDateTime refused[] = {
+      Day(2012, 11, 19),        // after the latest date
+      Day(2012, 11, 18) + 1.5,  // the day after, at noon
+      Day(99, 12, 31),          // before the earliest the control can show
+      std::nan(""),
+      1e300,
+  };
+  for (const TDateTime value : refused) {
+    SCOPED_TRACE(value);
+    try {
+      picker->SetDateTime(value);
+      ADD_FAILURE() << "taken";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.message(), u"カレンダーに日付または時刻を設定できません");
+    }
+    EXPECT_THROW(picker->SetDate(value), Failure);
+    EXPECT_EQ(picker->DateTime(), kStored);
+  }
+  picker->SetDateTime(Day(2012, 11, 18) + 0.99);  // the latest day, any time
+  EXPECT_EQ(picker->DateTime(), Day(2012, 11, 18) + 0.99);
+}
+
+TEST_F(PickerTest, ANewLatestDatePullsTheValueBackKeepingItsTime) {
+  picker->SetMaxDate(Day(2000, 1, 1));
+  EXPECT_DOUBLE_EQ(picker->DateTime(), Day(2000, 1, 1) + kTimeOfDay);
+  EXPECT_EQ(picker->calendarWidget()->maximumDate(), QDate(2000, 1, 1));
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(PickerTest, TheUsersChangesAreReportedOnceEachAndKeepTheTimeOfDay) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  picker->setFocus();
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    TDateTime expected;
+  };
+  const Step steps[] = {
+      {"up on the year",
+       [this] {
+         picker->setCurrentSection(QDateTimeEdit::YearSection);
+         QTest::keyClick(picker, Qt::Key_Up);
+       },
+       Day(2013, 9, 6)},
+      {"right to the month, then down",
+       [this] {
+         QTest::keyClick(picker, Qt::Key_Right);
+         QTest::keyClick(picker, Qt::Key_Down);
+       },
+       Day(2013, 8, 6)},
+      {"right to the day, then up",
+       [this] {
+         QTest::keyClick(picker, Qt::Key_Right);
+         QTest::keyClick(picker, Qt::Key_Up);
+       },
+       Day(2013, 8, 7)},
+      {"left back to the month, then up",
+       [this] {
+         QTest::keyClick(picker, Qt::Key_Left);
+         QTest::keyClick(picker, Qt::Key_Up);
+       },
+       Day(2013, 9, 7)},
+      {"a day in the drop-down calendar",
+       [this] { picker->calendarWidget()->setSelectedDate(QDate(1980, 5, 3)); }, Day(1980, 5, 3)},
+  };
+  int expectedChanges = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ++expectedChanges;
+    EXPECT_EQ(changes.count(), expectedChanges);
+    EXPECT_DOUBLE_EQ(picker->DateTime(), step.expected + kTimeOfDay);
+  }
+}
+
+TEST_F(PickerTest, TabLeavesThePicker) {
+  auto* next = new QWidget(&window);
+  next->setFocusPolicy(Qt::StrongFocus);
+  QWidget::setTabOrder(picker, next);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  picker->setFocus();
+  picker->setCurrentSection(QDateTimeEdit::YearSection);
+  QTest::keyClick(picker, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
+}  // namespace
+}  // namespace nenrix::testing

@@ -1,0 +1,119 @@
+// Forms: fixed size, centred first showing, hidden on close, the default
+// button; and the digits-only edit box.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using platform::FormBorder;
+using platform::TButton;
+using platform::TForm;
+
+class FormTest : public ::testing::Test {
+ protected:
+  TForm form{u"Form9"_s, u"題"_s, QSize(300, 100), FormBorder::Single};
+  TButton* ok = new TButton(u"Ok"_s, u"OK"_s, &form);
+  TButton* other = new TButton(u"Other"_s, u"他(&O)"_s, &form);
+  platform::TEdit* edit = new platform::TEdit(u"Edit"_s, &form);
+  QSignalSpy okClicks{ok, &QPushButton::clicked};
+  QSignalSpy otherClicks{other, &QPushButton::clicked};
+
+  void SetUp() override {
+    form.SetDefaultButton(ok);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+};
+
+TEST_F(FormTest, FirstShowingIsCentredAndAMovedWindowStaysPut) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(form.pos(),
+            QPoint(area.x() + (area.width() - 300) / 2, area.y() + (area.height() - 100) / 2));
+  EXPECT_EQ(form.size(), QSize(300, 100));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  form.move(10, 20);
+  form.Close();
+  form.Show();
+  EXPECT_EQ(form.pos(), QPoint(10, 20));
+}
+
+TEST_F(FormTest, TheCloseBoxOnlyHides) {
+  QSignalSpy closeBox(&form, &TForm::CloseBoxUsed);
+  QPointer<TForm> alive(&form);
+  EXPECT_TRUE(form.close());
+  EXPECT_TRUE(form.isHidden());
+  EXPECT_EQ(closeBox.count(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(alive.isNull());
+  form.Close();  // the program's own hiding is no use of the close box
+  EXPECT_EQ(closeBox.count(), 1);
+}
+
+TEST_F(FormTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    Qt::Key key;
+    int okCount, otherCount;
+  };
+  const Case cases[] = {
+      {"Return in a box", edit, Qt::Key_Return, 1, 0},
+      {"keypad Enter in a box", edit, Qt::Key_Enter, 2, 0},
+      {"Return on the default button", ok, Qt::Key_Return, 3, 0},
+      {"Return on another button", other, Qt::Key_Return, 3, 1},
+      {"Esc does nothing", edit, Qt::Key_Escape, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, c.key);
+    EXPECT_EQ(okClicks.count(), c.okCount);
+    EXPECT_EQ(otherClicks.count(), c.otherCount);
+    EXPECT_TRUE(form.isVisible());
+  }
+}
+
+TEST_F(FormTest, AHiddenOrDisabledDefaultButtonIsNotPressed) {
+  ok->setEnabled(false);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Return);
+  ok->setEnabled(true);
+  ok->hide();
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(okClicks.count(), 0);
+}
+
+TEST_F(FormTest, DigitsOnlyBoxesFilterWhatAnInputMethodCommits) {
+  edit->SetDigitsOnly(true);
+  edit->setFocus();
+  const std::pair<QString, QString> cases[] = {
+      {u"１２"_s, u"12"_s},
+      {u"3歳"_s, u"123"_s},
+      {u"あ"_s, u"123"_s},
+  };
+  for (const auto& [committed, kept] : cases) {
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(edit, &event);
+    EXPECT_EQ(edit->text(), kept) << committed.toStdString();
+  }
+  edit->SetDigitsOnly(false);
+  QInputMethodEvent event;
+  event.setCommitString(u"歳"_s);
+  QCoreApplication::sendEvent(edit, &event);
+  EXPECT_EQ(edit->text(), u"123歳"_s);
+}
+
+}  // namespace
+}  // namespace nenrix::testing
