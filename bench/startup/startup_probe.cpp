@@ -13,9 +13,12 @@
 // program is ended with SIGTERM.
 //
 // Prints one line of key=value pairs (times in ms, memory in KiB):
-//   paint_ms map_ms first_damage_ms damage_events rss_kb anon_kb file_kb shmem_kb
+//   paint_ms map_ms first_damage_ms damage_events cpu_ms rss_kb anon_kb file_kb shmem_kb
+// cpu_ms is the CPU time the program's threads had used when the window was
+// found complete (its last damage plus the quiet time, in which it idles).
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -103,6 +106,23 @@ Memory ReadMemory(pid_t pid) {
     if (std::strcmp(key, "RssShmem:") == 0) m.shmem = value;
   }
   return m;
+}
+
+// CPU time of all the program's threads so far, in ms (from the scheduler's
+// nanosecond counters, so it barely moves with other load on the machine).
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double total = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+      double runNs = 0;
+      if (schedstat >> runNs) total += runNs / 1e6;
+    }
+    closedir(dir);
+  }
+  return total;
 }
 
 void Stop(pid_t pid) {
@@ -209,6 +229,7 @@ int main(int argc, char** argv) {
     poll(&p, 1, static_cast<int>(wait < 1 ? 1 : wait));
   }
 
+  const double cpuMs = CpuMs(pid);
   if (failure != nullptr) {
     std::fprintf(stderr, "startup_probe: %s: %s\n", options.program[0], failure);
     Stop(pid);
@@ -221,10 +242,10 @@ int main(int argc, char** argv) {
   Stop(pid);
 
   std::printf(
-      "paint_ms=%.1f map_ms=%.1f first_damage_ms=%.1f damage_events=%ld rss_kb=%ld anon_kb=%ld "
-      "file_kb=%ld shmem_kb=%ld\n",
-      lastDamage - start, mapped - start, firstDamage - start, damageEvents, m.rss, m.anon, m.file,
-      m.shmem);
+      "paint_ms=%.1f map_ms=%.1f first_damage_ms=%.1f damage_events=%ld cpu_ms=%.1f rss_kb=%ld "
+      "anon_kb=%ld file_kb=%ld shmem_kb=%ld\n",
+      lastDamage - start, mapped - start, firstDamage - start, damageEvents, cpuMs, m.rss, m.anon,
+      m.file, m.shmem);
   XCloseDisplay(display);
   return 0;
 }
