@@ -68,6 +68,7 @@ TForm2::TForm2()
       u"StaticText1"_s, u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s,
       this);
   platform::SetBounds(StaticText1, 8, 104, 335, 29);
+  StaticText1->setWordWrap(true);  // two lines fit its height
 
   Label3 = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
   Label3->move(8, 139);

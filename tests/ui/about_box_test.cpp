@@ -94,6 +94,8 @@ TEST_F(AboutBoxTest, LayoutAndTexts) {
   EXPECT_EQ(Form2->StaticText1->text(),
             u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s);
   EXPECT_EQ(Form2->StaticText1->geometry(), QRect(8, 104, 335, 29));
+  EXPECT_TRUE(Form2->StaticText1->wordWrap()) << "the greeting is longer than one line";
+  EXPECT_LE(Form2->StaticText1->heightForWidth(335), 29) << "and fits in two";
   EXPECT_EQ(Form2->Label3->text(), u"サポートWebサイト"_s);
   EXPECT_EQ(Form2->Label3->pos(), QPoint(8, 139));
   EXPECT_EQ(Form2->Label4->pos(), QPoint(112, 139));
