@@ -309,6 +309,30 @@ void TPageControl::SetActivePageIndex(int index) {
 
 int TPageControl::ActivePageIndex() const { return currentIndex(); }
 
+void TPageControl::keyPressEvent(QKeyEvent* event) {
+  // Ctrl+Tab and Ctrl+Shift+Tab step only through pages whose header shows;
+  // with every header hidden they leave the page alone (QTabWidget would
+  // step through hidden ones too).
+  const bool nextPageKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                           event->modifiers().testFlag(Qt::ControlModifier);
+  if (!nextPageKey) {
+    QTabWidget::keyPressEvent(event);
+    return;
+  }
+  const bool backwards =
+      event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+  const int pages = count();
+  for (int step = 1; step < pages; ++step) {
+    const int page = ((currentIndex() + (backwards ? -step : step)) % pages + pages) % pages;
+    if (isTabVisible(page) && isTabEnabled(page)) {
+      setCurrentIndex(page);
+      event->accept();
+      return;
+    }
+  }
+  event->ignore();
+}
+
 TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int fixedRows,
                          QWidget* parent)
     : QTableWidget(rows, columns, parent), fixedRows_(fixedRows) {

@@ -149,6 +149,9 @@ class TPageControl : public QTabWidget {
   void SetTabVisible(int index, bool visible);
   void SetActivePageIndex(int index);
   int ActivePageIndex() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A grid of texts addressed by column and row; selectable, not editable.
