@@ -1,0 +1,1039 @@
+// The monkey: a seeded, reproducible stream of user input over every visible,
+// enabled control of the four windows: clicks, keys, typed, composed and
+// pasted texts of every kind (10,000 characters included), popup choices,
+// picker changes, window switches and close boxes. Boxes and the save dialog
+// are answered by FakeServices; the save dialog cancels, names a new or an
+// existing file, a directory or a file in a missing folder.
+//
+// After every event the windows must still hold together (invariants below)
+// and every failure must have reached the default error box; no exception may
+// pass the event loop, nothing may crash or hang. A failure prints the seed
+// and the events that led to it. NENRIX_MONKEY_SEED and NENRIX_MONKEY_EVENTS
+// choose the run; the same pair replays the same events.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/fonts.h"
+#include "platform/text_file.h"
+#include "ui_fixture.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NENRIX_MONKEY_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NENRIX_MONKEY_ASAN 1
+#endif
+#ifdef NENRIX_MONKEY_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using ui::Form1;
+using ui::Form2;
+using ui::Form4;
+using ui::Form5;
+
+constexpr std::uint64_t kDefaultSeed = 20121117;
+constexpr long kDefaultEvents = 20000;
+// Events kept for the report; the seed replays all of them.
+constexpr std::size_t kEventsReported = 300;
+// No single event takes this long, even under the sanitizers.
+constexpr auto kHangLimit = std::chrono::seconds(120);
+constexpr int kLongTextLength = 10000;
+
+const QColor kExampleGrey(128, 128, 128);
+const QString kSeparator = QString(QChar(0x2026));
+
+// The events of this run, the last ones kept for the report. Written by the
+// test, read by the watchdog and by the crash reports.
+class EventLog {
+ public:
+  void Start(std::uint64_t seed, long events) {
+    const std::lock_guard lock(mutex_);
+    seed_ = seed;
+    planned_ = events;
+    recent_.clear();
+    count_ = 0;
+  }
+  void Add(std::string line) {
+    const std::lock_guard lock(mutex_);
+    ++count_;
+    recent_.push_back("#" + std::to_string(count_) + " " + std::move(line));
+    if (recent_.size() > kEventsReported) recent_.pop_front();
+    progress_.fetch_add(1, std::memory_order_relaxed);
+  }
+  // Appends to the latest event what came of it.
+  void Note(const std::string& text) {
+    const std::lock_guard lock(mutex_);
+    if (!recent_.empty()) recent_.back() += " -> " + text;
+  }
+  long Progress() const { return progress_.load(std::memory_order_relaxed); }
+  std::string Report() const {
+    const std::lock_guard lock(mutex_);
+    return ReportLocked();
+  }
+  // For crash paths: never waits on a lock the crashing thread may hold.
+  void DumpUnlocked() const {
+    std::fputs(ReportLocked().c_str(), stderr);
+    std::fflush(stderr);
+  }
+
+ private:
+  std::string ReportLocked() const {
+    std::string text = "Monkey seed " + std::to_string(seed_) + ", event " +
+                       std::to_string(count_) + " of " + std::to_string(planned_) +
+                       ". Replay: NENRIX_MONKEY_SEED=" + std::to_string(seed_) +
+                       " NENRIX_MONKEY_EVENTS=" + std::to_string(count_) + "\nLast events:\n";
+    for (const auto& line : recent_) text += "  " + line + "\n";
+    return text;
+  }
+
+  mutable std::mutex mutex_;
+  std::deque<std::string> recent_;
+  std::uint64_t seed_ = 0;
+  long planned_ = 0;
+  long count_ = 0;
+  std::atomic<long> progress_{0};
+};
+
+EventLog& Log() {
+  static EventLog log;
+  return log;
+}
+
+std::atomic<bool> running{false};
+
+// What passed the event loop: filled by GuardedApplication::notify.
+std::string& EscapedException() {
+  static std::string text;
+  return text;
+}
+
+// A QApplication whose event delivery reports every exception that a
+// handler let through instead of letting it unwind through Qt.
+class GuardedApplication final : public QApplication {
+ public:
+  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      EscapedException() += std::string("std::exception: ") + e.what() + "; ";
+    } catch (...) {
+      EscapedException() += "exception of unknown type; ";
+    }
+    return false;
+  }
+};
+
+void ReportOnDeath() {
+  if (running) Log().DumpUnlocked();
+}
+
+void ReportAndAbortOnTerminate() {
+  std::fputs("std::terminate called during the monkey run\n", stderr);
+  ReportOnDeath();
+  std::abort();
+}
+
+#ifndef NENRIX_MONKEY_ASAN
+void ReportOnSignal(int signal) {
+  ReportOnDeath();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+#endif
+
+void InstallCrashReports() {
+  std::set_terminate(ReportAndAbortOnTerminate);
+#ifdef NENRIX_MONKEY_ASAN
+  // AddressSanitizer and UndefinedBehaviorSanitizer report first, then this.
+  __sanitizer_set_death_callback(ReportOnDeath);
+#else
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, ReportOnSignal);
+#endif
+}
+
+// Aborts with the report when no event completes within kHangLimit.
+class Watchdog {
+ public:
+  Watchdog()
+      : thread_([this] {
+          long seen = Log().Progress();
+          auto since = std::chrono::steady_clock::now();
+          std::unique_lock lock(mutex_);
+          while (!stop_) {
+            wake_.wait_for(lock, std::chrono::seconds(1));
+            const long now = Log().Progress();
+            if (now != seen) {
+              seen = now;
+              since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > kHangLimit) {
+              std::fputs("The monkey run hangs: no event completed within the limit\n", stderr);
+              std::fputs(Log().Report().c_str(), stderr);
+              std::fflush(stderr);
+              std::abort();
+            }
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+// The texts of the log: printable ASCII as it is, the rest as \uXXXX, long
+// texts cut short with their length.
+std::string Printable(const QString& text, qsizetype limit = 48) {
+  std::string out;
+  const qsizetype shown = std::min(text.size(), limit);
+  for (qsizetype i = 0; i < shown; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x20 && c < 0x7f && c != u'\\') {
+      out += char(c);
+    } else {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", unsigned(c));
+      out += code;
+    }
+  }
+  if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " chars)";
+  return "\"" + out + "\"";
+}
+
+std::string NameOf(const QWidget* w) {
+  if (!w) return "(none)";
+  std::string name = w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                               : w->objectName().toStdString();
+  if (!w->isWindow() && w->window()) name = w->window()->objectName().toStdString() + "." + name;
+  return name;
+}
+
+struct KeyChoice {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+
+// Keys of a keyboard, navigation and editing; no context-menu keys (their
+// menus run a loop of their own).
+const KeyChoice kKeys[] = {
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+    {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_F4, Qt::NoModifier, "F4"},
+    {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+    {Qt::Key_Up, Qt::AltModifier, "Alt+Up"},
+    {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+    {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+    {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+    {Qt::Key_Return, Qt::AltModifier, "Alt+Return"},
+    {Qt::Key_F1, Qt::NoModifier, "F1"},
+};
+
+// The accelerators of the windows' buttons, and two that none has.
+const char kAcceleratorLetters[] = {'A', 'X', 'C', 'S', 'O', 'Q', 'Z'};
+
+const char16_t* const kDateTexts[] = {
+    u"2012年10月1日",  u"2012/10/1",     u"昭和55年5月3日",  u"1月1日",
+    u"1980年05月03日", u"平成1年1月8日", u"明治45年7月30日", u"大正15年12月25日",
+    u"令和1年5月1日",  u"H1.1.8",        u"S64/1/7",         u"２０１２年１０月１日",
+    u"2012-10-01",     u"12/10/1",       u"9999/12/31",      u"100/1/1",
+    u"0/0/0",          u"2012年2月30日", u"2100/2/29",       u"2000/2/29",
+    u"１９８０/５/３", u" 2012/10/1 ",   u"2012/10/1 12:00", u"昭和元年12月25日",
+    u"元年",
+};
+
+char16_t RandomInRange(std::mt19937_64& rng, char16_t first, char16_t last) {
+  return char16_t(first + rng() % (unsigned(last - first) + 1));
+}
+
+enum class TextKind { Digits, DateLike, Ascii, FullWidth, Kanji, Emoji, Control, Mixed };
+constexpr int kTextKinds = 8;
+const char* const kTextKindNames[] = {"digits",     "date",  "ascii",   "full-width",
+                                      "kana/kanji", "emoji", "control", "mixed"};
+
+void AppendOne(std::mt19937_64& rng, TextKind kind, QString& text) {
+  switch (kind) {
+    case TextKind::Digits:
+      text += QChar(RandomInRange(rng, u'0', u'9'));
+      return;
+    case TextKind::DateLike: {
+      static const QString kPieces = u"0123456789年月日/-.昭和平成令和大正明治元 "_s;
+      text += kPieces[qsizetype(rng() % kPieces.size())];
+      return;
+    }
+    case TextKind::Ascii:
+      text += QChar(RandomInRange(rng, 0x20, 0x7e));
+      return;
+    case TextKind::FullWidth:
+      text += rng() % 8 == 0 ? QChar(0x3000) : QChar(RandomInRange(rng, 0xff01, 0xff5e));
+      return;
+    case TextKind::Kanji:
+      switch (rng() % 3) {
+        case 0:
+          text += QChar(RandomInRange(rng, 0x3041, 0x3096));
+          return;
+        case 1:
+          text += QChar(RandomInRange(rng, 0x30a1, 0x30fa));
+          return;
+        default:
+          text += QChar(RandomInRange(rng, 0x4e00, 0x9fff));
+          return;
+      }
+    case TextKind::Emoji: {
+      // A character beyond the BMP as its surrogate pair, now and then joined.
+      const char32_t code = char32_t(0x1f300 + rng() % 0x700);
+      text += QString::fromUcs4(&code, 1);
+      if (rng() % 6 == 0) text += QChar(0x200d);
+      return;
+    }
+    case TextKind::Control: {
+      static const char16_t kControls[] = {0x0000, 0x0001, 0x0008, 0x0009, 0x000a, 0x000d,
+                                           0x001b, 0x007f, 0x0085, 0x00a0, 0x200b, 0x200e,
+                                           0x2028, 0x202e, 0xfeff, 0xfffd, 0xd800, 0xdc00};
+      text += QChar(kControls[rng() % std::size(kControls)]);
+      return;
+    }
+    case TextKind::Mixed:
+      AppendOne(rng, TextKind(rng() % (kTextKinds - 1)), text);
+      return;
+  }
+}
+
+QString RandomText(std::mt19937_64& rng, TextKind kind, int length) {
+  QString text;
+  if (kind == TextKind::DateLike && rng() % 2 == 0) {
+    text = QString::fromUtf16(kDateTexts[rng() % std::size(kDateTexts)]);
+    if (rng() % 4 == 0) AppendOne(rng, TextKind::Mixed, text);
+    return text;
+  }
+  if (kind == TextKind::Digits && rng() % 4 == 0) {
+    static const char16_t* const kNumbers[] = {u"0",          u"00",         u"2147483647",
+                                               u"2147483648", u"4294967296", u"99999999999",
+                                               u"0000000001", u"120",        u"64"};
+    return QString::fromUtf16(kNumbers[rng() % std::size(kNumbers)]);
+  }
+  while (text.size() < length) AppendOne(rng, kind, text);
+  return text;
+}
+
+enum class SaveAnswer { Cancel, NewFile, ExistingFile, JapaneseName, Directory, MissingFolder };
+const char* const kSaveAnswerNames[] = {"cancel",        "new file",  "existing file",
+                                        "Japanese name", "directory", "file in a missing folder"};
+
+class MonkeyTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ASSERT_TRUE(files_.isValid());
+    ShowMainWindow();
+    windows_ = {Form1, Form2, Form4, Form5};
+    for (QWidget* w : windows_) guards_.emplace_back(w);
+    QObject::connect(Form1->DateTimePicker1, &platform::TDateTimePicker::Change, Form1,
+                     [this] { birthPickerChanged_ = true; });
+  }
+
+  void TearDown() override {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    WindowsTest::TearDown();
+  }
+
+  // Runs `events` events from `seed`; stops at the first broken invariant.
+  void Run(std::uint64_t seed, long events) {
+    rng_.seed(seed);
+    Log().Start(seed, events);
+    running = true;
+    for (long i = 0; i < events && !failed_; ++i) {
+      PrepareSaveAnswer();
+      boxesBefore_ = Boxes().size();
+      savesBefore_ = services->saveRequests.size();
+      addressesBefore_ = services->openedAddresses.size();
+      birthPickerChanged_ = false;
+      Step();
+      Check();
+      if (!failed_) EndOfStep();
+    }
+    running = false;
+  }
+
+ private:
+  std::uint64_t Pick(std::uint64_t n) { return rng_() % n; }
+  bool Chance(int percent) { return int(Pick(100)) < percent; }
+
+  void Fail(const std::string& what) {
+    failed_ = true;
+    ADD_FAILURE() << what << "\n" << Log().Report();
+  }
+
+  // The controls the user can reach: visible, enabled and named, in the
+  // visible windows; Qt's inner parts (qt_...) are reached through them.
+  std::vector<QWidget*> Reachable() const {
+    std::vector<QWidget*> controls;
+    for (QWidget* window : windows_) {
+      if (!window->isVisible()) continue;
+      controls.push_back(window);
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(u"qt_"_s)) {
+          controls.push_back(w);
+        }
+      }
+    }
+    return controls;
+  }
+
+  std::vector<QWidget*> VisibleWindows() const {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : windows_)
+      if (w->isVisible()) shown.push_back(w);
+    return shown;
+  }
+
+  template <class T>
+  std::vector<T*> ReachableOf() const {
+    std::vector<T*> found;
+    for (QWidget* w : Reachable())
+      if (auto* t = qobject_cast<T*>(w)) found.push_back(t);
+    return found;
+  }
+
+  // Where the keyboard goes: the focus widget of the active window.
+  QWidget* KeyboardTarget() const {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      return popup->focusWidget() ? popup->focusWidget() : popup;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->isVisible()) return focus;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+  }
+
+  void Step() {
+    if (!followUps_.empty()) {
+      const auto next = std::move(followUps_.front());
+      followUps_.pop_front();
+      return next();
+    }
+    if (QApplication::activePopupWidget() && Chance(70)) return PopupStep();
+    const int roll = int(Pick(1000));
+    if (roll < 300) return ClickStep();
+    if (roll < 520) return KeyStep();
+    if (roll < 700) return TypeStep();
+    if (roll < 740) return ComposeStep();
+    if (roll < 770) return PasteStep();
+    if (roll < 820) return PickerStep();
+    if (roll < 850) return WheelStep();
+    if (roll < 900) return WindowStep();
+    if (roll < 915) return HoverStep();
+    if (roll < 920) return AcceleratorStep();
+    if (roll < 922) return LocaleStep();
+    Log().Add("flush pending events");
+    QCoreApplication::processEvents();
+  }
+
+  void ClickStep() {
+    const auto controls = Reachable();
+    if (controls.empty()) return Idle("click: nothing reachable");
+    QWidget* aimed = controls[Pick(controls.size())];
+    const QRect r = aimed->rect();
+    const QPoint inAimed =
+        Chance(60) ? r.center()
+                   : QPoint(int(Pick(std::max(1, r.width()))), int(Pick(std::max(1, r.height()))));
+    // The click lands on whatever lies topmost at that point of the window.
+    QWidget* window = aimed->window();
+    QWidget* target = window->childAt(aimed->mapTo(window, inAimed));
+    if (!target) target = window;
+    const QPoint at = target->mapFrom(window, aimed->mapTo(window, inAimed));
+    const bool twice = Chance(4);
+    Log().Add(std::string(twice ? "double-click " : "click ") + NameOf(target) + " at (" +
+              std::to_string(at.x()) + "," + std::to_string(at.y()) + ") aimed at " +
+              NameOf(aimed));
+    QPointer<QWidget> guard(target);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    if (twice && guard && guard->isVisible()) {
+      QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+      if (guard) QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+    }
+  }
+
+  void KeyStep() {
+    QWidget* target = KeyboardTarget();
+    if (!target) return Idle("key: no window active");
+    const KeyChoice& k = kKeys[Pick(std::size(kKeys))];
+    Log().Add(std::string("key ") + k.name + " to " + NameOf(target));
+    QTest::keyClick(target, k.key, k.modifiers);
+  }
+
+  TextKind PickTextKind() { return TextKind(Pick(kTextKinds)); }
+
+  // Typed key by key: ASCII as its key, anything else as a key that carries
+  // its text, as from a keyboard layout that has it.
+  void TypeStep() {
+    QWidget* target = KeyboardTarget();
+    if (!target) return Idle("type: no window active");
+    const TextKind kind = PickTextKind();
+    const QString text = RandomText(rng_, kind, 1 + int(Pick(12)));
+    Log().Add(std::string("type ") + kTextKindNames[int(kind)] + " " + Printable(text) + " to " +
+              NameOf(target));
+    QPointer<QWidget> guard(target);
+    for (const QChar c : text) {
+      if (!guard || !guard->isVisible()) break;
+      if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+        QTest::keyClick(guard, char(c.unicode()));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, guard, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
+
+  // What an input method commits: kanji, kana, full-width, emoji and long
+  // texts in one piece, after a preedit now and then.
+  void ComposeStep() {
+    QWidget* target = KeyboardTarget();
+    if (!target || !target->testAttribute(Qt::WA_InputMethodEnabled))
+      return Idle("compose: the focus takes no input method");
+    const TextKind kind = PickTextKind();
+    const int length = Chance(10) ? kLongTextLength : 1 + int(Pick(20));
+    const QString text = RandomText(rng_, kind, length);
+    Log().Add(std::string("compose ") + kTextKindNames[int(kind)] + " " + Printable(text) +
+              " into " + NameOf(target));
+    QPointer<QWidget> guard(target);
+    if (Chance(50)) {
+      QInputMethodEvent preedit(text.left(8), {});
+      QApplication::sendEvent(target, &preedit);
+    }
+    if (!guard) return;
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(target, &commit);
+    if (text.size() >= kLongTextLength) AfterLongText(target);
+  }
+
+  // A text put on the clipboard and pasted with Ctrl+V; the long texts of
+  // 10,000 characters come this way.
+  void PasteStep() {
+    QWidget* target = KeyboardTarget();
+    if (!target) return Idle("paste: no window active");
+    const TextKind kind = PickTextKind();
+    const int length = Chance(25) ? kLongTextLength : 1 + int(Pick(60));
+    const QString text = RandomText(rng_, kind, length);
+    Log().Add(std::string("paste ") + kTextKindNames[int(kind)] + " " + Printable(text) + " into " +
+              NameOf(target));
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    if (text.size() >= kLongTextLength) AfterLongText(target);
+  }
+
+  // A long text is mostly used at once and then cleared, as a user would: a
+  // button that reads the boxes, then select all and delete, each an event
+  // of its own. Left in its box, it would have every later key there lay out
+  // 10,000 characters again, which only slows the run.
+  void AfterLongText(QWidget* box) {
+    if (Chance(10)) return;
+    followUps_.push_back([this] {
+      std::vector<QAbstractButton*> readers;
+      const std::initializer_list<QAbstractButton*> buttons = {Form1->Button1, Form1->Button4,
+                                                              Form1->BitBtn1, Form1->Button2};
+      for (QAbstractButton* b : buttons) {
+        if (b->isVisible() && b->isEnabled()) readers.push_back(b);
+      }
+      if (readers.empty()) return Idle("long text: no button reads it");
+      QAbstractButton* reader = readers[Pick(readers.size())];
+      Log().Add("click " + NameOf(reader) + " with the long text in place");
+      Click(reader);
+    });
+    const QPointer<QWidget> guard(box);
+    for (const KeyChoice& k : {KeyChoice{Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+                               KeyChoice{Qt::Key_Backspace, Qt::NoModifier, "Backspace"}}) {
+      followUps_.push_back([this, guard, k] {
+        if (!guard || !guard->isVisible()) return Idle("long text: its box went away");
+        Log().Add(std::string("key ") + k.name + " to " + NameOf(guard) + " to clear it");
+        QTest::keyClick(guard, k.key, k.modifiers);
+      });
+    }
+  }
+
+  // A date chosen in the picker as its calendar would: any day of the
+  // picker's range, its ends included.
+  void PickerStep() {
+    const auto pickers = ReachableOf<platform::TDateTimePicker>();
+    if (pickers.empty()) return Idle("picker: none reachable");
+    platform::TDateTimePicker* picker = pickers[Pick(pickers.size())];
+    const qint64 first = picker->minimumDate().toJulianDay();
+    const qint64 last = picker->maximumDate().toJulianDay();
+    QDate date;
+    switch (Pick(4)) {
+      case 0:
+        date = picker->minimumDate();
+        break;
+      case 1:
+        date = picker->maximumDate();
+        break;
+      case 2:
+        date = picker->date().addDays(qint64(Pick(800)) - 400);
+        break;
+      default:
+        date = QDate::fromJulianDay(first + qint64(Pick(std::uint64_t(last - first + 1))));
+        break;
+    }
+    Log().Add("pick " + date.toString(Qt::ISODate).toStdString() + " in " + NameOf(picker));
+    picker->setDate(date);
+  }
+
+  void WheelStep() {
+    std::vector<QWidget*> targets;
+    for (auto* c : ReachableOf<QComboBox>()) targets.push_back(c);
+    for (auto* p : ReachableOf<platform::TDateTimePicker>()) targets.push_back(p);
+    if (targets.empty()) return Idle("wheel: nothing reachable");
+    QWidget* target = targets[Pick(targets.size())];
+    const int delta = Chance(50) ? 120 : -120;
+    Log().Add("wheel " + std::to_string(delta) + " on " + NameOf(target));
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+  }
+
+  // Another window brought to the front, or a window's close box used.
+  void WindowStep() {
+    const auto shown = VisibleWindows();
+    if (shown.empty()) return Idle("window: none visible");
+    QWidget* window = shown[Pick(shown.size())];
+    if (Chance(70)) {
+      Log().Add("activate " + NameOf(window));
+      QApplication::setActiveWindow(window);
+    } else {
+      Log().Add("close box of " + NameOf(window));
+      window->close();
+    }
+  }
+
+  // The mouse enters or leaves a label (the about box's link reacts).
+  void HoverStep() {
+    const auto labels = ReachableOf<platform::TLabel>();
+    if (labels.empty()) return Idle("hover: no label reachable");
+    platform::TLabel* label = labels[Pick(labels.size())];
+    if (Chance(50)) {
+      Log().Add("mouse enters " + NameOf(label));
+      const QPointF at(1, 1);
+      QEnterEvent enter(at, at, label->mapToGlobal(at));
+      QApplication::sendEvent(label, &enter);
+    } else {
+      Log().Add("mouse leaves " + NameOf(label));
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(label, &leave);
+    }
+  }
+
+  // Alt with a letter. A button's accelerator clicks it a moment later, so
+  // the run waits for that click to keep the sequence the same every time.
+  void AcceleratorStep() {
+    QWidget* target = KeyboardTarget();
+    if (!target) return Idle("accelerator: no window active");
+    const char letter = kAcceleratorLetters[Pick(std::size(kAcceleratorLetters))];
+    Log().Add(std::string("Alt+") + letter + " to " + NameOf(target));
+    QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+    const auto anyDown = [this] {
+      for (auto* b : ReachableOf<QAbstractButton>())
+        if (b->isDown()) return true;
+      return false;
+    };
+    if (anyDown() && !QTest::qWaitFor([&] { return !anyDown(); }, 2000))
+      Fail("a button pressed by its accelerator stayed down");
+  }
+
+  // The system announces changed regional settings.
+  void LocaleStep() {
+    Log().Add("regional settings changed");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(Form1, &change);
+  }
+
+  // An open drop-down list or calendar: a choice by mouse or key, or closed.
+  void PopupStep() {
+    QWidget* popup = QApplication::activePopupWidget();
+    const auto roll = Pick(10);
+    if (roll < 4) {
+      std::vector<QAbstractItemView*> views;
+      for (auto* v : popup->findChildren<QAbstractItemView*>())
+        if (v->isVisible() && v->model() && v->model()->rowCount() > 0) views.push_back(v);
+      if (!views.empty()) {
+        QAbstractItemView* view = views[Pick(views.size())];
+        const int rows = view->model()->rowCount(view->rootIndex());
+        const int columns = std::max(1, view->model()->columnCount(view->rootIndex()));
+        const QModelIndex index =
+            view->model()->index(int(Pick(std::uint64_t(std::max(1, rows)))),
+                                 int(Pick(std::uint64_t(columns))), view->rootIndex());
+        const QRect cell = view->visualRect(index);
+        if (cell.isValid() && view->viewport()->rect().contains(cell.center())) {
+          Log().Add("choose " + Printable(index.data().toString()) + " in popup " + NameOf(view));
+          QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+          return;
+        }
+      }
+    }
+    if (roll < 8) {
+      QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+      const KeyChoice& k = kKeys[Pick(std::size(kKeys))];
+      Log().Add(std::string("key ") + k.name + " to popup " + NameOf(target));
+      QTest::keyClick(target, k.key, k.modifiers);
+      return;
+    }
+    // A click outside closes it.
+    Log().Add("click outside popup " + NameOf(popup));
+    popup->close();
+  }
+
+  void Idle(const char* why) { Log().Add(std::string("(skipped) ") + why); }
+
+  // The save dialog's next answer, chosen before every event.
+  void PrepareSaveAnswer() {
+    services->saveAnswers.clear();
+    nextSave_ = SaveAnswer(Pick(std::size(kSaveAnswerNames)));
+    const QString dir = files_.path();
+    const int filter = int(Pick(2));
+    QString path;
+    switch (nextSave_) {
+      case SaveAnswer::Cancel:
+        services->saveAnswers.push_back(std::nullopt);
+        return;
+      case SaveAnswer::NewFile:
+        path = dir + u"/list"_s + QString::number(++savedFiles_) + u".txt"_s;
+        break;
+      case SaveAnswer::ExistingFile:
+        path = dir + u"/kept.txt"_s;
+        if (!QFileInfo::exists(path)) {
+          QFile existing(path);
+          if (!existing.open(QIODevice::WriteOnly) || existing.write("old contents\r\n") < 0) {
+            return Fail("cannot prepare an existing file");
+          }
+        }
+        break;
+      case SaveAnswer::JapaneseName:
+        path = dir + u"/在籍年一覧 "_s + QString::number(++savedFiles_) + u".txt"_s;
+        break;
+      case SaveAnswer::Directory:
+        path = dir + u"/a folder"_s;
+        if (!QDir(dir).mkpath(u"a folder"_s)) return Fail("cannot prepare a folder");
+        break;
+      case SaveAnswer::MissingFolder:
+        path = dir + u"/missing/list.txt"_s;
+        break;
+    }
+    services->saveAnswers.push_back(platform::SaveChoice{path, filter});
+    nextSavePath_ = path;
+    nextSaveFilter_ = filter;
+  }
+
+  void Check() {
+    if (!EscapedException().empty()) {
+      const std::string what = EscapedException();
+      EscapedException().clear();
+      return Fail("An exception passed the event loop: " + what);
+    }
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+      if (!guards_[i]) return Fail("a window was destroyed");
+    }
+    if (Form1 != windows_[0] || Form2 != windows_[1] || Form4 != windows_[2] ||
+        Form5 != windows_[3]) {
+      return Fail("a window global changed");
+    }
+    CheckBoxes();
+    if (failed_) return;
+    CheckSave();
+    if (failed_) return;
+    CheckMainWindow();
+    if (failed_) return;
+
+    for (std::size_t i = addressesBefore_; i < services->openedAddresses.size(); ++i) {
+      if (services->openedAddresses[i] != QUrl(platform::ToQ(ui::SupportSiteAddress)))
+        return Fail("opened another address: " +
+                    services->openedAddresses[i].toString().toStdString());
+    }
+    if (Form5->StringGrid1->rowCount() != 13 || Form5->StringGrid1->columnCount() != 2)
+      return Fail("the school grid lost its shape");
+    if (QWidget* modal = QApplication::activeModalWidget())
+      return Fail("a modal window is open: " + NameOf(modal));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && top->isModal()) return Fail("a box is open: " + NameOf(top));
+    }
+  }
+
+  // Every box has its kind's caption and a text; the default error box's text
+  // ends as its rule says (a full stop, or a character not above '.').
+  void CheckBoxes() {
+    for (std::size_t i = boxesBefore_; i < Boxes().size(); ++i) {
+      const ShownBox& box = Boxes()[i];
+      switch (box.kind) {
+        case ShownBox::Kind::Error:
+          Log().Note("error box " + Printable(box.text, 80));
+          if (box.caption != u"Nenrix"_s)
+            return Fail("error box caption " + Printable(box.caption));
+          if (box.text.isEmpty()) return Fail("an empty error box");
+          if (box.text.back() > u'.') return Fail("error box text without its full stop");
+          break;
+        case ShownBox::Kind::Warning:
+          Log().Note("warning " + Printable(box.text, 40));
+          if (box.caption != u"警告"_s || box.text.isEmpty()) return Fail("a malformed warning");
+          break;
+        case ShownBox::Kind::Message:
+          Log().Note("message box " + Printable(box.caption) + " " + Printable(box.text, 40));
+          if (box.owner != Form1 || box.caption.isEmpty() || box.text.isEmpty())
+            return Fail("a malformed message box");
+          break;
+      }
+    }
+  }
+
+  bool ErrorBoxThisStep() {
+    for (std::size_t i = boxesBefore_; i < Boxes().size(); ++i)
+      if (Boxes()[i].kind == ShownBox::Kind::Error) return true;
+    return false;
+  }
+
+  // The saved file holds grid rows 1 to 12 as they stand, each ending in
+  // CR LF; a save that cannot go through reaches the default error box and
+  // leaves the folder, the directory and any old file as they were. Only the
+  // first save dialog of an event has a scripted answer; a second one (a
+  // double click) is cancelled.
+  void CheckSave() {
+    for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
+      const platform::SaveRequest& request = services->saveRequests[i];
+      if (services->saveOwners[i] != Form5) return Fail("the save dialog has another owner");
+      if (request.fileName != lastSavedName_ || request.filterIndex != lastSavedFilter_)
+        return Fail("the save dialog did not start from the last confirmed save");
+      const SaveAnswer answer = i == savesBefore_ ? nextSave_ : SaveAnswer::Cancel;
+      Log().Note(std::string("save dialog answered: ") + kSaveAnswerNames[int(answer)]);
+      if (answer == SaveAnswer::Cancel) continue;
+      lastSavedName_ = nextSavePath_;
+      lastSavedFilter_ = nextSaveFilter_;
+    }
+    if (services->saveRequests.size() == savesBefore_) return;
+    switch (nextSave_) {
+      case SaveAnswer::Cancel:
+        if (ErrorBoxThisStep()) return Fail("a cancelled save showed an error");
+        return;
+      case SaveAnswer::Directory:
+        if (!ErrorBoxThisStep()) return Fail("saving over a directory reported nothing");
+        if (!QFileInfo(nextSavePath_).isDir()) return Fail("the directory was replaced");
+        return;
+      case SaveAnswer::MissingFolder:
+        if (!ErrorBoxThisStep()) return Fail("saving into a missing folder reported nothing");
+        if (QFileInfo::exists(QFileInfo(nextSavePath_).path()))
+          return Fail("the missing folder was created");
+        return;
+      default:
+        break;
+    }
+    if (ErrorBoxThisStep()) return Fail("saving to a writable file failed");
+    QFile saved(nextSavePath_);
+    if (!saved.open(QIODevice::ReadOnly)) return Fail("the saved file is missing");
+    QByteArray expected;
+    for (int row = 1; row <= 12; ++row) {
+      const QString line = Form5->StringGrid1->Cell(0, row) + kSeparator +
+                           Form5->StringGrid1->Cell(1, row) + u"\r\n"_s;
+      expected += platform::EncodeAnsi(platform::FromQ(line));
+    }
+    if (saved.readAll() != expected) return Fail("the saved file differs from the grid");
+  }
+
+  void CheckMainWindow() {
+    if (!Form1->isVisible() && !platform::TerminateRequested())
+      return Fail("the main window hid without the program ending");
+    platform::TPageControl* pages = Form1->PageControl1;
+    if (pages->tabBar()->isVisible()) return Fail("a tab header shows");
+    if (Form1->isVisible()) {
+      int showing = 0;
+      for (int i = 0; i < pages->count(); ++i) showing += pages->widget(i)->isVisible() ? 1 : 0;
+      if (showing != 1) return Fail(std::to_string(showing) + " pages show");
+    }
+    // SpeedButtonN shows page N - 1, whatever its place in the column.
+    const platform::TSpeedButton* byPage[] = {Form1->SpeedButton1, Form1->SpeedButton2,
+                                              Form1->SpeedButton3, Form1->SpeedButton4,
+                                              Form1->SpeedButton5, Form1->SpeedButton6};
+    const int page = pages->ActivePageIndex();
+    if (page < 0 || page >= 6) return Fail("no page is active");
+    for (int i = 0; i < 6; ++i) {
+      if (byPage[i]->isChecked() != (i == page))
+        return Fail("page " + std::to_string(page) + " shows, but " + NameOf(byPage[i]) +
+                    (byPage[i]->isChecked() ? " is down" : " is up"));
+    }
+    if (Form1->Edit3->TextColor() != kExampleGrey) leftExample_ = true;
+    if (leftExample_ && Form1->Edit3->TextColor() == kExampleGrey)
+      return Fail("the example text's grey came back");
+    if (birthPickerChanged_ &&
+        Form1->Edit3->text() !=
+            platform::ToQ(FormatDate(DayPattern, Form1->DateTimePicker1->DateTime())))
+      return Fail("the birth-date box does not follow the picker");
+    const QDate today(kFixedToday.year, kFixedToday.month, kFixedToday.day);
+    if (Form1->DateTimePicker1->date() > today.addDays(1))
+      return Fail("the birth-date picker went past tomorrow");
+    if (Form1->DateTimePicker2->date() > today) return Fail("the date picker went past today");
+  }
+
+  // An end request is taken back so that the run goes on; the window that
+  // the window manager would activate gets the focus back.
+  void EndOfStep() {
+    if (platform::TerminateRequested()) {
+      Log().Note("the program would end; going on");
+      platform::ResetTerminateRequest();
+      if (!Form1->isVisible()) Form1->Show();
+    }
+    if (!QApplication::activeWindow() && !QApplication::activePopupWidget()) {
+      const auto shown = VisibleWindows();
+      if (!shown.empty()) QApplication::setActiveWindow(shown.back());
+    }
+  }
+
+  QTemporaryDir files_;
+  std::mt19937_64 rng_;
+  std::vector<QWidget*> windows_;
+  std::vector<QPointer<QWidget>> guards_;
+  std::deque<std::function<void()>> followUps_;
+  bool failed_ = false;
+  bool leftExample_ = false;
+  bool birthPickerChanged_ = false;
+  std::size_t boxesBefore_ = 0;
+  std::size_t savesBefore_ = 0;
+  std::size_t addressesBefore_ = 0;
+  SaveAnswer nextSave_ = SaveAnswer::Cancel;
+  QString nextSavePath_;
+  int nextSaveFilter_ = 0;
+  QString lastSavedName_;
+  int lastSavedFilter_ = 0;
+  int savedFiles_ = 0;
+};
+
+// Found by the monkey: Ctrl+Tab inside the page control stepped to the next
+// page although every header is hidden, and the speed button that was down
+// no longer matched the page.
+class PageKeysTest : public WindowsTest {};
+
+TEST_F(PageKeysTest, CtrlTabLeavesThePageToTheSpeedButtons) {
+  ShowMainWindow();
+  Click(Form1->SpeedButton6);
+  Form1->Edit4->setFocus();
+  QTest::keyClick(Form1->Edit4, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 5);
+  QTest::keyClick(Form1->Edit4, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 5);
+  EXPECT_TRUE(Form1->SpeedButton6->isChecked());
+  EXPECT_TRUE(Form1->TabSheet6->isVisible());
+}
+
+template <class T>
+T FromEnvironment(const char* name, T fallback) {
+  bool ok = false;
+  const qulonglong value = qgetenv(name).toULongLong(&ok);
+  return ok ? T(value) : fallback;
+}
+
+TEST_F(MonkeyTest, EveryWindowSurvivesRandomInput) {
+  const auto seed = FromEnvironment<std::uint64_t>("NENRIX_MONKEY_SEED", kDefaultSeed);
+  const long events = FromEnvironment<long>("NENRIX_MONKEY_EVENTS", kDefaultEvents);
+  const Watchdog watchdog;
+  Run(seed, events);
+  std::fprintf(stderr, "Monkey seed %llu: %ld events, %zu boxes, %zu saves\n",
+               static_cast<unsigned long long>(seed), Log().Progress(), Boxes().size(),
+               services->saveRequests.size());
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// QTest complains of every event no widget took; a monkey sends many.
+void QuietUnacceptedEvents(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  // The offscreen platform cannot raise windows or grab the keyboard, and
+  // says so each time.
+  if (message.contains(u"not accepted by receiving widget"_s) ||
+      message.startsWith(u"This plugin does not support"_s))
+    return;
+  if (previousMessageHandler) previousMessageHandler(type, context, message);
+}
+
+}  // namespace
+}  // namespace nenrix::testing
+
+int main(int argc, char* argv[]) {
+  using namespace nenrix;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  nenrix::testing::InstallCrashReports();
+  nenrix::testing::GuardedApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Nothing of the run may depend on the clock: no blinking cursor, no
+  // animations, a keyboard search that never times out.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  QGuiApplication::styleHints()->setKeyboardInputInterval(std::numeric_limits<int>::max());
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+  for (const auto effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
+                            Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip, Qt::UI_AnimateToolBox})
+    QApplication::setEffectEnabled(effect, false);
+  nenrix::testing::previousMessageHandler = qInstallMessageHandler(nenrix::testing::QuietUnacceptedEvents);
+  platform::SetUpFonts();
+  platform::SetApplicationTitle(QStringLiteral(u"Nenrix"));
+  return RUN_ALL_TESTS();
+}
