@@ -17,12 +17,10 @@ program=$1
 shot=$2
 title='Nenrix Ver.5.0'
 
-"$program" &
+# The time limit is a safety net only: a program that never shows or never
+# ends fails the test instead of hanging it.
+timeout 60 "$program" &
 pid=$!
-# A safety net only: a program that never shows or never ends fails the test.
-( sleep 60; kill "$pid" 2>/dev/null ) &
-watchdog=$!
-trap 'kill "$watchdog" 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
 echo "main window: $window"
