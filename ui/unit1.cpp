@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -209,6 +210,11 @@ void TForm1::BuildPages() {
   SetPixelFont(DateTimePicker3, 13);
   DateTimePicker3->setAccessibleName(u"指定年月日"_s);
   SetBounds(DateTimePicker3, 99, 51, 140, 21);
+  // With Qt's indicator "指定年月日" needs a few pixels more than its stored
+  // width; it grows up to the picker beside it rather than lose its last character.
+  RadioButton2->resize(std::clamp(RadioButton2->sizeHint().width(), RadioButton2->width(),
+                                  DateTimePicker3->x() - RadioButton2->x()),
+                       RadioButton2->height());
   Label13 = new TLabel(u"Label13"_s, u"に"_s, TabSheet6);
   SetBounds(Label13, 245, 55, 11, 12);
   Label13->setBuddy(DateTimePicker3);

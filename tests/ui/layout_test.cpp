@@ -17,6 +17,7 @@ struct Row {
   const char* parent;
   int left, top, width, height;
   QString caption;  // button caption, label text or box text
+  int growsTo = 0;  // a caption that needs it may widen the control up to this width
 };
 
 const QString kIdeographicSpace(1, QChar(0x3000));
@@ -60,7 +61,7 @@ const Row kMainWindow[] = {
     {"Button2", "TabSheet5", 184, 29, 113, 25, u"&OK"_s},
     {"Label1", "TabSheet6", 12, 3, 156, 12, u"年齢から誕生年を計算します。"_s},
     {"RadioButton1", "TabSheet6", 20, 29, 73, 17, u"現在"_s},
-    {"RadioButton2", "TabSheet6", 20, 52, 73, 17, u"指定年月日"_s},
+    {"RadioButton2", "TabSheet6", 20, 52, 73, 17, u"指定年月日"_s, 99 - 20},
     {"DateTimePicker3", "TabSheet6", 99, 51, 140, 21, {}},
     {"Label13", "TabSheet6", 245, 55, 11, 12, u"に"_s},
     {"Label2", "TabSheet6", 268, 22, 26, 12, u"年齢:"_s},
@@ -117,6 +118,11 @@ void CheckRows(QWidget* window, std::span<const Row> rows) {
       EXPECT_NEAR(w->width(), row.width, kFontSlack);
       EXPECT_NEAR(w->height(), row.height, kFontSlack);
       EXPECT_EQ(w->size(), w->sizeHint());  // never cut off
+    } else if (row.growsTo > 0) {
+      EXPECT_EQ(w->height(), row.height);
+      EXPECT_GE(w->width(), row.width);
+      EXPECT_LE(w->width(), row.growsTo);
+      EXPECT_GE(w->width(), std::min(w->sizeHint().width(), row.growsTo));
     } else {
       EXPECT_EQ(w->size(), QSize(row.width, row.height));
       if (label) {
