@@ -48,6 +48,9 @@ std::span<const std::u16string_view> DogCatItems();
 // Page 在籍年: header texts of the school table (row 0, columns 0 and 1).
 inline constexpr std::u16string_view SchoolHeaderGrade = u"学年";
 inline constexpr std::u16string_view SchoolHeaderPeriod = u"開始年月～修了年月";
+// Grade label of school year row k (1 to 12): 小学1年 … 高校3年. It depends on
+// the row alone, so it never fails for k in range.
+std::u16string SchoolGradeLabel(int k);
 
 // The saved school list: for each of the 12 rows, column 0, U+2026 and
 // column 1, each line ending in CR LF.

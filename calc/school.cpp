@@ -37,14 +37,18 @@ TDateTime SchoolEntryDate(TDateTime birth) {
   return AddMonths(birth, IsEarlyBirth(birth) ? kEarlyEntryMonths : kRegularEntryMonths);
 }
 
-// Row k runs from April of the entry year + k - 1 to March of the entry
-// year + k; each year text takes its era from the rendered date.
-SchoolYearTexts SchoolYearRow(TDateTime entry, int k) {
+std::u16string SchoolGradeLabel(int k) {
   if (k < 1 || k > 12) throw std::out_of_range("school year row outside 1 to 12");
   int grade = k;
   std::size_t stage = 0;
   while (grade > kStages[stage].years) grade -= kStages[stage++].years;
-  SchoolYearTexts row{detail::Join(kStages[stage].name, IntegerText(grade), u"年"), {}};
+  return detail::Join(kStages[stage].name, IntegerText(grade), u"年");
+}
+
+// Row k runs from April of the entry year + k - 1 to March of the entry
+// year + k; each year text takes its era from the rendered date.
+SchoolYearTexts SchoolYearRow(TDateTime entry, int k) {
+  SchoolYearTexts row{SchoolGradeLabel(k), {}};
   const std::u16string start = FormatDate(EraYearPattern, AddMonths(entry, 12 * (k - 1)));
   const std::u16string end = FormatDate(EraYearPattern, AddMonths(entry, 12 * k));
   row.periodText = detail::Join(start, u"4月～", end, u"3月");

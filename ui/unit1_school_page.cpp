@@ -8,17 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
-namespace {
-
-// Grade labels depend on the row alone. Taking them from a row whose dates
-// always exist lets a label reach the grid before its row's dates are
-// computed, which fail only for birth years near 9999.
-std::u16string GradeLabel(int k) {
-  static const TDateTime kAnyEntry = EncodeDate(2000, 4, 1);
-  return SchoolYearRow(kAnyEntry, k).gradeLabel;
-}
-
-}  // namespace
 
 // The list window shows before anything is computed. On a failure the cells
 // written so far keep their new texts, the others their old ones; the
@@ -32,7 +21,7 @@ void TForm1::Button4Click() {
     grid->SetCell(0, 0, platform::ToQ(SchoolHeaderGrade));
     grid->SetCell(1, 0, platform::ToQ(SchoolHeaderPeriod));
     for (int k = 1; k <= 12; ++k) {
-      grid->SetCell(0, k, platform::ToQ(GradeLabel(k)));
+      grid->SetCell(0, k, platform::ToQ(SchoolGradeLabel(k)));
       grid->SetCell(1, k, platform::ToQ(SchoolYearRow(entry, k).periodText));
     }
   } catch (const Failure&) {

@@ -79,6 +79,14 @@ TEST(SchoolYearRow, TwelveSchoolYears) {
   }
 }
 
+TEST(SchoolGradeLabel, NamesTheRowWithoutAnyDate) {
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_EQ(U8(SchoolGradeLabel(k)), kTableOf1990February10[static_cast<std::size_t>(k - 1)][0])
+        << k;
+  EXPECT_THROW(SchoolGradeLabel(0), std::out_of_range);
+  EXPECT_THROW(SchoolGradeLabel(13), std::out_of_range);
+}
+
 TEST(SchoolYearRow, ARegularBirthStartsAYearLater) {
   FixedToday today(2013, 6, 1);
   const SchoolGridTexts rows = TableOf(Serial(1990, 5, 10));
