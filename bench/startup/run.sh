@@ -12,6 +12,10 @@
 #                and building build/bench-gui
 #   --program    the programs to compare, the first one being the floor
 #                (default: floor and nenrix of the build directory)
+#   --instructions  instead of timing, run each program once under callgrind
+#                and count the instructions it executes from exec until its
+#                window is complete, a figure that does not move with the
+#                machine's load
 #
 # Environment: JOBS (build jobs, default 2), QUIET_MS (200), SETTLE_MS (1000).
 set -euo pipefail
@@ -20,12 +24,14 @@ cd "$(dirname "$0")/../.."
 runs=20
 build=
 programs=()
+instructions=0
 while (($#)); do
   case $1 in
     -n) runs=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --program) programs+=("$2"); shift 2 ;;
-    *) echo "usage: $0 [-n RUNS] [--build DIR] [--program NAME=PATH]..." >&2; exit 2 ;;
+    --instructions) instructions=1; shift ;;
+    *) echo "usage: $0 [-n RUNS] [--build DIR] [--program NAME=PATH]... [--instructions]" >&2; exit 2 ;;
   esac
 done
 
@@ -77,7 +83,25 @@ measure() {  # name path round
   printf '%-8s %3s  %s\n' "$name" "$( ((round)) && echo "$round" || echo warm)" "$line"
 }
 
+# One launch under callgrind: the program is slower there, so the window
+# counts as complete only after 3 s without damage; ending it with SIGTERM
+# makes callgrind write its counts.
+count_instructions() {  # name path
+  local name=$1 path=$2
+  env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
+    XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    "$probe" --size 611x402 --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 \
+    -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" "$(realpath "$path")" \
+    >/dev/null 2>"$work/valgrind.$name.log" || { cat "$work/valgrind.$name.log" >&2; exit 1; }
+  for _ in $(seq 100); do grep -q '^totals:' "$work/cg.$name" 2>/dev/null && break; sleep 0.1; done
+  echo "program=$name ir=$(awk '/^totals:/{print $2}' "$work/cg.$name")" >>"$work/instructions"
+}
+
 run_all() {
+  if ((instructions)); then
+    for p in "${programs[@]}"; do count_instructions "${p%%=*}" "${p#*=}"; done
+    return
+  fi
   local round i
   for p in "${programs[@]}"; do measure "${p%%=*}" "${p#*=}" 0; done
   for ((round = 1; round <= runs; round++)); do
@@ -95,14 +119,28 @@ run_all() {
 }
 
 # A private session bus for all launches, as a desktop session has one.
-export display probe runs work
-export -f measure run_all
+export display probe runs work instructions
+export -f measure count_instructions run_all
 programs_text=$(printf '%s\n' "${programs[@]}")
 export programs_text
 dbus-run-session -- bash -c '
   set -euo pipefail
   mapfile -t programs <<<"$programs_text"
   run_all'
+
+if ((instructions)); then
+  echo
+  LC_ALL=C awk -v reference="${programs[0]%%=*}" '
+    { split($1, p, "="); split($2, n, "="); ir[p[2]] = n[2]; order[++count] = p[2] }
+    END {
+      print "instructions from exec to the complete window (callgrind)"
+      for (i = 1; i <= count; i++) {
+        q = order[i]
+        printf "  %-8s %14.0f  %.2fx of %s\n", q, ir[q], ir[q] / ir[reference], reference
+      }
+    }' "$work/instructions"
+  exit 0
+fi
 
 echo
 echo "$runs launches each after one warm-up, display $display, $(nproc) CPUs, load $(cut -d" " -f1-3 /proc/loadavg)"

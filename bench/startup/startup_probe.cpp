@@ -8,7 +8,8 @@
 // gets mapped (of the given size, when --size is given). Every top-level
 // window gets a DAMAGE object when it is created, so no drawing after the map
 // is missed; the window counts as painted complete once no damage has come
-// for --quiet-ms, and the time of its last damage is the result. The memory
+// for --quiet-ms, and the time of its last damage is the result (a blinking
+// text cursor's thin rectangles do not count). The memory
 // is read from /proc/<pid>/status --settle-ms after the map; then the
 // program is ended with SIGTERM.
 //
@@ -42,6 +43,9 @@ double NowMs() {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
+
+constexpr int kCaretMaxWidth = 8;
+constexpr int kCaretMaxHeight = 40;
 
 // Windows may vanish between their CreateNotify and our requests on them.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
+  const bool debug = std::getenv("STARTUP_PROBE_DEBUG") != nullptr;
   std::map<Window, TopLevel> topLevels;
   Window main = 0;
   double mapped = -1, firstDamage = -1, lastDamage = -1;
@@ -186,6 +191,9 @@ int main(int argc, char** argv) {
       XEvent e;
       XNextEvent(display, &e);
       const double t = NowMs();
+      if (debug && e.type != damageEvent + XDamageNotify) {
+        std::fprintf(stderr, "%8.1f event %d window 0x%lx\n", t - start, e.type, e.xany.window);
+      }
       if (e.type == CreateNotify && e.xcreatewindow.parent == root &&
           !e.xcreatewindow.override_redirect) {
         TopLevel& w = topLevels[e.xcreatewindow.window];
@@ -204,7 +212,15 @@ int main(int argc, char** argv) {
         }
       } else if (e.type == damageEvent + XDamageNotify) {
         const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
-        if (main != 0 && d.drawable == main) {
+        if (debug) {
+          std::fprintf(stderr, "%8.1f damage 0x%lx %dx%d+%d+%d\n", t - start, d.drawable,
+                       d.area.width, d.area.height, d.area.x, d.area.y);
+        }
+        // A text cursor blinking in the focused box keeps damaging a thin
+        // rectangle every half second; that is no painting of the window.
+        const bool caret =
+            firstDamage >= 0 && d.area.width <= kCaretMaxWidth && d.area.height <= kCaretMaxHeight;
+        if (main != 0 && d.drawable == main && !caret) {
           if (firstDamage < 0) firstDamage = t;
           lastDamage = t;
           ++damageEvents;
