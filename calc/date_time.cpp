@@ -25,17 +25,22 @@ constexpr std::int64_t DayNumberOfDate(std::uint32_t y, std::uint32_t m, std::ui
   return std::int64_t{era} * 146097 + doe - kDaysBeforeFirstDay;
 }
 
+// The inverse in Neri and Schneider's form (Euclidean affine functions):
+// the same answers with fewer and shorter dependent steps, which matters
+// because every date text starts here.
 constexpr CivilDate DateOfDayNumber(std::int64_t dayNumber) {
   const auto z = static_cast<std::uint32_t>(dayNumber + kDaysBeforeFirstDay);
-  const std::uint32_t era = z / 146097;
-  const std::uint32_t doe = z - era * 146097;
-  const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::uint32_t mp = (5 * doy + 2) / 153;
-  const std::uint32_t d = doy - (153 * mp + 2) / 5 + 1;
-  const std::uint32_t m = mp < 10 ? mp + 3 : mp - 9;
-  const std::uint32_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
+  const std::uint32_t n1 = 4 * z + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t dayOfCentury = n1 % 146097 / 4;
+  const std::uint64_t p2 = std::uint64_t{2939745} * (4 * dayOfCentury + 3);
+  const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+  const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // 0 is 1 March
+  const std::uint32_t n3 = 2141 * dayOfYear + 197913;
+  const bool janFeb = dayOfYear >= 306;  // January and February end the March-based year
+  return {static_cast<std::int32_t>(100 * century + yearOfCentury + (janFeb ? 1 : 0)),
+          static_cast<std::int32_t>((n3 >> 16) - (janFeb ? 12 : 0)),
+          static_cast<std::int32_t>((n3 & 0xFFFF) / 2141 + 1)};
 }
 
 static_assert(DayNumberOfDate(1, 1, 1) == 1);
@@ -43,6 +48,8 @@ static_assert(DayNumberOfDate(1899, 12, 30) == kDayNumberOfSerialZero);
 static_assert(DayNumberOfDate(9999, 12, 31) == kLastSupportedDayNumber);
 static_assert(DateOfDayNumber(1).year == 1 && DateOfDayNumber(1).month == 1);
 static_assert(DateOfDayNumber(kLastSupportedDayNumber).day == 31);
+static_assert(DateOfDayNumber(kDayNumberOfSerialZero).month == 12 &&
+              DateOfDayNumber(kDayNumberOfSerialZero).day == 30);
 
 constexpr std::int64_t kMaxDayNumber = std::numeric_limits<std::int32_t>::max();
 // 2^63 as a double: the first magnitude whose millisecond count no longer fits.
