@@ -25,8 +25,10 @@ if [[ ${SKIP_TIMED:-0} != 1 ]]; then
   "$core" --show
   echo
   echo "== time per call"
-  "$core" --benchmark_min_time=0.2 --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true "$@"
+  # Repetitions of all cases run in random order, so that a burst of load
+  # from elsewhere hits the three sides alike; the summary takes medians.
+  "$core" --benchmark_min_time=0.1 --benchmark_repetitions=9 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@"
 fi
 
 if [[ ${SKIP_CALLGRIND:-0} != 1 ]]; then
