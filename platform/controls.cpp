@@ -343,6 +343,8 @@ TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int f
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
+  // Arrow keys move between cells; Tab leaves the grid like any other control.
+  setTabKeyNavigation(false);
   setWordWrap(false);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) SetCell(column, row, QString());
