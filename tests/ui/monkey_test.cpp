@@ -12,6 +12,7 @@
 // choose the run; the same pair replays the same events.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDir>
 #include <QEnterEvent>
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QStyleHints>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <atomic>
@@ -33,6 +35,8 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <stdexcept>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -69,6 +73,7 @@ constexpr std::size_t kEventsReported = 300;
 // No single event takes this long, even under the sanitizers.
 constexpr auto kHangLimit = std::chrono::seconds(120);
 constexpr int kLongTextLength = 10000;
+constexpr long kEventsToReachEverything = 10000;
 
 const QColor kExampleGrey(128, 128, 128);
 const QString kSeparator = QString(QChar(0x2026));
@@ -77,8 +82,10 @@ const QString kSeparator = QString(QChar(0x2026));
 // test, read by the watchdog and by the crash reports.
 class EventLog {
  public:
+  // With NENRIX_MONKEY_TRACE set, every event is printed as it completes.
   void Start(std::uint64_t seed, long events) {
     const std::lock_guard lock(mutex_);
+    trace_ = qEnvironmentVariableIsSet("NENRIX_MONKEY_TRACE");
     seed_ = seed;
     planned_ = events;
     recent_.clear();
@@ -87,6 +94,7 @@ class EventLog {
   void Add(std::string line) {
     const std::lock_guard lock(mutex_);
     ++count_;
+    if (!recent_.empty() && trace_) std::fprintf(stderr, "%s\n", recent_.back().c_str());
     recent_.push_back("#" + std::to_string(count_) + " " + std::move(line));
     if (recent_.size() > kEventsReported) recent_.pop_front();
     progress_.fetch_add(1, std::memory_order_relaxed);
@@ -122,6 +130,7 @@ class EventLog {
   std::uint64_t seed_ = 0;
   long planned_ = 0;
   long count_ = 0;
+  bool trace_ = false;
   std::atomic<long> progress_{0};
 };
 
@@ -293,6 +302,23 @@ const KeyChoice kKeys[] = {
     {Qt::Key_F1, Qt::NoModifier, "F1"},
 };
 
+// Keys of a drop-down calendar: navigation, choice and Esc, none with text.
+const KeyChoice kCalendarKeys[] = {
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+    {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+    {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+    {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+};
+
 // The accelerators of the windows' buttons, and two that none has.
 const char kAcceleratorLetters[] = {'A', 'X', 'C', 'S', 'O', 'Q', 'Z'};
 
@@ -419,6 +445,23 @@ class MonkeyTest : public WindowsTest {
     running = false;
   }
 
+  // The named controls of the four windows that no click was aimed at.
+  std::vector<std::string> Unreached() const {
+    std::vector<std::string> missed;
+    for (QWidget* window : windows_) {
+      if (!reached_.contains(NameOf(window))) missed.push_back(NameOf(window));
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        // Qt's inner parts: named qt_..., or the scroll buttons of the page
+        // control's tab bar, which stays hidden.
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s) ||
+            qobject_cast<QTabBar*>(w->parentWidget()))
+          continue;
+        if (!reached_.contains(NameOf(w))) missed.push_back(NameOf(w));
+      }
+    }
+    return missed;
+  }
+
  private:
   std::uint64_t Pick(std::uint64_t n) { return rng_() % n; }
   bool Chance(int percent) { return int(Pick(100)) < percent; }
@@ -471,13 +514,23 @@ class MonkeyTest : public WindowsTest {
     return active && active->isVisible() ? active : nullptr;
   }
 
+  // A date picker's drop-down calendar.
+  static bool IsCalendar(const QWidget* popup) {
+    return popup->findChild<QCalendarWidget*>() != nullptr;
+  }
+
   void Step() {
     if (!followUps_.empty()) {
       const auto next = std::move(followUps_.front());
       followUps_.pop_front();
       return next();
     }
-    if (QApplication::activePopupWidget() && Chance(70)) return PopupStep();
+    // A calendar takes typed text as a date that it applies after a pause
+    // (a timer of its own), at a moment the sequence cannot fix; so while it
+    // is open, everything goes to it and no key carries text.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      if (IsCalendar(popup) || Chance(70)) return PopupStep();
+    }
     const int roll = int(Pick(1000));
     if (roll < 300) return ClickStep();
     if (roll < 520) return KeyStep();
@@ -490,8 +543,10 @@ class MonkeyTest : public WindowsTest {
     if (roll < 915) return HoverStep();
     if (roll < 920) return AcceleratorStep();
     if (roll < 922) return LocaleStep();
+    // Posted and window system events (painting, activation), but no
+    // timers: which of those are due depends on the clock.
     Log().Add("flush pending events");
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
   }
 
   void ClickStep() {
@@ -508,6 +563,7 @@ class MonkeyTest : public WindowsTest {
     if (!target) target = window;
     const QPoint at = target->mapFrom(window, aimed->mapTo(window, inAimed));
     const bool twice = Chance(4);
+    reached_.insert(NameOf(aimed));
     Log().Add(std::string(twice ? "double-click " : "click ") + NameOf(target) + " at (" +
               std::to_string(at.x()) + "," + std::to_string(at.y()) + ") aimed at " +
               NameOf(aimed));
@@ -737,7 +793,8 @@ class MonkeyTest : public WindowsTest {
     }
     if (roll < 8) {
       QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
-      const KeyChoice& k = kKeys[Pick(std::size(kKeys))];
+      const KeyChoice& k = IsCalendar(popup) ? kCalendarKeys[Pick(std::size(kCalendarKeys))]
+                                             : kKeys[Pick(std::size(kKeys))];
       Log().Add(std::string("key ") + k.name + " to popup " + NameOf(target));
       QTest::keyClick(target, k.key, k.modifiers);
       return;
@@ -953,6 +1010,7 @@ class MonkeyTest : public WindowsTest {
   std::vector<QWidget*> windows_;
   std::vector<QPointer<QWidget>> guards_;
   std::deque<std::function<void()>> followUps_;
+  std::set<std::string> reached_;
   bool failed_ = false;
   bool leftExample_ = false;
   bool birthPickerChanged_ = false;
@@ -966,6 +1024,19 @@ class MonkeyTest : public WindowsTest {
   int lastSavedFilter_ = 0;
   int savedFiles_ = 0;
 };
+
+// The guard itself: an exception that a handler lets through is caught at
+// the event loop and reported, not lost.
+TEST(GuardedApplicationTest, ReportsAnExceptionThatPassesTheEventLoop) {
+  struct Thrower : QObject {
+    bool event(QEvent*) override { throw std::runtime_error("thrown by a handler"); }
+  } thrower;
+  QEvent event(QEvent::User);
+  EscapedException().clear();
+  EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &event));
+  EXPECT_NE(EscapedException().find("thrown by a handler"), std::string::npos);
+  EscapedException().clear();
+}
 
 // Found by the monkey: Ctrl+Tab inside the page control stepped to the next
 // page although every header is hidden, and the speed button that was down
@@ -996,6 +1067,11 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomInput) {
   const long events = FromEnvironment<long>("NENRIX_MONKEY_EVENTS", kDefaultEvents);
   const Watchdog watchdog;
   Run(seed, events);
+  // A run of this length reaches every control, or the monkey has lost its
+  // way to some (a window it can no longer open, a control it cannot find).
+  if (events >= kEventsToReachEverything) {
+    for (const auto& name : Unreached()) ADD_FAILURE() << "no click reached " << name;
+  }
   std::fprintf(stderr, "Monkey seed %llu: %ld events, %zu boxes, %zu saves\n",
                static_cast<unsigned long long>(seed), Log().Progress(), Boxes().size(),
                services->saveRequests.size());
