@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Nenrix and runs every test: the whole
-# suite in a release build, then the core (with its fuzz targets) under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# suite in a release build (with the Debian package's checks), then the whole
+# suite again, with the core's fuzz targets, under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
