@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"nenrix"_s);
+  QApplication::setApplicationVersion(QStringLiteral(NENRIX_VERSION));
   nenrix::platform::SetUpDesktopIntegration(app);
   // The windows end the program themselves (quit button, main window closed,
   // quit option); hiding the last one is no end.

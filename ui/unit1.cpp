@@ -68,7 +68,8 @@ QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor&
 }  // namespace
 
 TForm1::TForm1()
-    : TForm(u"Form1"_s, u"Nenrix Ver.5.0"_s, kClientSize, platform::FormBorder::Single) {
+    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize,
+            platform::FormBorder::Single) {
   // Children in stacking order: a later one lies above an earlier one.
   Label16 = new TLabel(u"Label16"_s, u"生年月日"_s, this);
   SetPixelFont(Label16, 12, true);

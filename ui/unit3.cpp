@@ -52,7 +52,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2()
     : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
-  Label2 = new platform::TLabel(u"Label2"_s, u"Ver.5.0"_s, this);
+  Label2 = new platform::TLabel(u"Label2"_s, u"Ver." NENRIX_VERSION_SHORT ""_s, this);
   QFont versionFont(u"Arial"_s);
   versionFont.setPixelSize(24);
   Label2->setFont(versionFont);
