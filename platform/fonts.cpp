@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 using namespace Qt::StringLiterals;
 
@@ -9,24 +10,63 @@ namespace {
 
 constexpr int kProgramPixelSize = 12;
 
+// Faces that stand in for the program's family, best first.
+const QStringList& Substitutes() {
+  static const QStringList substitutes{u"IPAPGothic"_s, u"IPAGothic"_s, u"VL PGothic"_s,
+                                       u"Noto Sans CJK JP"_s, u"TakaoPGothic"_s};
+  return substitutes;
+}
+
+// The face every window gets, looked up once: the family itself when it is
+// installed, else its first installed substitute, else a Japanese gothic
+// (sans-serif) face. Asking Qt for a missing family instead would make it
+// search fontconfig's fallbacks anew for every font and script.
+QString FindProgramFace() {
+  // hasFamily also knows a face by its other names (fontconfig lists
+  // "IPAPGothic" as "IPA Pゴシック" in a Japanese session).
+  if (QFontDatabase::hasFamily(ProgramFontFamily())) return ProgramFontFamily();
+  for (const QString& family : Substitutes()) {
+    if (QFontDatabase::hasFamily(family)) return family;
+  }
+  const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+  for (const QString& family : japanese) {
+    if (!QFontDatabase::isFixedPitch(family) &&
+        (family.contains(u"Gothic"_s) || family.contains(u"ゴシック"_s) ||
+         family.contains(u"Sans"_s))) {
+      return family;
+    }
+  }
+  // Nothing better: Qt's own fallback picks a face that covers Japanese.
+  return japanese.isEmpty() ? ProgramFontFamily() : japanese.first();
+}
+
+const QString& ProgramFace() {
+  static const QString face = FindProgramFace();
+  return face;
+}
+
 }  // namespace
 
 QString ProgramFontFamily() { return u"ＭＳ Ｐゴシック"_s; }
 
 void SetUpFonts() {
-  // Tried in this order when the family itself is missing; when none exists,
-  // Qt's own fallback picks a sans-serif face that covers Japanese.
-  QFont::insertSubstitutions(ProgramFontFamily(), {u"IPAPGothic"_s, u"IPAGothic"_s, u"VL PGothic"_s,
-                                                   u"Noto Sans CJK JP"_s, u"TakaoPGothic"_s});
+  // For fonts that ask for these families by name; the program's own fonts
+  // use the face found once.
+  QFont::insertSubstitutions(ProgramFontFamily(), Substitutes());
   QFont::insertSubstitution(u"Arial"_s, u"Liberation Sans"_s);
   QApplication::setFont(ProgramFont(kProgramPixelSize));
 }
 
 QFont ProgramFont(int pixelSize, bool bold) {
-  QFont font(ProgramFontFamily());
-  font.setStyleHint(QFont::SansSerif);
+  QFont font(ProgramFace());
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  return font;
+}
+
+QFont SubstitutedFont(const QString& family, int pixelSize) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
   return font;
 }
 

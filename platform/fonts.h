@@ -9,11 +9,16 @@ namespace nenrix::platform {
 // The family every window asks for.
 QString ProgramFontFamily();
 
-// Installs the substitutes and makes "ＭＳ Ｐゴシック" at 12 px the application font.
-// Costs no font lookup of its own: Qt resolves the family when it first draws text.
+// Installs the substitutes and makes the program font at 12 px the
+// application font: "ＭＳ Ｐゴシック" when installed, else the face standing in
+// for it, found once from the font list (no fallback search).
 void SetUpFonts();
 
 // The program font at another pixel height (16 px boxes, 13 px picker).
 QFont ProgramFont(int pixelSize, bool bold = false);
+
+// A font asking for `family` by name (such as Arial), which Qt substitutes
+// when it is missing; the face is looked up when the font is first measured.
+QFont SubstitutedFont(const QString& family, int pixelSize);
 
 }  // namespace nenrix::platform
