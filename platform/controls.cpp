@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -78,6 +79,25 @@ class ComboBoxAccessible final : public QAccessibleWidget {
   }
 };
 
+// The header bar of a page control. Qt lays out every header anew whenever a
+// page is added or a header hidden, measuring each caption, even while the bar
+// cannot be seen; until it shows, the headers take no room, and they are
+// measured when it does.
+class PageHeaders final : public QTabBar {
+ public:
+  explicit PageHeaders(QWidget* parent) : QTabBar(parent) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return isVisible() ? QTabBar::tabSizeHint(index) : QSize(0, 0);
+  }
+  void showEvent(QShowEvent* event) override {
+    // Lays the headers out again, now at their measured sizes.
+    setElideMode(elideMode());
+    QTabBar::showEvent(event);
+  }
+};
+
 QAccessibleInterface* ComboBoxAccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1StringView(TComboBox::staticMetaObject.className()) && object &&
       object->isWidgetType()) {
@@ -97,7 +117,7 @@ TLabel::TLabel(const QString& objectName, const QString& caption, QWidget* paren
   setObjectName(objectName);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  resize(sizeHint());
+  // Not sized yet: its font may still change. SetAutoSize(true) or SetCaption sizes it.
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -283,9 +303,13 @@ TTabSheet::TTabSheet(const QString& objectName, QWidget* parent) : QWidget(paren
 
 TPageControl::TPageControl(const QString& objectName, QWidget* parent) : QTabWidget(parent) {
   setObjectName(objectName);
+  setTabBar(new PageHeaders(this));
   setDocumentMode(true);  // flat: no frame around the pages
   setUsesScrollButtons(false);
   tabBar()->setExpanding(false);
+  // Hidden until the control shows: while it is hidden, adding pages and
+  // hiding their headers needs no sizing of the headers.
+  tabBar()->hide();
 }
 
 void TPageControl::AddPage(TTabSheet* page, const QString& caption) {
@@ -293,13 +317,23 @@ void TPageControl::AddPage(TTabSheet* page, const QString& caption) {
   page->setAutoFillBackground(false);
 }
 
+bool TPageControl::AnyTabVisible() const {
+  for (int i = 0; i < count(); ++i) {
+    if (isTabVisible(i)) return true;
+  }
+  return false;
+}
+
 void TPageControl::SetTabVisible(int index, bool visible) {
   setTabVisible(index, visible);
   // With every header hidden the bar would still take its height; the pages
-  // then fill the whole control.
-  bool any = false;
-  for (int i = 0; i < count(); ++i) any = any || isTabVisible(i);
-  tabBar()->setVisible(any);
+  // then fill the whole control. The bar follows when the control shows.
+  if (isVisible()) tabBar()->setVisible(AnyTabVisible());
+}
+
+void TPageControl::showEvent(QShowEvent* event) {
+  tabBar()->setVisible(AnyTabVisible());
+  QTabWidget::showEvent(event);
 }
 
 void TPageControl::SetActivePageIndex(int index) {

@@ -18,8 +18,9 @@ namespace nenrix::platform {
 
 void SetBounds(QWidget* control, int left, int top, int width, int height);
 
-// A caption of its own; sizes itself to its text. Emits the mouse events the
-// about box's link needs.
+// A caption of its own; sizes itself to its text when told to (SetAutoSize,
+// SetCaption), once its font is final. Emits the mouse events the about box's
+// link needs.
 class TLabel : public QLabel {
   Q_OBJECT
  public:
@@ -152,6 +153,10 @@ class TPageControl : public QTabWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool AnyTabVisible() const;
 };
 
 // A grid of texts addressed by column and row; selectable, not editable.

@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "platform/pictures.h"
+
 using namespace Qt::StringLiterals;
 
 namespace nenrix::platform {
@@ -14,8 +16,7 @@ namespace nenrix::platform {
 void SetUpDesktopIntegration(QApplication& app) {
   // NENRIX_APP_ID comes from the build, which names the desktop entry after it.
   QGuiApplication::setDesktopFileName(QLatin1StringView(NENRIX_APP_ID));
-  // An SVG icon is only rendered when a window first asks for a size.
-  QApplication::setWindowIcon(QIcon(u":/icons/nenrix.svg"_s));
+  QApplication::setWindowIcon(ProgramIcon());
 
   auto qtTexts = std::make_unique<QTranslator>(&app);
   if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), u"qtbase"_s, u"_"_s,

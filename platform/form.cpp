@@ -83,6 +83,7 @@ bool TForm::event(QEvent* event) {
       const QRect area = screen->availableGeometry();
       move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    FirstShow();
   }
   return QWidget::event(event);
 }

@@ -38,6 +38,8 @@ class TForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  // Work that can wait until the window first shows (it runs before it appears).
+  virtual void FirstShow() {}
 
  private:
   bool shownOnce_ = false;

@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,9 @@ const QColor kGradientBottom(230, 241, 255);
 constexpr int kGradientWidth = 233;
 constexpr int kGradientHeight = 297;
 
-QIcon Picture(const QString& name) { return QIcon(u":/icons/"_s + name + u".svg"_s); }
+// The navigation buttons show 32 x 32 pictures, the other buttons 16 x 16.
+QIcon NavigationPicture(const QString& name) { return platform::Picture(name, QSize(32, 32)); }
+QIcon ButtonPicture(const QString& name) { return platform::Picture(name, QSize(16, 16)); }
 
 void SetPixelFont(QWidget* control, int pixelSize, bool bold = false) {
   QFont font = control->font();
@@ -68,8 +71,7 @@ QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor&
 }  // namespace
 
 TForm1::TForm1()
-    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize,
-            platform::FormBorder::Single) {
+    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize, platform::FormBorder::Single) {
   // Children in stacking order: a later one lies above an earlier one.
   Label16 = new TLabel(u"Label16"_s, u"生年月日"_s, this);
   SetPixelFont(Label16, 12, true);
@@ -82,10 +84,10 @@ TForm1::TForm1()
   CheckBox1 = new TCheckBox(u"CheckBox1"_s, u"結果表示後、終了する"_s, this);
   SetBounds(CheckBox1, 468, 42, 135, 17);
 
-  BitBtn2 = new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, Picture(u"button-about"_s), this);
+  BitBtn2 = new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"_s), this);
   SetBounds(BitBtn2, 7, 369, 153, 25);
 
-  BitBtn3 = new TBitBtn(u"BitBtn3"_s, u"終了(&X)"_s, Picture(u"button-quit"_s), this);
+  BitBtn3 = new TBitBtn(u"BitBtn3"_s, u"終了(&X)"_s, ButtonPicture(u"button-quit"_s), this);
   SetBounds(BitBtn3, 166, 369, 153, 25);
 
   Button1 = new TButton(u"Button1"_s, u"OK"_s, this);
@@ -240,7 +242,7 @@ void TForm1::BuildNavigation() {
   const auto button = [this, &pad](TSpeedButton*& target, const QString& name,
                                    const QString& caption, int padding, const QString& picture,
                                    int top) {
-    target = new TSpeedButton(name, caption + pad.repeated(padding), Picture(picture), Panel1);
+    target = new TSpeedButton(name, caption + pad.repeated(padding), NavigationPicture(picture), Panel1);
     SetPixelFont(target, 12, true);
     QPalette palette = target->palette();
     palette.setColor(QPalette::ButtonText, kNavigationTextColor);
@@ -279,7 +281,7 @@ void TForm1::BuildEraPanel() {
   SetBounds(Label6, 206, 21, 12, 12);
   Label6->setBuddy(Wareki);
 
-  BitBtn1 = new TBitBtn(u"BitBtn1"_s, u"変換(&C)"_s, Picture(u"button-convert"_s), Panel2);
+  BitBtn1 = new TBitBtn(u"BitBtn1"_s, u"変換(&C)"_s, ButtonPicture(u"button-convert"_s), Panel2);
   SetBounds(BitBtn1, 239, 13, 92, 25);
 
   Label15 = new TLabel(u"Label15"_s, u"閉じるには「変換」または「和暦→西暦」をクリック"_s, Panel2);

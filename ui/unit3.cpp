@@ -3,11 +3,11 @@
 #include <QColor>
 #include <QIcon>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "calc/nenrix_calc.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/strings.h"
 
@@ -37,15 +37,6 @@ void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) 
   label->setPalette(palette);
 }
 
-QPixmap TitlePicture() {
-  QSvgRenderer svg(u":/icons/title.svg"_s);
-  QPixmap picture(kTitlePictureSize);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  svg.render(&painter);
-  return picture;
-}
-
 }  // namespace
 
 TForm2* Form2 = nullptr;
@@ -53,15 +44,12 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2()
     : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
   Label2 = new platform::TLabel(u"Label2"_s, u"Ver." NENRIX_VERSION_SHORT ""_s, this);
-  QFont versionFont(u"Arial"_s);
-  versionFont.setPixelSize(24);
-  Label2->setFont(versionFont);
-  Label2->SetCaption(Label2->text());
-  Label2->move(264, 71);
+  Label2->setFont(platform::SubstitutedFont(u"Arial"_s, 24));
+  Label2->move(264, 71);  // sized at the first showing, when its face is first needed
 
   Image1 = new platform::TImage(u"Image1"_s, this);
   platform::SetBounds(Image1, 45, 20, 33, 33);
-  Image1->setPixmap(QIcon(u":/icons/nenrix.svg"_s).pixmap(32, 32));
+  Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(32, 32)));
   Image1->setAccessibleName(u"Nenrix のアイコン"_s);
 
   StaticText1 = new platform::TStaticText(
@@ -72,6 +60,7 @@ TForm2::TForm2()
 
   Label3 = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
   Label3->move(8, 139);
+  Label3->SetAutoSize(true);
 
   Label4 = new platform::TLabel(u"Label4"_s, platform::ToQ(SupportSiteAddress), this);
   Label4->setFont(platform::ProgramFont(12));
@@ -89,7 +78,7 @@ TForm2::TForm2()
 
   Image2 = new platform::TImage(u"Image2"_s, this);
   platform::SetBounds(Image2, 89, 12, 216, 53);
-  Image2->setPixmap(TitlePicture());
+  Image2->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
   Image2->setAccessibleName(u"Nenrix"_s);
 
   for (platform::TLabel* label : {Label2, Label3, Label4}) label->setAccessibleName(label->text());
@@ -102,6 +91,8 @@ TForm2::TForm2()
 
   FormCreate();
 }
+
+void TForm2::FirstShow() { Label2->SetAutoSize(true); }
 
 void TForm2::Label4MouseEnter() { SetLinkLook(Label4, kLinkHoverColor, true); }
 

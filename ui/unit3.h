@@ -29,6 +29,9 @@ class TForm2 : public platform::TForm {
   void Button1Click();
   void Label4Click();
   void FormCreate();
+
+ protected:
+  void FirstShow() override;
 };
 
 extern TForm2* Form2;

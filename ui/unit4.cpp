@@ -1,6 +1,7 @@
 #include "ui/unit4.h"
 
 #include "platform/application.h"
+#include "platform/pictures.h"
 #include "platform/strings.h"
 #include "ui/unit1.h"
 
@@ -18,7 +19,7 @@ constexpr int kIconSize = 32;
 
 TForm4::TForm4() : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {
   Image1 = new platform::TImage(u"Image1"_s, this);
-  Image1->setPixmap(QIcon(u":/icons/nenrix.svg"_s).pixmap(kIconSize, kIconSize));
+  Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(kIconSize, kIconSize)));
   SetBounds(Image1, 16, 8, kIconSize, kIconSize);
 
   Label1 = new platform::TLabel(u"Label1"_s, u"Label1"_s, this);
@@ -30,6 +31,7 @@ TForm4::TForm4() : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBor
 
   Label2 = new platform::TLabel(u"Label2"_s, u"Label2"_s, this);
   Label2->move(72, 32);
+  Label2->SetAutoSize(true);
 
   Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
   SetBounds(Button1, 243, 60, 121, 23);

@@ -50,6 +50,7 @@ TForm5::TForm5()
   Label1 = new platform::TLabel(u"Label1"_s,
                                 u"日本の学校における標準的な在籍期間を表示しています。"_s, this);
   Label1->move(8, 12);
+  Label1->SetAutoSize(true);
   Label1->setAccessibleName(Label1->text());
 
   setTabOrder(Button1, StringGrid1);

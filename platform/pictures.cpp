@@ -1,0 +1,92 @@
+#include "platform/pictures.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QResource>
+#include <QScreen>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::platform {
+namespace {
+
+// The pixel ratios the build renders the pictures for.
+constexpr qreal kRenderedRatios[] = {1.0, 2.0};
+
+bool IsRenderedRatio(qreal ratio) {
+  for (const qreal r : kRenderedRatios) {
+    if (qFuzzyCompare(ratio, r)) return true;
+  }
+  return false;
+}
+
+// True when every screen shows the build's renderings one to one.
+bool RenderingsFit() {
+  const auto screens = QGuiApplication::screens();
+  for (const QScreen* screen : screens) {
+    if (!IsRenderedRatio(screen->devicePixelRatio())) return false;
+  }
+  return true;
+}
+
+QString SvgPath(QStringView name) { return u":/icons/"_s + name.toString() + u".svg"_s; }
+
+// The build's rendering of `name` at `pixels`, or a null image when there is none.
+QImage Rendering(QStringView name, QSize pixels) {
+  const QResource resource(u":/pictures/"_s + name.toString() + u'-' + QString::number(pixels.width()) +
+                           u'x' + QString::number(pixels.height()) + u".rgba"_s);
+  const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+      resource.size() != bytes) {
+    return {};
+  }
+  // The pixels stay in the program's data; the image only points at them.
+  return QImage(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                QImage::Format_RGBA8888_Premultiplied);
+}
+
+// The highest pixel ratio of the screens, one of the rendered ones.
+qreal HighestRatio() {
+  qreal highest = 1.0;
+  for (const QScreen* screen : QGuiApplication::screens())
+    highest = std::max(highest, screen->devicePixelRatio());
+  return highest;
+}
+
+}  // namespace
+
+QIcon Picture(QStringView name, QSize size) {
+  if (RenderingsFit()) {
+    QIcon icon;
+    const qreal highest = HighestRatio();
+    for (const qreal ratio : kRenderedRatios) {
+      if (ratio > highest) break;
+      const QImage image = Rendering(name, size * ratio);
+      if (image.isNull()) break;
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (!icon.isNull()) return icon;
+  }
+  return QIcon(SvgPath(name));
+}
+
+QPixmap PicturePixmap(QStringView name, QSize size) {
+  return Picture(name, size).pixmap(size);
+}
+
+QIcon ProgramIcon() {
+  if (RenderingsFit()) {
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128}) {
+      const QImage image = Rendering(u"nenrix", QSize(side, side));
+      if (image.isNull()) return QIcon(SvgPath(u"nenrix"));
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+  }
+  // An SVG icon is only rendered when a window first asks for a size.
+  return QIcon(SvgPath(u"nenrix"));
+}
+
+}  // namespace nenrix::platform
