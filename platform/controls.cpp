@@ -325,10 +325,17 @@ bool TPageControl::AnyTabVisible() const {
 }
 
 void TPageControl::SetTabVisible(int index, bool visible) {
-  setTabVisible(index, visible);
+  if (index < 0 || index >= count()) return;
   // With every header hidden the bar would still take its height; the pages
-  // then fill the whole control. The bar follows when the control shows.
-  if (isVisible()) tabBar()->setVisible(AnyTabVisible());
+  // then fill the whole control. The bar is shown or hidden first, so that
+  // the layout setTabVisible makes gives the pages their room; while the
+  // control is hidden, the bar follows when it shows.
+  if (isVisible()) {
+    bool any = visible;
+    for (int i = 0; i < count() && !any; ++i) any = i != index && isTabVisible(i);
+    tabBar()->setVisible(any);
+  }
+  setTabVisible(index, visible);
 }
 
 void TPageControl::showEvent(QShowEvent* event) {

@@ -591,6 +591,26 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
   }
 }
 
+TEST_F(MainWindowTest, HeadersMadeVisibleShowWithTheirCaptionsMeasured) {
+  ShowMainWindow();
+  platform::TPageControl* pages = Form1->PageControl1;
+  pages->SetTabVisible(1, true);
+  pages->SetTabVisible(3, true);
+  ASSERT_TRUE(pages->tabBar()->isVisible());
+  const QFontMetrics metrics(pages->tabBar()->font());
+  for (const int page : {1, 3}) {
+    EXPECT_GE(pages->tabBar()->tabRect(page).width(),
+              metrics.horizontalAdvance(pages->tabText(page)))
+        << page;
+  }
+  EXPECT_GT(pages->tabBar()->height(), 0);
+  EXPECT_GE(pages->currentWidget()->mapTo(pages, QPoint(0, 0)).y(), pages->tabBar()->height())
+      << "the pages lie below the headers";
+  pages->SetTabVisible(1, false);
+  pages->SetTabVisible(3, false);
+  EXPECT_FALSE(pages->tabBar()->isVisible());
+}
+
 TEST_F(MainWindowTest, TheProgramFontFallsBackToAJapaneseFace) {
   const QFontInfo info(Form1->font());
   EXPECT_EQ(info.pixelSize(), 12);
