@@ -8,7 +8,7 @@ namespace nenrix {
 
 struct TFormatSettings {
   char16_t DateSeparator;
-  std::u16string ShortDateFormat;  // separators stored as '/'
+  std::u16string ShortDateFormat;               // separators stored as '/'
   std::array<std::u16string, 7> ShortDayNames;  // Sunday first
   char16_t DecimalSeparator;
   int TwoDigitYearCenturyWindow;

@@ -69,6 +69,6 @@ SchoolYearTexts SchoolYearRow(TDateTime entry, int k);  // k = 1 to 12
 // The rest of the core: clock seam, locale record, era calendar and the
 // calculations of the pages.
 #include "calc/clock.h"
-#include "calc/format_settings.h"
 #include "calc/era_calendar.h"
+#include "calc/format_settings.h"
 #include "calc/pages.h"

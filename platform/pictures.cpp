@@ -34,8 +34,9 @@ QString SvgPath(QStringView name) { return u":/icons/"_s + name.toString() + u".
 
 // The build's rendering of `name` at `pixels`, or a null image when there is none.
 QImage Rendering(QStringView name, QSize pixels) {
-  const QResource resource(u":/pictures/"_s + name.toString() + u'-' + QString::number(pixels.width()) +
-                           u'x' + QString::number(pixels.height()) + u".rgba"_s);
+  const QResource resource(u":/pictures/"_s + name.toString() + u'-' +
+                           QString::number(pixels.width()) + u'x' +
+                           QString::number(pixels.height()) + u".rgba"_s);
   const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
       resource.size() != bytes) {
@@ -71,9 +72,7 @@ QIcon Picture(QStringView name, QSize size) {
   return QIcon(SvgPath(name));
 }
 
-QPixmap PicturePixmap(QStringView name, QSize size) {
-  return Picture(name, size).pixmap(size);
-}
+QPixmap PicturePixmap(QStringView name, QSize size) { return Picture(name, size).pixmap(size); }
 
 QIcon ProgramIcon() {
   if (RenderingsFit()) {

@@ -71,7 +71,8 @@ QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor&
 }  // namespace
 
 TForm1::TForm1()
-    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize, platform::FormBorder::Single) {
+    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize,
+            platform::FormBorder::Single) {
   // Children in stacking order: a later one lies above an earlier one.
   Label16 = new TLabel(u"Label16"_s, u"生年月日"_s, this);
   SetPixelFont(Label16, 12, true);
@@ -84,7 +85,8 @@ TForm1::TForm1()
   CheckBox1 = new TCheckBox(u"CheckBox1"_s, u"結果表示後、終了する"_s, this);
   SetBounds(CheckBox1, 468, 42, 135, 17);
 
-  BitBtn2 = new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"_s), this);
+  BitBtn2 =
+      new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"_s), this);
   SetBounds(BitBtn2, 7, 369, 153, 25);
 
   BitBtn3 = new TBitBtn(u"BitBtn3"_s, u"終了(&X)"_s, ButtonPicture(u"button-quit"_s), this);
@@ -242,7 +244,8 @@ void TForm1::BuildNavigation() {
   const auto button = [this, &pad](TSpeedButton*& target, const QString& name,
                                    const QString& caption, int padding, const QString& picture,
                                    int top) {
-    target = new TSpeedButton(name, caption + pad.repeated(padding), NavigationPicture(picture), Panel1);
+    target =
+        new TSpeedButton(name, caption + pad.repeated(padding), NavigationPicture(picture), Panel1);
     SetPixelFont(target, 12, true);
     QPalette palette = target->palette();
     palette.setColor(QPalette::ButtonText, kNavigationTextColor);

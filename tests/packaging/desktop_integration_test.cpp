@@ -1,12 +1,12 @@
 // Qt's Japanese catalogue and the application id, as the running program sees them.
 #include "platform/desktop_integration.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <ostream>
 
 using namespace Qt::StringLiterals;

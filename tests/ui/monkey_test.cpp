@@ -35,8 +35,8 @@
 #include <limits>
 #include <mutex>
 #include <random>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -652,7 +652,7 @@ class MonkeyTest : public WindowsTest {
     followUps_.push_back([this] {
       std::vector<QAbstractButton*> readers;
       const std::initializer_list<QAbstractButton*> buttons = {Form1->Button1, Form1->Button4,
-                                                              Form1->BitBtn1, Form1->Button2};
+                                                               Form1->BitBtn1, Form1->Button2};
       for (QAbstractButton* b : buttons) {
         if (b->isVisible() && b->isEnabled()) readers.push_back(b);
       }
@@ -1108,7 +1108,8 @@ int main(int argc, char* argv[]) {
   for (const auto effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
                             Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip, Qt::UI_AnimateToolBox})
     QApplication::setEffectEnabled(effect, false);
-  nenrix::testing::previousMessageHandler = qInstallMessageHandler(nenrix::testing::QuietUnacceptedEvents);
+  nenrix::testing::previousMessageHandler =
+      qInstallMessageHandler(nenrix::testing::QuietUnacceptedEvents);
   platform::SetUpFonts();
   platform::SetApplicationTitle(QStringLiteral(u"Nenrix"));
   return RUN_ALL_TESTS();
