@@ -6,7 +6,8 @@
 #include "calc/nenrix_calc.h"
 
 namespace nenrix {
-namespace {
+
+namespace detail {
 
 // UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text) {
@@ -40,6 +41,10 @@ std::string ToUtf8(std::u16string_view text) {
   return out;
 }
 
+}  // namespace detail
+
+namespace {
+
 // The text that was read, quoted with doubled apostrophes, then the verdict.
 [[noreturn]] void FailQuoted(std::u16string_view text, std::u16string_view verdict) {
   std::u16string message;
@@ -53,7 +58,8 @@ std::string ToUtf8(std::u16string_view text) {
 
 }  // namespace
 
-Failure::Failure(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
+Failure::Failure(std::u16string message)
+    : message_(std::move(message)), utf8_(detail::ToUtf8(message_)) {}
 
 const std::u16string& Failure::message() const noexcept { return message_; }
 
