@@ -15,6 +15,7 @@
 #include "calc/nenrix_calc.h"
 #include "platform/file_write_seam.h"
 #include "platform/strings.h"
+#include "tests/platform/file_bytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,17 +75,8 @@ TEST(EncodeAnsi, FirstLineOfTheSchoolListFile) {
                        "33 8c 8e 0d 0a"));
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return f.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testing::ReadAll;
+using testing::WriteBytes;
 
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/file_write_seam.h"
+#include "tests/platform/file_bytes.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -339,18 +340,6 @@ QByteArray ExpectedFile1990() {
     }
   }
   return file;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return f.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 class SaveListTest : public SchoolListTest {
