@@ -1,0 +1,217 @@
+#include "cli/command_line.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "cli/text.h"
+
+namespace nenrix::cli {
+namespace {
+
+struct CommandForm {
+  std::string_view name;
+  Command command;
+  std::size_t fewestOperands;
+  std::size_t mostOperands;
+  bool takesOn;
+  bool takesCsv;
+};
+
+constexpr std::array<CommandForm, 7> kCommands = {{
+    {"age", Command::Age, 1, 1, true, false},
+    {"at-age", Command::AtAge, 2, 3, false, false},
+    {"born", Command::Born, 1, 1, true, false},
+    {"school", Command::School, 1, 1, false, false},
+    {"dog", Command::Dog, 1, 1, false, false},
+    {"era", Command::Era, 2, 2, false, false},
+    {"table", Command::Table, 0, 1, false, true},
+}};
+
+// One message in both languages.
+struct Message {
+  std::string_view en;
+  std::string_view ja;
+};
+
+std::string Say(bool japanese, const Message& message, std::string_view detail = {}) {
+  std::string text(japanese ? message.ja : message.en);
+  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, detail);
+  return text;
+}
+
+constexpr Message kNoCommand = {"no command given", "コマンドがありません"};
+constexpr Message kUnknownCommand = {"unknown command '%s'", "コマンド '%s' はありません"};
+constexpr Message kUnknownOption = {"unknown option '%s'", "オプション '%s' はありません"};
+constexpr Message kMissingValue = {"option '%s' needs a date",
+                                   "オプション '%s' には日付が必要です"};
+constexpr Message kRepeatedOption = {"option '%s' given twice", "オプション '%s' が二度あります"};
+constexpr Message kOptionNotFor = {"'%s' takes no such option", "'%s' には使えないオプションです"};
+constexpr Message kOperandCount = {"wrong number of arguments for '%s'",
+                                   "'%s' の引数の数が違います"};
+
+CommandLine Usage(std::string reason) {
+  CommandLine line;
+  line.kind = CommandLine::Kind::UsageError;
+  line.reason = std::move(reason);
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool japanese) {
+  CommandLine line;
+  std::vector<std::string_view> words;
+  bool onlyOperands = false;
+  bool help = false;
+  bool version = false;
+  bool csv = false;
+  std::optional<std::u16string> today;
+  std::optional<std::u16string> on;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    // "-1" and the like are operands (a number the command then refuses).
+    const bool option = argument.size() >= 2 && argument[0] == '-' &&
+                        (argument[1] == '-' || (argument[1] >= 'a' && argument[1] <= 'z') ||
+                         (argument[1] >= 'A' && argument[1] <= 'Z'));
+    if (onlyOperands || !option) {
+      words.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      onlyOperands = true;
+    } else if (argument == "-h" || argument == "--help") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else if (argument == "--csv") {
+      csv = true;
+    } else {
+      const std::size_t equals = argument.find('=');
+      const std::string_view name = argument.substr(0, equals);
+      std::optional<std::u16string>* target = name == "--today" ? &today
+                                              : name == "--on"  ? &on
+                                                                : nullptr;
+      if (target == nullptr) return Usage(Say(japanese, kUnknownOption, name));
+      if (target->has_value()) return Usage(Say(japanese, kRepeatedOption, name));
+      if (equals != std::string_view::npos) {
+        *target = FromUtf8(argument.substr(equals + 1));
+      } else if (i + 1 < arguments.size()) {
+        *target = FromUtf8(arguments[++i]);
+      } else {
+        return Usage(Say(japanese, kMissingValue, name));
+      }
+    }
+  }
+  if (help) {
+    line.kind = CommandLine::Kind::Help;
+    return line;
+  }
+  if (version) {
+    line.kind = CommandLine::Kind::Version;
+    return line;
+  }
+  if (words.empty()) return Usage(Say(japanese, kNoCommand));
+
+  const CommandForm* form = nullptr;
+  for (const CommandForm& candidate : kCommands) {
+    if (candidate.name == words.front()) form = &candidate;
+  }
+  if (form == nullptr) return Usage(Say(japanese, kUnknownCommand, words.front()));
+  const std::size_t operands = words.size() - 1;
+  if (operands < form->fewestOperands || operands > form->mostOperands) {
+    return Usage(Say(japanese, kOperandCount, form->name));
+  }
+  if ((on && !form->takesOn) || (csv && !form->takesCsv)) {
+    return Usage(Say(japanese, kOptionNotFor, form->name));
+  }
+
+  line.kind = CommandLine::Kind::Run;
+  line.request.command = form->command;
+  for (std::size_t k = 1; k < words.size(); ++k) {
+    line.request.operands.push_back(FromUtf8(words[k]));
+  }
+  line.request.today = std::move(today);
+  line.request.on = std::move(on);
+  line.request.csv = csv;
+  return line;
+}
+
+bool JapaneseMessages() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("ja");
+  }
+  return false;
+}
+
+std::string UsageText(bool japanese) {
+  return japanese
+             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table} 引数… [--today 日付]\n"
+               "詳しくは 'nenrix-cli --help' をご覧ください。\n"
+             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table} ARGUMENT... "
+               "[--today DATE]\n"
+               "Try 'nenrix-cli --help' for more information.\n";
+}
+
+std::string HelpText(bool japanese) {
+  if (japanese) {
+    return "使い方: nenrix-cli コマンド 引数… [--today 日付]\n"
+           "年齢・日付計算機 Nenrix の答えを、ウィンドウと同じ文のまま表示します。\n"
+           "\n"
+           "コマンド:\n"
+           "  age 生年月日                現在の年齢（ページ「現在」）\n"
+           "  age 生年月日 --on 日付      日付の0時の時点での年齢（ページ「あのとき」）\n"
+           "  at-age 生年月日 歳 [ヶ月]   その年齢のときの年・月（ページ「○歳」）\n"
+           "  born 年齢 [--on 日付]       今日または日付にその年齢の人の生まれた期間"
+           "（ページ「誕生年」）\n"
+           "  school 生年月日             小・中・高校在籍年一覧の12行（ページ「在籍年」）\n"
+           "  dog 項目                    犬・猫の年齢をヒトの年齢に: 1ヶ月 … 20年、"
+           "または番号 1～26（ページ「犬猫」）\n"
+           "  era 元号 年                 和暦の年の西暦: 元号は 明治 大正 昭和 平成 令和\n"
+           "  table [基準年] [--csv]      年齢早見表（基準年の既定は今年）\n"
+           "\n"
+           "オプション:\n"
+           "  --today 日付   今日の日付としてこの日付を使う\n"
+           "  --on 日付      （age, born）この日付の時点で求める\n"
+           "  --csv          （table）見出し行付きの CSV で表示する\n"
+           "  -h, --help     この説明を表示する\n"
+           "  --version      バージョンを表示する\n"
+           "\n"
+           "日付は生年月日の直接入力欄と同じ書き方で: 1980/5/3、1980-05-03、1980年5月3日、\n"
+           "昭和55年5月3日、S55.5.3、19800503 など。歳・ヶ月・年齢は数字だけで書きます。\n"
+           "\n"
+           "終了コード: 0 答えを表示した、1 警告またはエラー（標準エラー出力に表示）、"
+           "2 使い方の誤り\n";
+  }
+  return "Usage: nenrix-cli COMMAND ARGUMENT... [--today DATE]\n"
+         "Prints the answers of Nenrix, the calculator of ages and dates, in the very\n"
+         "texts its windows show.\n"
+         "\n"
+         "Commands:\n"
+         "  age BIRTH                    age today (page 現在)\n"
+         "  age BIRTH --on DATE          age on DATE at 00:00 (page あのとき)\n"
+         "  at-age BIRTH YEARS [MONTHS]  year and month at that age (page ○歳)\n"
+         "  born AGE [--on DATE]         birth dates of a person of AGE today or on DATE\n"
+         "                               (page 誕生年)\n"
+         "  school BIRTH                 the twelve lines of the school years (page 在籍年)\n"
+         "  dog ITEM                     human age of a dog's or cat's age: 1ヶ月 ... 20年,\n"
+         "                               or its number 1 to 26 (page 犬猫)\n"
+         "  era ERA YEAR                 Western year of an era year; ERA is one of\n"
+         "                               明治 大正 昭和 平成 令和\n"
+         "  table [YEAR] [--csv]         the 年齢早見表 of YEAR (default: this year)\n"
+         "\n"
+         "Options:\n"
+         "  --today DATE   take DATE as today\n"
+         "  --on DATE      (age, born) answer for DATE\n"
+         "  --csv          (table) comma-separated values with a header line\n"
+         "  -h, --help     show this help\n"
+         "  --version      show the version\n"
+         "\n"
+         "Dates take the forms of the birth-date box: 1980/5/3, 1980-05-03, 1980年5月3日,\n"
+         "昭和55年5月3日, S55.5.3, 19800503 and more. YEARS, MONTHS and AGE are digits.\n"
+         "\n"
+         "Exit status: 0 answer printed, 1 warning or error (on standard error),\n"
+         "2 usage error.\n";
+}
+
+}  // namespace nenrix::cli

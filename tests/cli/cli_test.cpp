@@ -1,0 +1,288 @@
+// nenrix-cli as a user runs it: each command on the worked examples, its
+// output against the texts that the core gives the windows, and the exit
+// codes of answers, warnings, errors and usage errors.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/text.h"
+#include "tests/calc/test_support.h"
+#include "tests/cli/cli_runner.h"
+
+namespace nenrix::testing {
+namespace {
+
+const std::string kToday = "2012-11-17";
+const std::string kCannotCompute =
+    "計算できませんでした。\n生年月日が正しく入力されているか確認してください。\n";
+
+// The arguments with --today 2012-11-17 appended.
+std::vector<std::string> On2012(std::vector<std::string> arguments) {
+  arguments.push_back("--today");
+  arguments.push_back(kToday);
+  return arguments;
+}
+
+std::string Line(const std::u16string& text) { return U8(text) + "\n"; }
+std::string Answer(const ResultTexts& texts) { return Line(texts.answer.value()); }
+
+std::string Describe(const std::vector<std::string>& arguments) {
+  std::string text = "nenrix-cli";
+  for (const std::string& a : arguments) text += " '" + a + "'";
+  return text;
+}
+
+void ExpectAnswer(const std::vector<std::string>& arguments, const std::string& expected) {
+  const CliRun run = RunCli(arguments);
+  EXPECT_EQ(run.exitCode, 0) << Describe(arguments) << "\n" << run.err;
+  EXPECT_EQ(run.out, expected) << Describe(arguments);
+  EXPECT_EQ(run.err, "") << Describe(arguments);
+}
+
+void ExpectWarning(const std::vector<std::string>& arguments, const std::string& expected) {
+  const CliRun run = RunCli(arguments);
+  EXPECT_EQ(run.exitCode, 1) << Describe(arguments);
+  EXPECT_EQ(run.out, "") << Describe(arguments);
+  EXPECT_EQ(run.err, expected) << Describe(arguments);
+}
+
+TEST(CliAnswers, WorkedExamplesPrintTheAnswerLines) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {{"age", "1980/5/3"}, "1980年05月03日(土) 生まれの方は、現在32歳6ヶ月です。\n"},
+      {{"age", "1980/5/3", "--on", "2012/9/5"},
+       "1980年05月03日(土) 生まれの方は、2012年09月05日時点で32歳4ヶ月でした。\n"},
+      {{"at-age", "1980/5/3", "20"},
+       "1980年05月03日(土) 生まれの方が、20歳0ヶ月のときの年・月は2000年05月です。\n"},
+      {{"born", "32"}, "現在 32歳の方は1979年11月18日から1980年11月17日までの間に生まれました。\n"},
+      {{"dog", "1年"}, "1年の犬・猫は、ヒトでは17歳です。\n"},
+      {{"era", "昭和", "55"}, "1980\n"},
+  };
+  for (const Case& c : kCases) ExpectAnswer(On2012(c.arguments), c.expected);
+
+  const CliRun school = RunCli(On2012({"school", "1990/2/10"}));
+  EXPECT_EQ(school.exitCode, 0);
+  EXPECT_EQ(school.out.substr(0, school.out.find('\n')),
+            "小学1年…1996年（平成8年）4月～1997年（平成9年）3月");
+}
+
+// Each command against the core's functions called as the window calls them.
+TEST(CliAnswers, EveryCommandPrintsWhatTheCoreGivesTheWindow) {
+  const FixedToday today(2012, 11, 17);
+  const TDateTime now = TodayDate();
+  const TDateTime sept5 = ReadDateText(u"2012/9/5");
+  const TDateTime y2000 = ReadDateText(u"2000/1/1");
+  const std::u16string birth = u"1980/5/3";
+  const std::u16string birthText = BirthText(birth);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::function<std::string()> expected;
+  };
+  const Case kCases[] = {
+      {{"age", "1980/5/3"},
+       [&] { return Answer(CurrentAgeResult(birthText, CurrentAge(birth, now))); }},
+      {{"age", "1980/5/3", "--on", "2012/9/5"},
+       [&] { return Answer(AgeAtDateResult(birthText, sept5, AgeAtDate(birth, sept5))); }},
+      {{"age", "2012/2/29", "--on=2000/1/1"},
+       [&] {
+         return Answer(
+             AgeAtDateResult(BirthText(u"2012/2/29"), y2000, AgeAtDate(u"2012/2/29", y2000)));
+       }},
+      {{"at-age", "1980/5/3", "20", "6"},
+       [&] {
+         return Answer(
+             YearMonthAtAgeResult(birthText, u"20", u"6", YearMonthAtAge(birth, u"20", u"6")));
+       }},
+      {{"at-age", "1980/5/3", "007", ""},
+       [&] {
+         return Answer(
+             YearMonthAtAgeResult(birthText, u"007", u"0", YearMonthAtAge(birth, u"007", u"0")));
+       }},
+      {{"born", "100", "--on", "2000/1/1"},
+       [&] {
+         return Answer(BirthDateRangeResult(u"100", RangeReference::ChosenDate, y2000,
+                                            BirthDateRange(u"100", y2000)));
+       }},
+      {{"born", "0"},
+       [&] {
+         return Answer(
+             BirthDateRangeResult(u"0", RangeReference::Today, now, BirthDateRange(u"0", now)));
+       }},
+      {{"era", "令和", "1"}, [] { return Line(IntegerText(std::int32_t(WesternYear(4, 1)))); }},
+      {{"era", "明治", "45"}, [] { return Line(IntegerText(std::int32_t(WesternYear(0, 45)))); }},
+  };
+  for (const Case& c : kCases) ExpectAnswer(On2012(c.arguments), c.expected());
+}
+
+// An empty birth date is the window's empty box: the picker's date, today.
+TEST(CliAnswers, AnEmptyBirthDateIsToday) {
+  const FixedToday today(2012, 11, 17);
+  ExpectAnswer(On2012({"age", ""}), Answer(CurrentAgeResult(BirthText(u"2012/11/17"), Age{0, 0})));
+}
+
+TEST(CliAnswers, DatesInEveryFormOfTheBirthDateBox) {
+  const std::string expected = "1980年05月03日(土) 生まれの方は、現在32歳6ヶ月です。\n";
+  for (const char* form : {"1980/5/3", "1980-05-03", "1980.5.3", "1980年5月3日", "昭和55年5月3日",
+                           "S55.5.3", "s55/5/3", "１９８０／５／３", "80/5/3", " 1980 / 5 / 3 "}) {
+    ExpectAnswer(On2012({"age", form}), expected);
+  }
+}
+
+// --today moves every reading that depends on today: a date without a year,
+// a two-digit year and the age itself.
+TEST(CliAnswers, TodayFixesTheDateReaderAsWell) {
+  ExpectAnswer({"age", "5月3日", "--today", "2012-11-17"},
+               "2012年05月03日(木) 生まれの方は、現在0歳6ヶ月です。\n");
+  ExpectAnswer({"--today", "2013/11/17", "age", "5月3日"},
+               "2013年05月03日(金) 生まれの方は、現在0歳6ヶ月です。\n");
+  ExpectAnswer({"age", "1980/5/3", "--today", "平成25年11月17日"},
+               "1980年05月03日(土) 生まれの方は、現在33歳6ヶ月です。\n");
+}
+
+TEST(CliAnswers, EveryDogCatItemByTextAndByNumber) {
+  const auto items = DogCatItems();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const std::string expected = Answer(DogCatAgeResult(index, items[i]));
+    std::string typed = U8(items[i]);
+    while (typed.back() == ' ') typed.pop_back();
+    ExpectAnswer({"dog", std::to_string(i + 1)}, expected);
+    ExpectAnswer({"dog", typed}, expected);
+    ExpectAnswer({"dog", U8(items[i])}, expected);
+  }
+  ExpectAnswer({"dog", "2ヶ月"}, "2ヶ月 の犬・猫は、ヒトでは3歳です。\n");
+}
+
+TEST(CliAnswers, SchoolListIsTheSavedListWithLineFeeds) {
+  const FixedToday today(2012, 11, 17);
+  const TDateTime entry = SchoolEntryDate(ReadDateText(u"1990/2/10"));
+  SchoolGridTexts rows;
+  for (int k = 1; k <= 12; ++k) {
+    rows[static_cast<std::size_t>(k - 1)] = {SchoolGradeLabel(k),
+                                             SchoolYearRow(entry, k).periodText};
+  }
+  const std::string expected = U8(cli::TerminalLines(SchoolListText(rows)));
+  ExpectAnswer(On2012({"school", "1990/2/10"}), expected);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 12);
+  EXPECT_EQ(expected.find('\r'), std::string::npos);
+}
+
+TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {{"age", "abc"}, kCannotCompute},
+      {{"age", "1980/2/30"}, kCannotCompute},
+      {{"age", "\xff\xfe"}, kCannotCompute},
+      {{"age", "abc", "--on", "2000/1/1"}, kCannotCompute},
+      {{"at-age", "1980/5/3", ""}, "年齡が入力されていません。\n"},
+      {{"at-age", "1980/5/3", "", "x"}, "年齡が入力されていません。\n"},
+      {{"at-age", "abc", "20"}, kCannotCompute},
+      // A digit-only box holds nothing but digits: no sign, no point, no blank.
+      {{"at-age", "1980/5/3", "-1"}, kCannotCompute},
+      {{"at-age", "1980/5/3", "+1"}, kCannotCompute},
+      {{"at-age", "1980/5/3", "20", "1.5"}, kCannotCompute},
+      {{"at-age", "1980/5/3", " 20"}, kCannotCompute},
+      {{"at-age", "1980/5/3", "99999999999"}, kCannotCompute},
+      {{"born", ""}, kCannotCompute},
+      {{"born", "-1"}, kCannotCompute},
+      {{"born", "0x10"}, kCannotCompute},
+      {{"born", "2012", "--on", "2000/1/1"}, kCannotCompute},
+      {{"school", "abc"}, kCannotCompute},
+      {{"dog", "0"}, "エラーです。正しい年齢が入力されていません。\n"},
+      {{"dog", "27"}, "エラーです。正しい年齢が入力されていません。\n"},
+      {{"dog", "犬"}, "エラーです。正しい年齢が入力されていません。\n"},
+      {{"dog", ""}, "エラーです。正しい年齢が入力されていません。\n"},
+      // The era panel's own boxes: their caption, then their text.
+      {{"era", "昭和", "65"}, "その年は平成です\n「平成」でお調べください。\n"},
+      {{"era", "大正", "16"}, "その年は昭和です\n「昭和」でお調べください。\n"},
+      {{"era", "明治", "46"},
+       "その年は明治ではありません。\n「大正」以降でお調べください。\n入力された年は明治ではありま"
+       "せん。\n"},
+  };
+  for (const Case& c : kCases) ExpectWarning(On2012(c.arguments), c.expected);
+}
+
+// Failures outside a guard reach the text of the default error box: the
+// core's message, with "." appended.
+TEST(CliWarnings, ErrorBoxTextsWithExitOne) {
+  const auto message = [](auto&& action) { return FailureText(action) + ".\n"; };
+  ExpectWarning(On2012({"era", "昭和", "abc"}), message([] { ReadInteger(u"abc"); }));
+  ExpectWarning(On2012({"era", "令和", "9000"}), message([] { ReadShortDate(u"11018/01/01"); }));
+  ExpectWarning(On2012({"age", "1980/5/3", "--on", "someday"}),
+                message([] { ReadDateText(u"someday"); }));
+  ExpectWarning({"age", "1980/5/3", "--today", "2012/2/30"},
+                message([] { ReadDateText(u"2012/2/30"); }));
+}
+
+TEST(CliUsage, ShortUsageOnStandardErrorWithExitTwo) {
+  const std::vector<std::vector<std::string>> kCases = {
+      {},
+      {"foo"},
+      {"age"},
+      {"age", "1980/5/3", "1"},
+      {"at-age", "1980/5/3"},
+      {"at-age", "1980/5/3", "1", "2", "3"},
+      {"era", "昭和"},
+      {"table", "2012", "2013"},
+      {"school", "1990/2/10", "--on", "2000/1/1"},
+      {"age", "1980/5/3", "--csv"},
+      {"age", "1980/5/3", "--today"},
+      {"age", "1980/5/3", "--on", "2000/1/1", "--on", "2001/1/1"},
+      {"age", "1980/5/3", "--bogus"},
+      {"age", "1980/5/3", "-x"},
+      {"era", "昭和昭和", "55"},
+      {"era", "S", "55"},
+      {"era", "昭和", ""},
+  };
+  for (const auto& arguments : kCases) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitCode, 2) << Describe(arguments);
+    EXPECT_EQ(run.out, "") << Describe(arguments);
+    EXPECT_TRUE(run.err.starts_with("nenrix-cli: ")) << Describe(arguments) << "\n" << run.err;
+    EXPECT_NE(run.err.find("\nUsage: nenrix-cli "), std::string::npos) << Describe(arguments);
+  }
+  const CliRun japanese = RunCli({"foo"}, {.lang = "ja_JP.UTF-8", .stdoutPath = ""});
+  EXPECT_EQ(japanese.exitCode, 2);
+  EXPECT_NE(japanese.err.find("\n使い方: nenrix-cli "), std::string::npos) << japanese.err;
+}
+
+// "--" ends the options: what follows is an operand even if it begins with "-".
+TEST(CliUsage, DoubleDashEndsTheOptions) {
+  ExpectWarning({"--today", kToday, "at-age", "1980/5/3", "--", "--on"}, kCannotCompute);
+}
+
+TEST(CliHelp, HelpAndVersionExitZero) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"age", "--help"}}) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* command : {"age ", "at-age ", "born ", "school ", "dog ", "era ", "table ",
+                                "--today ", "--on ", "--csv "}) {
+      EXPECT_NE(run.out.find(command), std::string::npos) << command;
+    }
+  }
+  const CliRun japanese = RunCli({"--help"}, {.lang = "ja_JP.UTF-8", .stdoutPath = ""});
+  EXPECT_TRUE(japanese.out.starts_with("使い方: nenrix-cli ")) << japanese.out;
+
+  const CliRun version = RunCli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "nenrix-cli " NENRIX_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(CliOutput, AnUnwritableStandardOutputFails) {
+  const CliRun run =
+      RunCli(On2012({"age", "1980/5/3"}), {.lang = "C.UTF-8", .stdoutPath = "/dev/full"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("standard output"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace nenrix::testing
