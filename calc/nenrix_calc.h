@@ -67,7 +67,8 @@ SchoolYearTexts SchoolYearRow(TDateTime entry, int k);  // k = 1 to 12
 }  // namespace nenrix
 
 // The rest of the core: clock seam, locale record, era calendar and the
-// calculations of the pages.
+// calculations of the pages, the age table.
+#include "calc/age_table.h"
 #include "calc/clock.h"
 #include "calc/era_calendar.h"
 #include "calc/format_settings.h"

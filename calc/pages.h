@@ -1,6 +1,7 @@
 // The calculations behind the pages of the main window, free of windows.
 // Each page has a computing step (run inside the window's guard: any
-// nenrix::Failure there becomes the window's warning) and a text step that
+// nenrix::Failure there becomes the window's warning, kCannotComputeText,
+// except a PageWarning, which is shown as it stands) and a text step that
 // builds the answer's texts.
 #pragma once
 
@@ -11,7 +12,20 @@
 #include <string>
 #include <string_view>
 
+#include "calc/nenrix_calc.h"
+
 namespace nenrix {
+
+// A failure of a computing step whose message is itself the warning to show
+// (in the standard warning box), in place of kCannotComputeText.
+class PageWarning : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+// The warning of the computing steps' guard for every other failure.
+inline constexpr std::u16string_view kCannotComputeText =
+    u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。";
 
 // Birth date of the birth-date box rendered with DayWeekdayPattern
 // (1980年05月03日(土)). Fails where ReadDateText fails.

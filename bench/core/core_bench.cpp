@@ -383,6 +383,15 @@ void RegisterAll() {
       return size;
     });
   }
+
+  {
+    // The largest 年齢早見表 (8132 rows) and its clipboard text; nothing in
+    // glibc or ICU builds such a table, so only ours runs.
+    Add("AgeTable/9999+Tsv/ours", [] {
+      const std::vector<nenrix::AgeTableRow> rows = nenrix::AgeTable(nenrix::kAgeTableLastYear);
+      return nenrix::AgeTableTsv(rows).size();
+    });
+  }
 }
 
 // ---- summary ----
@@ -434,6 +443,16 @@ std::string Padded(const std::string& text, int columns) {
   return text + std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
 }
 
+// Cases with a ceiling on their own time per call.
+struct TimeLimit {
+  const char* name;
+  double nanoseconds;
+};
+
+constexpr TimeLimit kTimeLimits[] = {
+    {"AgeTable/9999+Tsv/ours", 5e6},
+};
+
 void PrintSummary(const std::map<std::string, double>& times) {
   std::printf("\n%s %10s %10s %10s %9s %9s\n", Padded("time per call (ns, CPU)", 36).c_str(),
               "ours", "glibc", "icu", "glibc/ours", "icu/ours");
@@ -449,6 +468,10 @@ void PrintSummary(const std::map<std::string, double>& times) {
   for (const auto& g : groups) {
     const double ours = at(g + "/ours"), glibc = at(g + "/glibc"), icu = at(g + "/icu");
     if (std::isnan(ours) && std::isnan(glibc) && std::isnan(icu)) continue;  // filtered out
+    if (std::isnan(glibc) && std::isnan(icu)) {                              // a case of ours alone
+      std::printf("%s %10.1f\n", Padded(g, 36).c_str(), ours);
+      continue;
+    }
     std::printf("%s %10.1f %10.1f %10.1f %8.2fx %8.1fx\n", Padded(g, 36).c_str(), ours, glibc, icu,
                 glibc / ours, icu / ours);
   }
@@ -459,6 +482,12 @@ void PrintSummary(const std::map<std::string, double>& times) {
         at(std::string(t.group) + "/" + t.against) / at(std::string(t.group) + "/ours");
     std::printf("  %s vs %-5s %8.2fx  (target >= %4.1fx)  %s\n", Padded(t.group, 32).c_str(),
                 t.against, ratio, t.factor, ratio >= t.factor ? "met" : "MISSED");
+  }
+  for (const auto& limit : kTimeLimits) {
+    const double ns = at(limit.name);
+    if (std::isnan(ns)) continue;
+    std::printf("  %s %10.3f ms  (target < %.1f ms)  %s\n", Padded(limit.name, 41).c_str(),
+                ns / 1e6, limit.nanoseconds / 1e6, ns < limit.nanoseconds ? "met" : "MISSED");
   }
 }
 
