@@ -23,18 +23,24 @@ done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/nenrix ./usr/share/doc/nenrix/copyright ./usr/share/doc/nenrix/changelog.gz \
-         ./usr/share/man/man1/nenrix.1.gz; do
+         ./usr/share/man/man1/nenrix.1.gz ./usr/bin/nenrix-cli ./usr/share/man/man1/nenrix-cli.1.gz \
+         ./usr/share/man/ja/man1/nenrix-cli.1.gz ./usr/share/bash-completion/completions/nenrix-cli; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
 # Nothing but the program and its desktop files: no headers or libraries of the build.
-unexpected=$(grep -v '/$' <<<"$files" | grep -Ev '^\./usr/(bin/nenrix|share/(applications|metainfo|icons/hicolor|man/man1|doc/nenrix)/)' || true)
+unexpected=$(grep -v '/$' <<<"$files" | grep -Ev '^\./usr/(bin/nenrix(-cli)?$|share/(applications|metainfo|icons/hicolor|man/man1|man/ja/man1|doc/nenrix|bash-completion/completions)/)' || true)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 file -b "$work/usr/bin/nenrix" | grep -q ', stripped' || fail "program not stripped"
+file -b "$work/usr/bin/nenrix-cli" | grep -q ', stripped' || fail "nenrix-cli not stripped"
+# The command-line program runs from the package without Qt.
+answer=$("$work/usr/bin/nenrix-cli" age 1980/5/3 --today 2012-11-17) || fail "nenrix-cli failed"
+[[ $answer == '1980年05月03日(土) 生まれの方は、現在32歳6ヶ月です。' ]] || fail "nenrix-cli said '$answer'"
+if objdump -p "$work/usr/bin/nenrix-cli" | grep -q 'NEEDED.*libQt'; then fail "nenrix-cli links Qt"; fi
 zcat "$work/usr/share/doc/nenrix/changelog.gz" | head -1 | grep -q "^nenrix ($version) " \
   || fail "changelog does not start with version $version"
 grep -q '^License: Expat' "$work/usr/share/doc/nenrix/copyright" || fail "copyright license"

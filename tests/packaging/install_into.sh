@@ -6,3 +6,4 @@ build=$1 root=$2
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 test -x "$root/usr/bin/nenrix"
+test -x "$root/usr/bin/nenrix-cli"

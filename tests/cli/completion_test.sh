@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The bash completion of nenrix-cli: what it offers, and that nenrix-cli
+# takes every command, era and dog or cat item that it offers.
+# Usage: completion_test.sh COMPLETION_FILE NENRIX_CLI
+set -euo pipefail
+completion=$1 cli=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# shellcheck source=/dev/null
+source "$completion"
+offered() {
+  COMP_WORDS=(nenrix-cli "$@")
+  COMP_CWORD=$#
+  COMPREPLY=()
+  _nenrix_cli
+  if ((${#COMPREPLY[@]})); then printf '%s\n' "${COMPREPLY[@]}"; fi
+}
+expect() {
+  local want=$1
+  shift
+  local got
+  got=$(offered "$@" | tr '\n' ' ')
+  [[ $got == "$want" ]] || fail "nenrix-cli $* <TAB>: offered '$got', expected '$want'"
+}
+
+expect 'age at-age ' a
+expect '--today --help --version --on ' age 1980/5/3 --
+expect '--today --help --version --csv ' --today 2012-11-17 table --
+expect '--today --help --version ' school 1990/2/10 --
+expect '' age --today ''
+expect '昭和 ' era 昭
+expect '' era 昭和 ''
+expect '明治 大正 昭和 平成 令和 ' --today 2012-11-17 era ''
+
+# Every command offered is one that nenrix-cli knows.
+while IFS= read -r command; do
+  err=$(LANG=C.UTF-8 "$cli" "$command" x x x x 2>&1 >/dev/null || true)
+  [[ $err != *"unknown command"* ]] || fail "nenrix-cli does not know '$command'"
+done < <(offered '')
+[[ $(offered '' | wc -l) == 7 ]] || fail "not seven commands offered"
+
+while IFS= read -r era; do
+  "$cli" era "$era" 1 >/dev/null || fail "nenrix-cli refuses era '$era'"
+done < <(offered era '')
+
+# The dog and cat items offered are the list's 26 items, in the list's order.
+n=0
+while IFS= read -r item; do
+  n=$((n + 1))
+  [[ $("$cli" dog "$item") == "$("$cli" dog "$n")" ]] || fail "item '$item' is not item $n"
+done < <(offered dog '')
+((n == 26)) || fail "$n dog and cat items offered"
+echo "completion offers what nenrix-cli takes"
