@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds Nenrix and starts it.
+# Sets up a Debian 12 machine with what building and running Nenrix need
+# (nothing of the tests), builds Nenrix and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh

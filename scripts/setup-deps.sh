@@ -1,18 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Nenrix
-# need, when they are missing.
+# Installs the Debian 12 packages that Nenrix needs, when they are missing.
+#
+#   scripts/setup-deps.sh          what building and running the program need
+#   scripts/setup-deps.sh --test   that and what the tests, the package checks
+#                                  and the benchmarks need
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libgl-dev
+# Building the program and its desktop files (rsvg-convert renders the icons),
+# and running it: Qt's platform and SVG plugins, Qt's Japanese texts, a
+# Japanese font.
+build_and_run=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev librsvg2-bin
+  qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-ipafont-gothic
+)
+
+# The tests: GoogleTest, the sanitizer build (clang), source formatting, X
+# under Xvfb with screenshots, the desktop file, AppStream and package checks,
+# and the benchmarks (Google Benchmark, ICU, valgrind, perf, locales).
+test_only=(
+  clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-ipafont-gothic fonts-liberation
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick dbus-x11
-  desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin
+  desktop-file-utils appstream lintian dpkg-dev file
   locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf
 )
+
+packages=("${build_and_run[@]}")
+case ${1-} in
+  "") ;;
+  --test) packages+=("${test_only[@]}") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

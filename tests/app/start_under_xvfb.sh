@@ -8,7 +8,7 @@ set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
   for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/setup-deps.sh installs it)"; exit 1; }
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/setup-deps.sh --test installs it)"; exit 1; }
   done
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
 fi
