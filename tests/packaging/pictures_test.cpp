@@ -20,8 +20,8 @@ struct Picture {
 constexpr Picture kPictures[] = {
     {"nenrix", 256, 256},        {"nav-age-now", 32, 32},     {"nav-age-then", 32, 32},
     {"nav-year-at-age", 32, 32}, {"nav-birth-range", 32, 32}, {"nav-school", 32, 32},
-    {"nav-dog-cat", 32, 32},     {"button-about", 16, 16},    {"button-quit", 16, 16},
-    {"button-convert", 16, 16},  {"title", 211, 49},
+    {"nav-dog-cat", 32, 32},     {"nav-age-table", 32, 32},   {"button-about", 16, 16},
+    {"button-quit", 16, 16},     {"button-convert", 16, 16},  {"title", 211, 49},
 };
 
 QStringList g_svgWarnings;
@@ -65,14 +65,15 @@ struct Rendering {
 };
 
 constexpr Rendering kRenderings[] = {
-    {"nenrix", 16, 16},          {"nenrix", 32, 32},       {"nenrix", 64, 64},
-    {"nenrix", 128, 128},        {"nav-age-now", 32, 32},  {"nav-age-now", 64, 64},
-    {"nav-age-then", 32, 32},    {"nav-age-then", 64, 64}, {"nav-year-at-age", 32, 32},
-    {"nav-year-at-age", 64, 64}, {"nav-school", 32, 32},   {"nav-school", 64, 64},
-    {"nav-dog-cat", 32, 32},     {"nav-dog-cat", 64, 64},  {"nav-birth-range", 32, 32},
-    {"nav-birth-range", 64, 64}, {"button-about", 16, 16}, {"button-about", 32, 32},
-    {"button-quit", 16, 16},     {"button-quit", 32, 32},  {"button-convert", 16, 16},
-    {"button-convert", 32, 32},  {"title", 211, 49},       {"title", 422, 98},
+    {"nenrix", 16, 16},          {"nenrix", 32, 32},         {"nenrix", 64, 64},
+    {"nenrix", 128, 128},        {"nav-age-now", 32, 32},    {"nav-age-now", 64, 64},
+    {"nav-age-then", 32, 32},    {"nav-age-then", 64, 64},   {"nav-year-at-age", 32, 32},
+    {"nav-year-at-age", 64, 64}, {"nav-school", 32, 32},     {"nav-school", 64, 64},
+    {"nav-dog-cat", 32, 32},     {"nav-dog-cat", 64, 64},    {"nav-birth-range", 32, 32},
+    {"nav-birth-range", 64, 64}, {"nav-age-table", 32, 32},  {"nav-age-table", 64, 64},
+    {"button-about", 16, 16},    {"button-about", 32, 32},   {"button-quit", 16, 16},
+    {"button-quit", 32, 32},     {"button-convert", 16, 16}, {"button-convert", 32, 32},
+    {"title", 211, 49},          {"title", 422, 98},
 };
 
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that
