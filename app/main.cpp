@@ -4,7 +4,7 @@
 #include "platform/application.h"
 #include "platform/desktop_integration.h"
 #include "platform/fonts.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 #include "ui/windows.h"
 
 using namespace Qt::StringLiterals;

@@ -1,20 +1,20 @@
 #include "ui/windows.h"
 
-#include "ui/unit1.h"
-#include "ui/unit3.h"
-#include "ui/unit4.h"
-#include "ui/unit5.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/result_dialog.h"
+#include "ui/school_list_window.h"
 
 namespace nenrix::ui {
 
 ProgramWindows::ProgramWindows() {
-  form1_ = std::make_unique<TForm1>();
+  form1_ = std::make_unique<MainWindow>();
   Form1 = form1_.get();
-  form2_ = std::make_unique<TForm2>();
+  form2_ = std::make_unique<AboutBox>();
   Form2 = form2_.get();
-  form4_ = std::make_unique<TForm4>();
+  form4_ = std::make_unique<ResultDialog>();
   Form4 = form4_.get();
-  form5_ = std::make_unique<TForm5>();
+  form5_ = std::make_unique<SchoolListWindow>();
   Form5 = form5_.get();
 }
 

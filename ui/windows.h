@@ -6,10 +6,10 @@
 
 namespace nenrix::ui {
 
-class TForm1;
-class TForm2;
-class TForm4;
-class TForm5;
+class MainWindow;
+class AboutBox;
+class ResultDialog;
+class SchoolListWindow;
 
 class ProgramWindows {
  public:
@@ -22,10 +22,10 @@ class ProgramWindows {
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
  private:
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm4> form4_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<MainWindow> form1_;
+  std::unique_ptr<AboutBox> form2_;
+  std::unique_ptr<ResultDialog> form4_;
+  std::unique_ptr<SchoolListWindow> form5_;
 };
 
 }  // namespace nenrix::ui

@@ -40,7 +40,7 @@ class AboutBoxTest : public WindowsTest {
 int AboutBoxes() {
   int count = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    count += qobject_cast<ui::TForm2*>(w) != nullptr;
+    count += qobject_cast<ui::AboutBox*>(w) != nullptr;
   return count;
 }
 
@@ -48,7 +48,7 @@ TEST_F(AboutBoxTest, ButtonShowsTheOneAboutBox) {
   EXPECT_FALSE(Form2->isVisible());
   Click(Form1->BitBtn2);
   EXPECT_TRUE(Form2->isVisible());
-  ui::TForm2* const first = Form2;
+  ui::AboutBox* const first = Form2;
   Click(Form1->BitBtn2);
   EXPECT_EQ(Form2, first);
   EXPECT_TRUE(Form2->isVisible());

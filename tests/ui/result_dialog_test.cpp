@@ -33,7 +33,7 @@ TEST_F(ResultDialogTest, ShowsTheThreeTextsInOneDialogInFront) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(Form4));
   int dialogs = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    dialogs += qobject_cast<ui::TForm4*>(w) ? 1 : 0;
+    dialogs += qobject_cast<ui::ResultDialog*>(w) ? 1 : 0;
   EXPECT_EQ(dialogs, 1);
   // An absent answer keeps the one shown.
   Form4->ShowResult({u"三つ目", u"見出し3", std::nullopt});

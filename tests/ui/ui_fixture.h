@@ -12,10 +12,10 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "tests/platform/fake_services.h"
-#include "ui/unit1.h"
-#include "ui/unit3.h"
-#include "ui/unit4.h"
-#include "ui/unit5.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/result_dialog.h"
+#include "ui/school_list_window.h"
 #include "ui/windows.h"
 
 // Readable failure messages for texts.

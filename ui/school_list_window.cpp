@@ -1,4 +1,4 @@
-#include "ui/unit5.h"
+#include "ui/school_list_window.h"
 
 #include <QHeaderView>
 
@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "platform/text_file.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +22,9 @@ constexpr int kPeriodColumnWidth = 300;
 
 }  // namespace
 
-TForm5* Form5 = nullptr;
+SchoolListWindow* Form5 = nullptr;
 
-TForm5::TForm5()
+SchoolListWindow::SchoolListWindow()
     : TForm(u"Form5"_s, u"小・中・高校在籍年一覧"_s, QSize(386, 332),
             platform::FormBorder::ToolWindow) {
   Button1 = new platform::TButton(u"Button1"_s, u"閉じる(&C)"_s, this);
@@ -64,15 +64,15 @@ TForm5::TForm5()
 
 // Only this button carries out the main window's quit option; the close box
 // just hides the window.
-void TForm5::Button1Click() {
+void SchoolListWindow::Button1Click() {
   Close();
   if (Form1 && Form1->CheckBox1->isChecked()) platform::Terminate();
 }
 
-void TForm5::FormCreate() { StringGrid1->SetColumnWidth(1, kPeriodColumnWidth); }
+void SchoolListWindow::FormCreate() { StringGrid1->SetColumnWidth(1, kPeriodColumnWidth); }
 
 // Saves rows 1 to 12 as they stand; the header row is not saved.
-void TForm5::Button2Click() {
+void SchoolListWindow::Button2Click() {
   SchoolGridTexts rows;
   for (int k = 1; k < kRows; ++k) {
     rows[static_cast<std::size_t>(k - 1)] = {platform::FromQ(StringGrid1->Cell(0, k)),

@@ -2,12 +2,12 @@
 #include "calc/nenrix_calc.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace nenrix::ui {
 
 // The panel opens just below the right end of Button3.
-void TForm1::Button3Click() {
+void MainWindow::Button3Click() {
   if (Panel2->isHidden()) {
     Panel2->move(Button3->x() + Button3->width(), Button3->y() + Button3->height());
     Panel2->show();
@@ -22,7 +22,7 @@ void TForm1::Button3Click() {
 // lacks, or a date the picker refuses fails before anything has changed and
 // goes to the default error box; a year beyond its era brings the era's own
 // warning. Only a conversion that went through closes the panel.
-void TForm1::BitBtn1Click() {
+void MainWindow::BitBtn1Click() {
   const QString eraYearText = Wareki->text();
   if (eraYearText.isEmpty()) {
     Panel2->hide();

@@ -7,10 +7,10 @@
 
 namespace nenrix::ui {
 
-class TForm5 : public platform::TForm {
+class SchoolListWindow : public platform::TForm {
   Q_OBJECT
  public:
-  TForm5();
+  SchoolListWindow();
 
   platform::TButton* Button1;
   platform::TStringGrid* StringGrid1;
@@ -25,6 +25,6 @@ class TForm5 : public platform::TForm {
   void Button2Click();
 };
 
-extern TForm5* Form5;
+extern SchoolListWindow* Form5;
 
 }  // namespace nenrix::ui

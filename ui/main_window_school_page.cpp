@@ -2,8 +2,8 @@
 #include "calc/nenrix_calc.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/unit1.h"
-#include "ui/unit5.h"
+#include "ui/main_window.h"
+#include "ui/school_list_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +12,7 @@ namespace nenrix::ui {
 // The list window shows before anything is computed. On a failure the cells
 // written so far keep their new texts, the others their old ones; the
 // window hides once the warning has been acknowledged.
-void TForm1::Button4Click() {
+void MainWindow::Button4Click() {
   NormalizeBirthDateEntry();
   try {
     Form5->Show();

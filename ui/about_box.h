@@ -10,10 +10,10 @@ namespace nenrix::ui {
 // opens. Kept here only, so the two never differ.
 inline constexpr char16_t SupportSiteAddress[] = u"https://nenrix.github.io/";
 
-class TForm2 : public platform::TForm {
+class AboutBox : public platform::TForm {
   Q_OBJECT
  public:
-  TForm2();
+  AboutBox();
 
   platform::TLabel* Label2;
   platform::TImage* Image1;
@@ -34,6 +34,6 @@ class TForm2 : public platform::TForm {
   void FirstShow() override;
 };
 
-extern TForm2* Form2;
+extern AboutBox* Form2;
 
 }  // namespace nenrix::ui

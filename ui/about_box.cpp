@@ -1,4 +1,4 @@
-#include "ui/unit3.h"
+#include "ui/about_box.h"
 
 #include <QColor>
 #include <QIcon>
@@ -39,9 +39,9 @@ void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) 
 
 }  // namespace
 
-TForm2* Form2 = nullptr;
+AboutBox* Form2 = nullptr;
 
-TForm2::TForm2()
+AboutBox::AboutBox()
     : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
   Label2 = new platform::TLabel(u"Label2"_s, u"Ver." NENRIX_VERSION_SHORT ""_s, this);
   Label2->setFont(platform::SubstitutedFont(u"Arial"_s, 24));
@@ -92,20 +92,20 @@ TForm2::TForm2()
   FormCreate();
 }
 
-void TForm2::FirstShow() { Label2->SetAutoSize(true); }
+void AboutBox::FirstShow() { Label2->SetAutoSize(true); }
 
-void TForm2::Label4MouseEnter() { SetLinkLook(Label4, kLinkHoverColor, true); }
+void AboutBox::Label4MouseEnter() { SetLinkLook(Label4, kLinkHoverColor, true); }
 
-void TForm2::Label4MouseLeave() { SetLinkLook(Label4, kLinkColor, false); }
+void AboutBox::Label4MouseLeave() { SetLinkLook(Label4, kLinkColor, false); }
 
-void TForm2::Button1Click() { Close(); }
+void AboutBox::Button1Click() { Close(); }
 
-void TForm2::Label4Click() {
+void AboutBox::Label4Click() {
   platform::TheServices().OpenAddress(QUrl(platform::ToQ(SupportSiteAddress)));
 }
 
 // The year is that of the day the program started; the notice is not renewed.
-void TForm2::FormCreate() {
+void AboutBox::FormCreate() {
   const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
   Label5->SetCaption(platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail));
   Label5->move(std::min(244, kNoticeRight - Label5->width()), 155);

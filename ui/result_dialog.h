@@ -7,10 +7,10 @@
 
 namespace nenrix::ui {
 
-class TForm4 : public platform::TForm {
+class ResultDialog : public platform::TForm {
   Q_OBJECT
  public:
-  TForm4();
+  ResultDialog();
 
   // Caption, heading and answer in this order, then shows the dialog modeless
   // and in front. An absent answer leaves Label2 as it was.
@@ -24,6 +24,6 @@ class TForm4 : public platform::TForm {
   void Button1Click();
 };
 
-extern TForm4* Form4;
+extern ResultDialog* Form4;
 
 }  // namespace nenrix::ui

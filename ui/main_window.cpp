@@ -1,6 +1,6 @@
 // The main window: its layout, the navigation column, the birth-date box and
 // its picker, and the quit button.
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
+#include "ui/about_box.h"
 
 using namespace Qt::StringLiterals;
 using nenrix::platform::SetBounds;
@@ -19,7 +20,7 @@ namespace nenrix::ui {
 
 const QString EntryExampleText = u"入力例：2012年10月1日 または 2012/10/1"_s;
 
-TForm1* Form1 = nullptr;
+MainWindow* Form1 = nullptr;
 
 namespace {
 
@@ -70,7 +71,7 @@ QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor&
 
 }  // namespace
 
-TForm1::TForm1()
+MainWindow::MainWindow()
     : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize,
             platform::FormBorder::Single) {
   // Children in stacking order: a later one lies above an earlier one.
@@ -141,7 +142,7 @@ TForm1::TForm1()
   DateTimePicker1->setFocus();
 }
 
-void TForm1::BuildPages() {
+void MainWindow::BuildPages() {
   const auto addPage = [this](TTabSheet*& sheet, const QString& name, const QString& caption) {
     sheet = new TTabSheet(name);
     PageControl1->AddPage(sheet, caption);
@@ -236,7 +237,7 @@ void TForm1::BuildPages() {
   SetBounds(Label14, 216, 96, 114, 12);
 }
 
-void TForm1::BuildNavigation() {
+void MainWindow::BuildNavigation() {
   Image1 = new TImage(u"Image1"_s, Panel1);
   SetBounds(Image1, 0, 0, 233, 297);
 
@@ -269,7 +270,7 @@ void TForm1::BuildNavigation() {
   SpeedButton1->setChecked(true);
 }
 
-void TForm1::BuildEraPanel() {
+void MainWindow::BuildEraPanel() {
   ComboBox1 = new TComboBox(u"ComboBox1"_s, Panel2);
   for (const auto item : EraItems()) ComboBox1->addItem(ToQ(item));
   ComboBox1->setCurrentIndex(kDefaultEraIndex);
@@ -291,7 +292,7 @@ void TForm1::BuildEraPanel() {
   SetBounds(Label15, 51, 50, 244, 12);
 }
 
-void TForm1::SetTabOrder() {
+void MainWindow::SetTabOrder() {
   // The page control and the panels pass the focus on to their children; the
   // tab bar and the speed buttons take none.
   PageControl1->setFocusPolicy(Qt::NoFocus);
@@ -306,7 +307,7 @@ void TForm1::SetTabOrder() {
   }
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   using platform::Connect;
   Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   Connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
@@ -333,7 +334,7 @@ void TForm1::ConnectHandlers() {
   });
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   Image1->clear();
   Image1->setPixmap(
       VerticalGradient(kGradientWidth, kGradientHeight, kGradientTop, kGradientBottom));
@@ -349,40 +350,42 @@ void TForm1::FormCreate() {
   PageControl1->SetActivePageIndex(0);
 }
 
-void TForm1::SpeedButton1Click() { PageControl1->SetActivePageIndex(0); }
-void TForm1::SpeedButton2Click() { PageControl1->SetActivePageIndex(1); }
-void TForm1::SpeedButton3Click() { PageControl1->SetActivePageIndex(2); }
-void TForm1::SpeedButton4Click() { PageControl1->SetActivePageIndex(3); }
-void TForm1::SpeedButton5Click() { PageControl1->SetActivePageIndex(4); }
-void TForm1::SpeedButton6Click() { PageControl1->SetActivePageIndex(5); }
+void MainWindow::SpeedButton1Click() { PageControl1->SetActivePageIndex(0); }
+void MainWindow::SpeedButton2Click() { PageControl1->SetActivePageIndex(1); }
+void MainWindow::SpeedButton3Click() { PageControl1->SetActivePageIndex(2); }
+void MainWindow::SpeedButton4Click() { PageControl1->SetActivePageIndex(3); }
+void MainWindow::SpeedButton5Click() { PageControl1->SetActivePageIndex(4); }
+void MainWindow::SpeedButton6Click() { PageControl1->SetActivePageIndex(5); }
 
-void TForm1::Edit3Enter() {
+void MainWindow::Edit3Enter() {
   if (Edit3->text() != EntryExampleText) return;
   Edit3->SetTextColor(palette().color(QPalette::ButtonText));
   Edit3->clear();
 }
 
-void TForm1::DateTimePicker1Change() {
+void MainWindow::DateTimePicker1Change() {
   Edit3->SetTextColor(palette().color(QPalette::ButtonText));
   Edit3->setText(ToQ(FormatDate(DayPattern, DateTimePicker1->DateTime())));
 }
 
-void TForm1::NormalizeBirthDateEntry() {
+void MainWindow::NormalizeBirthDateEntry() {
   const QString text = Edit3->text();
   if (text == EntryExampleText || text.isEmpty()) DateTimePicker1Change();
 }
 
-void TForm1::BitBtn3Click() { platform::Terminate(); }
+void MainWindow::BitBtn2Click() { Form2->Show(); }
 
-void TForm1::RadioButton1Click() { Label14->SetCaption(u"の人の誕生年を表示。"_s); }
-void TForm1::RadioButton2Click() { Label14->SetCaption(u"だった人の誕生年を表示。"_s); }
+void MainWindow::BitBtn3Click() { platform::Terminate(); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::RadioButton1Click() { Label14->SetCaption(u"の人の誕生年を表示。"_s); }
+void MainWindow::RadioButton2Click() { Label14->SetCaption(u"だった人の誕生年を表示。"_s); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   platform::Terminate();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) platform::RunHandler([] { ReloadFormatSettings(); });
   TForm::changeEvent(event);
 }

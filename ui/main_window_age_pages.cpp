@@ -4,8 +4,8 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/unit1.h"
-#include "ui/unit4.h"
+#include "ui/main_window.h"
+#include "ui/result_dialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +31,7 @@ struct Computed {
 
 }  // namespace
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
   NormalizeBirthDateEntry();
 
   Computed computed;

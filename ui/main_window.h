@@ -10,10 +10,10 @@ namespace nenrix::ui {
 // The grey example text of the birth-date box.
 extern const QString EntryExampleText;
 
-class TForm1 : public platform::TForm {
+class MainWindow : public platform::TForm {
   Q_OBJECT
  public:
-  TForm1();
+  MainWindow();
 
   // Fills an empty birth-date box, or one showing the example text, with the
   // date of DateTimePicker1 (as DateTimePicker1Change does).
@@ -106,6 +106,6 @@ class TForm1 : public platform::TForm {
   void ConnectHandlers();
 };
 
-extern TForm1* Form1;
+extern MainWindow* Form1;
 
 }  // namespace nenrix::ui

@@ -1,23 +1,24 @@
-#include "ui/unit4.h"
+#include "ui/result_dialog.h"
 
 #include "platform/application.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 using namespace Qt::StringLiterals;
 using nenrix::platform::SetBounds;
 
 namespace nenrix::ui {
 
-TForm4* Form4 = nullptr;
+ResultDialog* Form4 = nullptr;
 
 namespace {
 constexpr QSize kClientSize(607, 95);
 constexpr int kIconSize = 32;
 }  // namespace
 
-TForm4::TForm4() : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {
+ResultDialog::ResultDialog()
+    : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {
   Image1 = new platform::TImage(u"Image1"_s, this);
   Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(kIconSize, kIconSize)));
   SetBounds(Image1, 16, 8, kIconSize, kIconSize);
@@ -41,14 +42,14 @@ TForm4::TForm4() : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBor
   platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void TForm4::ShowResult(const ResultTexts& texts) {
+void ResultDialog::ShowResult(const ResultTexts& texts) {
   setWindowTitle(platform::ToQ(texts.caption));
   Label1->SetCaption(platform::ToQ(texts.heading));
   if (texts.answer) Label2->SetCaption(platform::ToQ(*texts.answer));
   Show();
 }
 
-void TForm4::Button1Click() {
+void ResultDialog::Button1Click() {
   Close();
   if (Form1->CheckBox1->isChecked()) platform::Terminate();
 }
