@@ -12,9 +12,32 @@ std::u16string BirthText(std::u16string_view birthEntry) {
   return FormatDate(DayWeekdayPattern, ReadDateText(birthEntry));
 }
 
-Age CurrentAge(std::u16string_view birthEntry, TDateTime today) {
-  return AgeInYearsAndMonths(today, ReadDateText(birthEntry));
+namespace detail {
+
+std::int32_t ReadAgeCount(std::u16string_view text) {
+  const std::int32_t value = ReadInteger(text);
+  if (value < 0 || text.find(u'-') != std::u16string_view::npos) FailCannotCompute();
+  return value;
 }
+
+}  // namespace detail
+
+namespace {
+
+// The age at `reference` of the birth date in the box. A birth on a later
+// calendar day than the reference is refused; the days alone are compared, so
+// a birth on the reference day itself is age 0 whatever either time of day.
+Age AgeAt(std::u16string_view birthEntry, TDateTime reference) {
+  const TDateTime birth = ReadDateText(birthEntry);
+  if (detail::ToTimeStamp(birth).dayNumber > detail::ToTimeStamp(reference).dayNumber) {
+    throw PageWarning(std::u16string(kBirthAfterReferenceText));
+  }
+  return AgeInYearsAndMonths(reference, birth);
+}
+
+}  // namespace
+
+Age CurrentAge(std::u16string_view birthEntry, TDateTime today) { return AgeAt(birthEntry, today); }
 
 ResultTexts CurrentAgeResult(std::u16string_view birthText, Age age) {
   return {Join(birthText, u" 生まれの方の現在の年齢"),
@@ -24,7 +47,7 @@ ResultTexts CurrentAgeResult(std::u16string_view birthText, Age age) {
 }
 
 Age AgeAtDate(std::u16string_view birthEntry, TDateTime reference) {
-  return AgeInYearsAndMonths(reference, ReadDateText(birthEntry));
+  return AgeAt(birthEntry, reference);
 }
 
 ResultTexts AgeAtDateResult(std::u16string_view birthText, TDateTime reference, Age age) {
@@ -42,8 +65,8 @@ TDateTime YearMonthAtAge(std::u16string_view birthEntry, std::u16string_view yea
                          std::u16string_view monthsText) {
   const TDateTime birth = ReadDateText(birthEntry);
   const TDateTime afterYears =
-      detail::AddMonthsWide(birth, std::int64_t{12} * ReadInteger(yearsText));
-  return AddMonths(afterYears, ReadInteger(monthsText));
+      detail::AddMonthsWide(birth, std::int64_t{12} * detail::ReadAgeCount(yearsText));
+  return AddMonths(afterYears, detail::ReadAgeCount(monthsText));
 }
 
 ResultTexts YearMonthAtAgeResult(std::u16string_view birthText, std::u16string_view yearsText,

@@ -11,7 +11,7 @@ using detail::Join;
 // The latest birth is `reference` N years back; the earliest is the day
 // after `reference` N + 1 years back. Month counts are formed in 64 bits.
 BirthRange BirthDateRange(std::u16string_view ageText, TDateTime reference) {
-  const std::int64_t age = ReadInteger(ageText);
+  const std::int64_t age = detail::ReadAgeCount(ageText);
   const TDateTime earliest = AddHours(detail::AddMonthsWide(reference, -12 * (age + 1)), 24);
   const TDateTime latest = detail::AddMonthsWide(reference, -12 * age);
   return {earliest, latest};

@@ -2,6 +2,7 @@
 //   [era] year 年 month 月 day 日         2012年10月1日, 昭和55年5月3日, 令和元年5月1日
 //   [era] year sep month sep day         2012/10/1, 2012-10-01, 2012.10.1, S55.5.3, H2/1/1
 //   month 月 day 日                      1月1日 (the current year)
+//   YYYYMMDD                             19800503 (years 1000 to 9999)
 // where the era is a name (明治 大正 昭和 平成 令和) or its letter (M T S H R,
 // either case), sep is one of / - . used alike both times, full-width digits,
 // separators and letters count as their ASCII forms, and blanks (U+0020,
@@ -172,6 +173,20 @@ ReaderResult EraVerdict(int eraIndex, std::int64_t eraYear, std::int64_t month, 
   return Verdict(year, month, day);
 }
 
+// Eight digits YYYYMMDD, as many forms write a date. No day count of eight
+// digits is a supported date, so those that name a real day of the years
+// 1000 to 9999 are taken as that day; the others go on to the number form.
+constexpr int kCompactDigits = 8;
+constexpr std::int64_t kCompactFirstYear = 1000;
+
+ReaderResult CompactVerdict(std::int64_t digits) {
+  const std::int64_t year = digits / 10000;
+  const std::int64_t month = digits / 100 % 100;
+  const std::int64_t day = digits % 100;
+  if (year < kCompactFirstYear || !IsValidDay(year, month, day)) return kNotADate;
+  return Verdict(year, month, day);
+}
+
 bool Is(const Token* t, std::size_t n, std::initializer_list<Kind> kinds) {
   if (n != kinds.size()) return false;
   for (const Kind k : kinds) {
@@ -188,6 +203,9 @@ ReaderResult ReadFreeDateText(std::u16string_view text) {
   if (!Tokenize(text, tokens, n)) return kNotADate;
 
   const Token* t = tokens.data();
+  if (n == 1 && t[0].kind == Kind::kNumber && t[0].digits == kCompactDigits) {
+    return CompactVerdict(t[0].value);
+  }
   if (Is(t, n, {Kind::kNumber, Kind::kMonthMark, Kind::kNumber, Kind::kDayMark})) {
     return Verdict(LocalToday().year, t[0].value, t[2].value);
   }

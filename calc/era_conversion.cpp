@@ -13,7 +13,7 @@ namespace {
 struct EraChoice {
   std::u16string_view name;
   std::int32_t offset;        // Western year = era year + offset
-  std::int32_t firstRefused;  // 0: every era year is accepted
+  std::int32_t firstRefused;  // 0: every era year from 1 on is accepted
   std::u16string_view warningCaption;
   std::u16string_view warningText;
 };
@@ -45,9 +45,15 @@ const EraChoice& ChoiceAt(int eraIndex) {
 
 std::span<const std::u16string_view> EraItems() { return kEraNames; }
 
-// There is no lower limit: 0 and negative era years convert like any other.
+// An era year below 1 names no year of any era: one warning for every era.
+constexpr std::u16string_view kBelowFirstYearCaption = u"年が正しくありません";
+constexpr std::u16string_view kBelowFirstYearText = u"1以上の年を入力してください。";
+
 std::optional<EraWarning> EraYearWarning(int eraIndex, std::int32_t eraYear) {
   const EraChoice& era = ChoiceAt(eraIndex);
+  if (eraYear < 1) {
+    return EraWarning{std::u16string(kBelowFirstYearCaption), std::u16string(kBelowFirstYearText)};
+  }
   if (era.firstRefused == 0 || eraYear < era.firstRefused) return std::nullopt;
   return EraWarning{std::u16string(era.warningCaption), std::u16string(era.warningText)};
 }

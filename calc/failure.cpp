@@ -87,5 +87,7 @@ void FailDateOverflow() {
   throw Failure(u"UnicodeString 型から Date 型へのバリアント型変換でのオーバーフローエラー");
 }
 
+void FailCannotCompute() { throw Failure(std::u16string(kCannotComputeText)); }
+
 }  // namespace detail
 }  // namespace nenrix

@@ -83,6 +83,10 @@ ReaderResult ReadFreeDateText(std::u16string_view text);
 // begin TwoDigitYearCenturyWindow years before the current year.
 std::int64_t ExpandTwoDigitYear(std::int64_t year);
 
+// The value of a years, months or age text, by ReadInteger; a negative value
+// or a minus sign fails with kCannotComputeText (no page has negative ages).
+std::int32_t ReadAgeCount(std::u16string_view text);
+
 // The failures, each with its one message text.
 [[noreturn]] void FailInvalidOperation();
 [[noreturn]] void FailInvalidDate();
@@ -91,6 +95,7 @@ std::int64_t ExpandTwoDigitYear(std::int64_t year);
 [[noreturn]] void FailNotAnInteger(std::u16string_view text);
 [[noreturn]] void FailNoDateConversion();
 [[noreturn]] void FailDateOverflow();
+[[noreturn]] void FailCannotCompute();
 
 void AppendDecimal(std::u16string& out, std::int64_t value, int minDigits = 1);
 

@@ -31,22 +31,35 @@ inline constexpr std::u16string_view kCannotComputeText =
 // (1980年05月03日(土)). Fails where ReadDateText fails.
 std::u16string BirthText(std::u16string_view birthEntry);
 
-// Page 現在: age at `today` of the birth date in the box.
+// The warning of the age pages for a birth date after the reference date.
+inline constexpr std::u16string_view kBirthAfterReferenceText =
+    u"生年月日が基準日より後の日付です。";
+
+// Page 現在: age at `today` of the birth date in the box. A birth on a later
+// calendar day than `today` throws PageWarning(kBirthAfterReferenceText); a
+// birth on that day itself is age 0.
 Age CurrentAge(std::u16string_view birthEntry, TDateTime today);
 ResultTexts CurrentAgeResult(std::u16string_view birthText, Age age);
 
-// Page あのとき: age at `reference` (the picker's whole value, time of day included).
+// Page あのとき: age at `reference` (the picker's whole value, time of day
+// included in the age). As on page 現在, a birth on a later calendar day than
+// the reference's throws PageWarning(kBirthAfterReferenceText): only the days
+// are compared, so a birth on the chosen day is age 0 whatever the picker's
+// time of day.
 Age AgeAtDate(std::u16string_view birthEntry, TDateTime reference);
 ResultTexts AgeAtDateResult(std::u16string_view birthText, TDateTime reference, Age age);
 
 // Page ○歳: year and month at an age of `yearsText` years and `monthsText`
-// months (both non-empty; the window handles the empty boxes).
+// months (both non-empty; the window handles the empty boxes). A negative
+// number or a minus sign in either text fails (a Failure carrying
+// kCannotComputeText): there are no negative ages.
 TDateTime YearMonthAtAge(std::u16string_view birthEntry, std::u16string_view yearsText,
                          std::u16string_view monthsText);
 ResultTexts YearMonthAtAgeResult(std::u16string_view birthText, std::u16string_view yearsText,
                                  std::u16string_view monthsText, TDateTime target);
 
-// Page 誕生年: birth dates of a person aged `ageText` at `reference`.
+// Page 誕生年: birth dates of a person aged `ageText` at `reference`. A
+// negative age or a minus sign in the text fails like a negative age on page ○歳.
 struct BirthRange {
   TDateTime earliest;
   TDateTime latest;
@@ -75,7 +88,9 @@ std::u16string SchoolListText(const SchoolGridTexts& rows);
 std::span<const std::u16string_view> EraItems();
 inline constexpr int kDefaultEraIndex = 2;  // 昭和
 
-// The warning box of an era year beyond its era, or nothing when the year is accepted.
+// The warning box of an era year beyond its era or below 1 (caption
+// "年が正しくありません", text "1以上の年を入力してください。"), or nothing
+// when the year is accepted.
 struct EraWarning {
   std::u16string caption;
   std::u16string text;

@@ -39,7 +39,6 @@ TEST(CurrentAge, CountsFixedLengthYearsToToday) {
       {"365 days are not a year", u"2001/5/3", Serial(2002, 5, 3), 0, 11},
       {"366 days are", u"2001/5/3", Serial(2002, 5, 4), 1, 0},
       {"born today", u"2012年11月17日", Serial(2012, 11, 17), 0, 0},
-      {"born after the reference", u"2013/1/1", Serial(2012, 11, 17), 0, 1},
       {"a day before 25 years", u"1999/5/3", Serial(2024, 5, 2), 24, 11},
   };
   for (const auto& c : kCases) {
@@ -55,11 +54,49 @@ TEST(AgeAtDate, ThePickersTimeOfDayCounts) {
       {"365 days and 22:55 make a year", u"2001/5/3", Serial(2002, 5, 3) + kPickerTimeOfDay, 1, 0},
       {"9131 days and 22:55 reach 25 years", u"1999/5/3", Serial(2024, 5, 2) + kPickerTimeOfDay, 25,
        0},
+      {"born on the chosen day", u"2002/5/3", Serial(2002, 5, 3) + kPickerTimeOfDay, 0, 0},
+      {"a day count with a time of day on that day", u"37379.99", Serial(2002, 5, 3) + 0.5, 0, 0},
   };
   for (const auto& c : kCases) {
     const Age age = AgeAtDate(c.birth, c.reference);
     EXPECT_EQ(age.years, c.years) << c.name;
     EXPECT_EQ(age.months, c.months) << c.name;
+  }
+}
+
+// A birth on a later day than the reference is refused with the page's own
+// warning, not measured as the mirrored distance.
+TEST(AgeAtReference, BirthAfterTheReferenceDayIsAWarning) {
+  struct Case {
+    const char* name;
+    const char16_t* birth;
+    double reference;
+  };
+  const Case kCases[] = {
+      {"the next day", u"2012/11/18", Serial(2012, 11, 17)},
+      {"45 days ahead", u"2013/1/1", Serial(2012, 11, 17)},
+      {"years ahead", u"2030/1/1", Serial(2012, 11, 17)},
+      {"the next day, picker late in the day", u"2012/11/18", Serial(2012, 11, 17) + 0.99},
+      {"a day count beyond 9999", u"3000000", Serial(2012, 11, 17)},
+  };
+  for (const auto& c : kCases) {
+    for (const auto& compute : {CurrentAge, AgeAtDate}) {
+      try {
+        compute(c.birth, c.reference);
+        ADD_FAILURE() << c.name << ": no warning";
+      } catch (const PageWarning& warning) {
+        EXPECT_EQ(U8(warning.message()), "生年月日が基準日より後の日付です。") << c.name;
+      }
+    }
+  }
+  // A text that is no date still fails as before, and not as a page warning.
+  try {
+    CurrentAge(u"abc", Serial(2012, 11, 17));
+    ADD_FAILURE() << "abc was read";
+  } catch (const PageWarning&) {
+    ADD_FAILURE() << "abc gave the page warning";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), kNoConversion);
   }
 }
 
@@ -99,7 +136,6 @@ TEST(YearMonthAtAge, StepsYearsThenMonths) {
       {"the birth month", u"1980/5/3", u"0", u"0", "1980年05月"},
       {"last supported month", u"1980/5/3", u"8019", u"7", "9999年12月"},
       {"leading zeros", u"1980/5/3", u"007", u"0", "1987年05月"},
-      {"negative months", u"1980/5/3", u"1", u"-5", "1980年12月"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(U8(FormatDate(MonthPattern, YearMonthAtAge(c.birth, c.years, c.months))), c.month)
@@ -116,6 +152,27 @@ TEST(YearMonthAtAge, FailsBeyondTheSupportedYears) {
   EXPECT_EQ(FailureText([] { YearMonthAtAge(u"1980/5/3", u"2147483648", u"0"); }),
             "''2147483648'' は整数ではありません");
   EXPECT_EQ(FailureText([] { YearMonthAtAge(u"abc", u"1", u"0"); }), kNoConversion);
+}
+
+TEST(YearMonthAtAge, RefusesNegativeYearsAndMonths) {
+  struct Case {
+    const char16_t* years;
+    const char16_t* months;
+  };
+  constexpr Case kCases[] = {
+      {u"-1", u"0"}, {u"1", u"-5"}, {u"-0", u"0"}, {u"0", u"-0"}, {u"-2147483648", u"0"},
+  };
+  for (const auto& c : kCases) {
+    try {
+      YearMonthAtAge(u"1980/5/3", c.years, c.months);
+      ADD_FAILURE() << U8(c.years) << " " << U8(c.months) << " was accepted";
+    } catch (const PageWarning&) {
+      ADD_FAILURE() << "a page warning in place of the guard's";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(U8(failure.message()),
+                "計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。");
+    }
+  }
 }
 
 TEST(YearMonthAtAge, ResultTextsEchoTheTypedNumbers) {

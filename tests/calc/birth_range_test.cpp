@@ -37,12 +37,21 @@ TEST(BirthDateRange, CalendarYearsBeforeTheReference) {
 }
 
 TEST(BirthDateRange, FailsOutsideTheSupportedYears) {
-  constexpr const char16_t* kAges[] = {u"2011", u"2147483647", u"-7988", u"-2147483648"};
+  constexpr const char16_t* kAges[] = {u"2011", u"2147483647"};
   for (const char16_t* age : kAges) {
     EXPECT_THROW(BirthDateRange(age, Serial(2012, 11, 17)), Failure) << U8(age);
   }
   EXPECT_EQ(FailureText([] { BirthDateRange(u"", Serial(2012, 11, 17)); }),
             "'''' は整数ではありません");
+}
+
+TEST(BirthDateRange, RefusesNegativeAges) {
+  constexpr const char16_t* kAges[] = {u"-1", u"-0", u"-7988", u"-2147483648"};
+  for (const char16_t* age : kAges) {
+    EXPECT_EQ(FailureText([&] { BirthDateRange(age, Serial(2012, 11, 17)); }),
+              "計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。")
+        << U8(age);
+  }
 }
 
 TEST(BirthDateRange, ResultTexts) {

@@ -125,6 +125,40 @@ TEST(ReadDateText, MonthAndDayFollowTheCurrentYear) {
   EXPECT_EQ(FailureText([] { ReadDateText(u"2月29日"); }), kNoConversion);
 }
 
+// Eight digits that name a real day of the years 1000 to 9999 are that day;
+// every other number keeps the number form (a day count).
+TEST(ReadDateText, EightDigitsNamingADayAreThatDay) {
+  FixedToday today(2013, 6, 1);
+  constexpr Reading kDays[] = {
+      {u"19800503", 1980, 5, 3},   {u"20120229", 2012, 2, 29},        {u"10000101", 1000, 1, 1},
+      {u"99991231", 9999, 12, 31}, {u"１９８００５０３", 1980, 5, 3}, {u" 19800503　", 1980, 5, 3},
+      {u"20000229", 2000, 2, 29},
+  };
+  for (const auto& c : kDays) {
+    EXPECT_EQ(ReadDateText(c.text), Serial(c.y, c.m, c.d)) << U8(c.text);
+  }
+  struct Number {
+    const char16_t* text;
+    double value;
+  };
+  constexpr Number kNumbers[] = {
+      {u"20130229", 20130229},    // no 29 February in 2013
+      {u"19801301", 19801301},    // no month 13
+      {u"19800500", 19800500},    // no day 0
+      {u"09991231", 9991231},     // year below 1000
+      {u"00000000", 0},           // 1899-12-30 as a day count
+      {u"19000229", 19000229},    // 1900 was no leap year
+      {u"1980050", 1980050},      // seven digits
+      {u"198005031", 198005031},  // nine digits
+      {u"+19800503", 19800503},   // a sign makes it a number
+      {u"19800503.0", 19800503},  // so does a decimal separator
+      {u"41183", 41183},          // the specified day count stays
+  };
+  for (const auto& c : kNumbers) EXPECT_EQ(ReadDateText(c.text), c.value) << U8(c.text);
+  EXPECT_EQ(FailureText([] { ReadDateText(u"S19800503"); }), kNoConversion);
+  EXPECT_EQ(FailureText([] { ReadDateText(u"1980 0503"); }), kNoConversion);
+}
+
 TEST(ReadDateText, TwoDigitYearsFollowTheCurrentYear) {
   FixedToday today(2040, 1, 1);  // the window runs from 1990 to 2089
   EXPECT_EQ(ReadDateText(u"89年1月1日"), Serial(2089, 1, 1));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 
 #include "tests/calc/test_support.h"
@@ -20,7 +21,7 @@ TEST(EraItems, OldestFirstWithShowaPreselected) {
   EXPECT_EQ(U8(items[kDefaultEraIndex]), "昭和");
 }
 
-TEST(EraYearWarning, RefusesYearsBeyondTheEra) {
+TEST(EraYearWarning, RefusesYearsBeyondTheEraAndBelowOne) {
   struct Case {
     int era;
     std::int32_t year;
@@ -36,8 +37,13 @@ TEST(EraYearWarning, RefusesYearsBeyondTheEra) {
       {kShowa, 64, nullptr, nullptr},
       {kShowa, 65, "その年は平成です", "「平成」でお調べください。"},
       {kShowa, 2147483647, "その年は平成です", "「平成」でお調べください。"},
-      {kShowa, 0, nullptr, nullptr},
-      {kShowa, -5, nullptr, nullptr},
+      {kShowa, 1, nullptr, nullptr},
+      {kMeiji, 1, nullptr, nullptr},
+      {kShowa, 0, "年が正しくありません", "1以上の年を入力してください。"},
+      {kMeiji, 0, "年が正しくありません", "1以上の年を入力してください。"},
+      {kHeisei, -5, "年が正しくありません", "1以上の年を入力してください。"},
+      {kReiwa, std::numeric_limits<std::int32_t>::min(), "年が正しくありません",
+       "1以上の年を入力してください。"},
       {kHeisei, 2147483647, nullptr, nullptr},
       {kReiwa, 2147483647, nullptr, nullptr},
   };
