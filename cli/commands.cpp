@@ -1,11 +1,15 @@
 #include "cli/commands.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calc/nenrix_calc.h"
 #include "cli/text.h"
@@ -14,8 +18,6 @@ namespace nenrix::cli {
 namespace {
 
 // The main window's own warnings.
-constexpr std::u16string_view kCannotCompute =
-    u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。";
 constexpr std::u16string_view kNoYearsEntered = u"年齡が入力されていません。";  // variant 齡
 constexpr std::u16string_view kUnknownFailure = u"原因不明のエラーが発生しました";
 
@@ -38,14 +40,16 @@ struct NotDigits : std::exception {
   const char* what() const noexcept override { return "not digits"; }
 };
 
-// Runs a page's computing step inside the window's guard: any failure there
-// becomes the standard warning.
+// Runs a page's computing step inside the window's guard: a page's own
+// warning shows as it stands, any other failure there as the guard's warning.
 template <typename Step>
 auto Guarded(Step&& step) {
   try {
     return std::forward<Step>(step)();
+  } catch (const PageWarning& warning) {
+    throw WarningBox{{}, warning.message()};
   } catch (const std::exception&) {
-    throw WarningBox{{}, std::u16string(kCannotCompute)};
+    throw WarningBox{{}, std::u16string(kCannotComputeText)};
   }
 }
 
@@ -73,7 +77,10 @@ std::u16string TypedNumber(std::u16string_view text) {
   return std::move(*digits);
 }
 
-std::u16string Answer(const ResultTexts& texts) { return texts.answer.value_or(std::u16string()); }
+// The answer line of a result, as standard output prints it.
+std::u16string Answer(const ResultTexts& texts) {
+  return texts.answer.value_or(std::u16string()) + u"\n";
+}
 
 // Page 現在 and, with --on, page あのとき.
 std::u16string AgeCommand(const Request& request) {
@@ -136,7 +143,7 @@ std::u16string SchoolCommand(const Request& request) {
     }
     return grid;
   });
-  return SchoolListText(rows);
+  return TerminalLines(SchoolListText(rows));
 }
 
 // The item of the age list that ITEM names: its text (a trailing blank of the
@@ -164,7 +171,7 @@ std::u16string DogCommand(const Request& request) {
       index >= 0 ? DogCatItems()[static_cast<std::size_t>(index)] : std::u16string_view();
   const ResultTexts result = DogCatAgeResult(index, itemText);
   if (!result.answer) throw WarningBox{{}, result.heading};
-  return *result.answer;
+  return Answer(result);
 }
 
 // The era panel: the era year is read as the panel reads it; the Western year
@@ -187,7 +194,44 @@ std::u16string EraCommand(const Request& request) {
   }
   const std::int64_t western = WesternYear(era, eraYear);
   ReplaceYear(EncodeDate(LocalToday().year, 1, 1), western);
-  return IntegerText(static_cast<std::int32_t>(western));
+  return IntegerText(static_cast<std::int32_t>(western)) + u"\n";
+}
+
+// The header and the rows in columns as wide as their widest cell on a
+// terminal, two blanks apart, without blanks at the ends of the lines.
+std::u16string AlignedTable(std::span<const AgeTableRow> rows) {
+  std::vector<std::array<std::u16string_view, kAgeTableHeaders.size()>> lines;
+  lines.reserve(rows.size() + 1);
+  lines.push_back(kAgeTableHeaders);
+  for (const AgeTableRow& row : rows) lines.push_back(AgeTableCells(row));
+  std::array<int, kAgeTableHeaders.size()> widths{};
+  for (const auto& cells : lines) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+    }
+  }
+  std::u16string out;
+  for (const auto& cells : lines) {
+    std::u16string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) line.append(2, u' ');
+      line += cells[i];
+      line.append(static_cast<std::size_t>(widths[i] - DisplayWidth(cells[i])), u' ');
+    }
+    line.erase(line.find_last_not_of(u' ') + 1);
+    out += line;
+    out += u'\n';
+  }
+  return out;
+}
+
+// The 年齢早見表: the reference year is read as the 基準年 box reads it; left
+// out, it is this year, the box's first text. With --csv the saved file's text.
+std::u16string TableCommand(const Request& request) {
+  const std::u16string yearBox =
+      request.operands.empty() ? FormatDate(YearPattern, TodayDate()) : request.operands[0];
+  const std::vector<AgeTableRow> rows = AgeTable(AgeTableReferenceYear(yearBox));
+  return request.csv ? AgeTableCsv(rows) : AlignedTable(rows);
 }
 
 std::u16string Dispatch(const Request& request) {
@@ -205,9 +249,9 @@ std::u16string Dispatch(const Request& request) {
     case Command::Era:
       return EraCommand(request);
     case Command::Table:
-      break;
+      return TableCommand(request);
   }
-  throw UsageProblem{"the table is not available", "年齢早見表はまだありません"};
+  throw std::logic_error("command without a handler");
 }
 
 // Fixes "today" to --today for the lifetime of the object. The date is read
@@ -231,28 +275,25 @@ class FixedToday {
   bool active_ = false;
 };
 
-// A text for standard output or standard error: terminal line ends and a
-// final line end.
-std::string Lines(std::u16string_view text) {
-  std::string out = ToUtf8(TerminalLines(text));
-  if (!out.empty() && out.back() != '\n') out += '\n';
-  return out;
+// A box's text on standard error: terminal line ends and a final line end.
+Outcome Warning(std::u16string_view text) {
+  return {{}, ToUtf8(TerminalLines(text)) + "\n", kExitWarning};
 }
-
-Outcome Warning(std::u16string_view text) { return {{}, Lines(text), kExitWarning}; }
 
 }  // namespace
 
 Outcome Run(const Request& request, bool japanese) {
   try {
     const FixedToday today(request.today);
-    return {Lines(Dispatch(request)), {}, kExitAnswer};
+    return {ToUtf8(Dispatch(request)), {}, kExitAnswer};
   } catch (const WarningBox& box) {
     return Warning(box.caption.empty() ? box.text : box.caption + u"\n" + box.text);
   } catch (const UsageProblem& problem) {
     return {{},
             "nenrix-cli: " + (japanese ? problem.ja : problem.en) + "\n" + UsageText(japanese),
             kExitUsage};
+  } catch (const PageWarning& warning) {
+    return Warning(warning.message());
   } catch (const Failure& failure) {
     return Warning(ErrorBoxText(failure.message()));
   } catch (const std::exception& e) {

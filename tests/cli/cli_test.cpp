@@ -86,10 +86,10 @@ TEST(CliAnswers, EveryCommandPrintsWhatTheCoreGivesTheWindow) {
        [&] { return Answer(CurrentAgeResult(birthText, CurrentAge(birth, now))); }},
       {{"age", "1980/5/3", "--on", "2012/9/5"},
        [&] { return Answer(AgeAtDateResult(birthText, sept5, AgeAtDate(birth, sept5))); }},
-      {{"age", "2012/2/29", "--on=2000/1/1"},
+      {{"age", "1996/2/29", "--on=2000/1/1"},
        [&] {
          return Answer(
-             AgeAtDateResult(BirthText(u"2012/2/29"), y2000, AgeAtDate(u"2012/2/29", y2000)));
+             AgeAtDateResult(BirthText(u"1996/2/29"), y2000, AgeAtDate(u"1996/2/29", y2000)));
        }},
       {{"at-age", "1980/5/3", "20", "6"},
        [&] {
@@ -168,6 +168,80 @@ TEST(CliAnswers, SchoolListIsTheSavedListWithLineFeeds) {
   ExpectAnswer(On2012({"school", "1990/2/10"}), expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 12);
   EXPECT_EQ(expected.find('\r'), std::string::npos);
+}
+
+// The cell of a table line that starts at display column `from` and ends
+// before `to` (or at the line's end), without the blanks that pad it.
+std::u16string CellAt(std::u16string_view line, int from, int to) {
+  std::u16string cell;
+  int column = 0;
+  for (const char16_t c : line) {
+    if (column >= from && (to < 0 || column < to)) cell += c;
+    column += cli::DisplayWidth(std::u16string_view(&c, 1));
+  }
+  cell.erase(cell.find_last_not_of(u' ') + 1);
+  return cell;
+}
+
+std::vector<std::u16string> SplitLines(const std::string& text) {
+  std::vector<std::u16string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+    lines.push_back(cli::FromUtf8(std::string_view(text).substr(from, end - from)));
+  }
+  EXPECT_EQ(from, text.size()) << "the last line has no line end";
+  return lines;
+}
+
+TEST(CliTable, ColumnsAlignedByDisplayWidthHoldTheCoresCells) {
+  const CliRun run = RunCli(On2012({"table", "2012"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::u16string> lines = SplitLines(run.out);
+  const std::vector<AgeTableRow> rows = AgeTable(2012);
+  ASSERT_EQ(lines.size(), rows.size() + 1);
+  EXPECT_EQ(rows.size(), std::size_t{2012 - 1868 + 1});
+  EXPECT_EQ(U8(lines[0]),
+            "西暦    和暦                干支        誕生日前  誕生日後  数え年  "
+            "学年（4月2日〜12月31日生まれ）  学年（早生まれ）  厄年              長寿祝い");
+  EXPECT_EQ(U8(lines[1]), "2012年  平成24年            辰（壬辰）            0歳       1歳");
+
+  // Each column starts where its header starts, on every line.
+  std::vector<int> starts;
+  for (const std::u16string_view header : kAgeTableHeaders) {
+    const std::size_t at = lines[0].find(header);
+    ASSERT_NE(at, std::u16string::npos);
+    starts.push_back(cli::DisplayWidth(std::u16string_view(lines[0]).substr(0, at)));
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const auto cells = AgeTableCells(rows[k]);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const int end = i + 1 < starts.size() ? starts[i + 1] : -1;
+      EXPECT_EQ(U8(CellAt(lines[k + 1], starts[i], end)), U8(cells[i]))
+          << "birth year " << rows[k].birthYear << ", column " << i;
+    }
+    EXPECT_NE(lines[k + 1].back(), u' ') << rows[k].birthYear;
+  }
+}
+
+TEST(CliTable, CsvIsTheSavedFilesTextWithoutAByteOrderMark) {
+  const CliRun run = RunCli(On2012({"table", "--csv", "1989"}));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, U8(AgeTableCsv(AgeTable(1989))));
+  EXPECT_TRUE(run.out.starts_with("西暦,和暦,")) << run.out.substr(0, 20);
+  EXPECT_NE(run.out.find("\r\n1989年,昭和64年／平成元年,巳（己巳）,,0歳,1歳,"), std::string::npos);
+}
+
+TEST(CliTable, TheReferenceYearIsReadAsTheBoxReadsIt) {
+  const std::string table2012 = RunCli(On2012({"table", "2012"})).out;
+  ASSERT_FALSE(table2012.empty());
+  // Left out, it is this year; full-width digits and leading zeros count.
+  EXPECT_EQ(RunCli(On2012({"table"})).out, table2012);
+  EXPECT_EQ(RunCli(On2012({"table", "０２０１２"})).out, table2012);
+  EXPECT_EQ(RunCli({"table", "--today", "1999/12/31"}).out, RunCli({"table", "1999"}).out);
+  const std::string warning = U8(kAgeTableYearWarning) + "\n";
+  for (const char* year : {"1867", "10000", "", "-2012", "2012 ", "二〇一二", "abc"}) {
+    ExpectWarning(On2012({"table", year}), warning);
+  }
 }
 
 TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
