@@ -126,7 +126,8 @@ TEST(CliAnswers, AnEmptyBirthDateIsToday) {
 TEST(CliAnswers, DatesInEveryFormOfTheBirthDateBox) {
   const std::string expected = "1980年05月03日(土) 生まれの方は、現在32歳6ヶ月です。\n";
   for (const char* form : {"1980/5/3", "1980-05-03", "1980.5.3", "1980年5月3日", "昭和55年5月3日",
-                           "S55.5.3", "s55/5/3", "１９８０／５／３", "80/5/3", " 1980 / 5 / 3 "}) {
+                           "S55.5.3", "s55/5/3", "１９８０／５／３", "80/5/3", " 1980 / 5 / 3 ",
+                           "19800503", "１９８００５０３"}) {
     ExpectAnswer(On2012({"age", form}), expected);
   }
 }
@@ -254,6 +255,10 @@ TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
       {{"age", "1980/2/30"}, kCannotCompute},
       {{"age", "\xff\xfe"}, kCannotCompute},
       {{"age", "abc", "--on", "2000/1/1"}, kCannotCompute},
+      // A birth after the reference day is the age pages' own warning.
+      {{"age", "2012/11/18"}, "生年月日が基準日より後の日付です。\n"},
+      {{"age", "2030/1/1"}, U8(kBirthAfterReferenceText) + "\n"},
+      {{"age", "1980/5/3", "--on", "1980/5/2"}, "生年月日が基準日より後の日付です。\n"},
       {{"at-age", "1980/5/3", ""}, "年齡が入力されていません。\n"},
       {{"at-age", "1980/5/3", "", "x"}, "年齡が入力されていません。\n"},
       {{"at-age", "abc", "20"}, kCannotCompute},
@@ -275,6 +280,8 @@ TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
       // The era panel's own boxes: their caption, then their text.
       {{"era", "昭和", "65"}, "その年は平成です\n「平成」でお調べください。\n"},
       {{"era", "大正", "16"}, "その年は昭和です\n「昭和」でお調べください。\n"},
+      {{"era", "昭和", "0"}, "年が正しくありません\n1以上の年を入力してください。\n"},
+      {{"era", "令和", "-1"}, "年が正しくありません\n1以上の年を入力してください。\n"},
       {{"era", "明治", "46"},
        "その年は明治ではありません。\n「大正」以降でお調べください。\n入力された年は明治ではありま"
        "せん。\n"},
