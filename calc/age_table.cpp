@@ -97,12 +97,8 @@ std::u16string EraYearLabel(int year) {
   // An era is in the year when it began on or before 31 December and the
   // next one had not begun by 1 January.
   for (std::size_t i = 0; i < eras.size(); ++i) {
-    if (eras[i].firstDay.year > year) break;
-    const bool endedBefore =
-        i + 1 < eras.size() && (eras[i + 1].firstDay.year < year ||
-                                (eras[i + 1].firstDay.year == year &&
-                                 eras[i + 1].firstDay.month == 1 && eras[i + 1].firstDay.day == 1));
-    if (endedBefore) continue;
+    if (eras[i].firstDay > CivilDate{year, 12, 31}) break;
+    if (i + 1 < eras.size() && eras[i + 1].firstDay <= CivilDate{year, 1, 1}) continue;
     if (!label.empty()) label += u'／';
     AppendEraYear(label, eras[i], year);
   }

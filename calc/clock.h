@@ -1,6 +1,7 @@
 // The local clock behind TodayDate and the "current year" of the readings.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +13,9 @@ struct CivilDate {
   std::int32_t year;   // 1 to 9999 for supported dates
   std::int32_t month;  // 1 to 12
   std::int32_t day;    // 1 to 31
+
+  // Calendar order: by year, then month, then day.
+  friend constexpr auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
 // Where the local date comes from. Empty means the machine's local clock,

@@ -11,11 +11,19 @@
 //
 // A form that names no existing day, or an era date outside its era, is no
 // date. A real day outside 0001-01-01 to 9999-12-31 is out of range.
+//
+// ReadDateText tries this reader, then the short date, then the number form.
+// ReadShortDate and ReadInteger live here too: every reading of text is in
+// this unit, every writing in date_writer.cpp.
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <tuple>
+#include <system_error>
 
 #include "calc/era_calendar.h"
 #include "calc/internal.h"
@@ -23,6 +31,26 @@
 
 namespace nenrix::detail {
 namespace {
+
+constexpr char16_t kBlank = u' ';
+
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Places a year written with one or two digits among the hundred years that
+// begin TwoDigitYearCenturyWindow years before the current year.
+std::int64_t ExpandTwoDigitYear(std::int64_t year) {
+  const std::int64_t windowStart = LocalToday().year - FormatSettings().TwoDigitYearCenturyWindow;
+  const std::int64_t century = (windowStart >= 0 ? windowStart : windowStart - 99) / 100 * 100;
+  const std::int64_t expanded = century + year;
+  return expanded < windowStart ? expanded + 100 : expanded;
+}
+
+// Step one of ReadDateText: the reader of free date text.
+enum class ReaderVerdict { kDate, kNotADate, kOutOfRange };
+struct ReaderResult {
+  ReaderVerdict verdict;
+  TDateTime value;
+};
 
 enum class Kind : std::uint8_t {
   kNumber,
@@ -61,8 +89,7 @@ constexpr bool IsBlank(char16_t c) { return c == u' ' || c == u'　'; }
 constexpr std::u16string_view kEraLetters = u"mtshr";
 
 int EraOfLetter(char16_t c) {
-  const char16_t lower = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-  const std::size_t at = kEraLetters.find(lower);
+  const std::size_t at = kEraLetters.find(AsciiLower(c));
   return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
 }
 
@@ -141,10 +168,6 @@ bool Tokenize(std::u16string_view text, std::array<Token, kMaxTokens>& tokens, s
 
 constexpr ReaderResult kNotADate{ReaderVerdict::kNotADate, 0};
 
-constexpr bool Precedes(const CivilDate& a, const CivilDate& b) {
-  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
 ReaderResult Verdict(std::int64_t year, std::int64_t month, std::int64_t day) {
   if (!IsValidDay(year, month, day)) return kNotADate;
   if (!IsSupportedYear(year)) return {ReaderVerdict::kOutOfRange, 0};
@@ -162,9 +185,9 @@ ReaderResult EraVerdict(int eraIndex, std::int64_t eraYear, std::int64_t month, 
   if (year <= kLastYear) {
     const CivilDate date{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                          static_cast<std::int32_t>(day)};
-    if (Precedes(date, era.firstDay)) return kNotADate;
+    if (date < era.firstDay) return kNotADate;
     if (static_cast<std::size_t>(eraIndex) + 1 < eras.size() &&
-        !Precedes(date, eras[static_cast<std::size_t>(eraIndex) + 1].firstDay)) {
+        date >= eras[static_cast<std::size_t>(eraIndex) + 1].firstDay) {
       return kNotADate;
     }
   } else if (static_cast<std::size_t>(eraIndex) + 1 < eras.size()) {
@@ -194,8 +217,6 @@ bool Is(const Token* t, std::size_t n, std::initializer_list<Kind> kinds) {
   }
   return true;
 }
-
-}  // namespace
 
 ReaderResult ReadFreeDateText(std::u16string_view text) {
   std::array<Token, kMaxTokens> tokens;
@@ -239,4 +260,211 @@ ReaderResult ReadFreeDateText(std::u16string_view text) {
   return Verdict(year, month, day);
 }
 
+enum class FieldOrder { kDayMonthYear, kMonthDayYear, kYearMonthDay };
+
+// The order of the short date's numbers follows the first date letter of its format.
+FieldOrder ShortDateOrder() {
+  for (const char16_t c : FormatSettings().ShortDateFormat) {
+    switch (AsciiLower(c)) {
+      case u'd':
+        return FieldOrder::kDayMonthYear;
+      case u'm':
+        return FieldOrder::kMonthDayYear;
+      case u'y':
+      case u'e':
+        return FieldOrder::kYearMonthDay;
+      default:
+        break;
+    }
+  }
+  return FieldOrder::kMonthDayYear;
+}
+
+// Cursor over a short date text: blanks may precede every number and
+// separator and may end the text.
+class ShortDateScanner {
+ public:
+  explicit ShortDateScanner(std::u16string_view text) : text_(text) {}
+
+  struct Number {
+    std::int32_t value;
+    int digits;
+  };
+
+  // Reading stops at the first non-digit or once the value has reached 1000;
+  // a digit left unread then spoils the text.
+  std::optional<Number> ReadNumber() {
+    SkipBlanks();
+    Number number{0, 0};
+    while (pos_ < text_.size() && IsDigit(text_[pos_]) && number.value < 1000) {
+      number.value = number.value * 10 + (text_[pos_] - u'0');
+      ++number.digits;
+      ++pos_;
+    }
+    if (number.digits == 0) return std::nullopt;
+    return number;
+  }
+
+  bool ReadSeparator() {
+    SkipBlanks();
+    const char16_t separator = FormatSettings().DateSeparator;
+    if (pos_ < text_.size() && text_[pos_] == separator) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+
+  bool AtEnd() {
+    SkipBlanks();
+    return pos_ == text_.size();
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size() && text_[pos_] == kBlank) ++pos_;
+  }
+
+  std::u16string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::optional<TDateTime> DateIfValid(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (!IsSupportedYear(year) || !IsValidDay(year, month, day)) return std::nullopt;
+  return SerialOf({static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                   static_cast<std::int32_t>(day)});
+}
+
+// The number form: blanks, an optional sign, digits with an optional decimal
+// separator, an optional exponent, blanks. Values beyond a double's range,
+// including those that underflow to zero, are no number.
+std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == kBlank) ++begin;
+  while (end > begin && text[end - 1] == kBlank) --end;
+  std::string ascii;
+  ascii.reserve(end - begin);
+  std::size_t i = begin;
+  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+    if (text[i] == u'-') ascii += '-';
+    ++i;
+  }
+  int mantissaDigits = 0;
+  for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) ascii += static_cast<char>(text[i]);
+  if (i < end && text[i] == FormatSettings().DecimalSeparator) {
+    ascii += '.';
+    for (++i; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
+      ascii += static_cast<char>(text[i]);
+    }
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  if (i < end && AsciiLower(text[i]) == u'e') {
+    ascii += 'e';
+    ++i;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    int exponentDigits = 0;
+    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) ascii += static_cast<char>(text[i]);
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != end) return std::nullopt;
+  double value = 0;
+  const auto [ptr, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc{} || ptr != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
+  ShortDateScanner scanner(text);
+  const auto first = scanner.ReadNumber();
+  if (!first || !scanner.ReadSeparator()) return std::nullopt;
+  const auto second = scanner.ReadNumber();
+  if (!second) return std::nullopt;
+  std::optional<ShortDateScanner::Number> third;
+  if (scanner.ReadSeparator()) {
+    third = scanner.ReadNumber();
+    if (!third) return std::nullopt;
+    scanner.ReadSeparator();
+  }
+  if (!scanner.AtEnd()) return std::nullopt;
+
+  const FieldOrder order = ShortDateOrder();
+  if (!third) {
+    const std::int64_t year = LocalToday().year;
+    return order == FieldOrder::kDayMonthYear ? DateIfValid(year, second->value, first->value)
+                                              : DateIfValid(year, first->value, second->value);
+  }
+  ShortDateScanner::Number year{}, month{}, day{};
+  switch (order) {
+    case FieldOrder::kDayMonthYear:
+      day = *first, month = *second, year = *third;
+      break;
+    case FieldOrder::kMonthDayYear:
+      month = *first, day = *second, year = *third;
+      break;
+    case FieldOrder::kYearMonthDay:
+      year = *first, month = *second, day = *third;
+      break;
+  }
+  const std::int64_t fullYear = year.digits <= 2 ? ExpandTwoDigitYear(year.value) : year.value;
+  return DateIfValid(fullYear, month.value, day.value);
+}
+
+}  // namespace
 }  // namespace nenrix::detail
+
+namespace nenrix {
+
+TDateTime ReadShortDate(std::u16string_view text) {
+  if (const auto value = detail::TryReadShortDate(text)) return *value;
+  detail::FailNotADate(text);
+}
+
+TDateTime ReadDateText(std::u16string_view text) {
+  const detail::ReaderResult read = detail::ReadFreeDateText(text);
+  if (read.verdict == detail::ReaderVerdict::kDate) return read.value;
+  if (read.verdict == detail::ReaderVerdict::kOutOfRange) detail::FailDateOverflow();
+  if (const auto value = detail::TryReadShortDate(text)) return *value;
+  if (const auto value = detail::TryReadNumber(text)) return *value;
+  detail::FailNoDateConversion();
+}
+
+std::int32_t ReadInteger(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == detail::kBlank) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == u'0' &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  // The magnitude saturates just above the largest one allowed, so long
+  // digit runs cannot overflow.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::int64_t magnitude = 0;
+  const std::size_t firstDigit = i;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    int digit = 0;
+    if (detail::IsDigit(c)) {
+      digit = c - u'0';
+    } else if (base == 16 && detail::AsciiLower(c) >= u'a' && detail::AsciiLower(c) <= u'f') {
+      digit = detail::AsciiLower(c) - u'a' + 10;
+    } else {
+      break;
+    }
+    magnitude = magnitude * base + digit;
+    if (magnitude > kLimit) magnitude = kLimit + 1;
+  }
+  if (i == firstDigit || i != text.size() || magnitude > (negative ? kLimit : kLimit - 1)) {
+    detail::FailNotAnInteger(text);
+  }
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace nenrix

@@ -1,7 +1,6 @@
 #include "calc/era_calendar.h"
 
 #include <array>
-#include <tuple>
 
 namespace nenrix {
 namespace {
@@ -14,10 +13,6 @@ constexpr std::array<Era, 5> kEras = {{
     {u"令和", {2019, 5, 1}},
 }};
 
-constexpr bool Precedes(const CivilDate& a, const CivilDate& b) {
-  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
 }  // namespace
 
 std::span<const Era> Eras() { return kEras; }
@@ -26,7 +21,7 @@ std::span<const Era> Eras() { return kEras; }
 // counts from 1 in the calendar year of its first day.
 EraYear EraOf(const CivilDate& date) {
   for (auto era = kEras.rbegin(); era != kEras.rend(); ++era) {
-    if (!Precedes(date, era->firstDay)) {
+    if (era->firstDay <= date) {
       return {era->name, date.year - era->firstDay.year + 1};
     }
   }

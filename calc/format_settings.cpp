@@ -3,7 +3,6 @@
 namespace nenrix {
 namespace {
 
-// The Japanese locale's values; this core supports that locale only.
 TFormatSettings JapaneseSettings() {
   return {
       .DateSeparator = u'/',
@@ -14,15 +13,11 @@ TFormatSettings JapaneseSettings() {
   };
 }
 
-TFormatSettings& Settings() {
-  static TFormatSettings settings = JapaneseSettings();
-  return settings;
-}
-
 }  // namespace
 
-const TFormatSettings& FormatSettings() { return Settings(); }
-
-void ReloadFormatSettings() { Settings() = JapaneseSettings(); }
+const TFormatSettings& FormatSettings() {
+  static const TFormatSettings settings = JapaneseSettings();
+  return settings;
+}
 
 }  // namespace nenrix

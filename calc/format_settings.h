@@ -14,11 +14,14 @@ struct TFormatSettings {
   int TwoDigitYearCenturyWindow;
 };
 
-// The record in force. Filled with the built-in Japanese values at first use.
+// The record: the Japanese locale's values, the only locale this core
+// supports. It is a constant, filled at first use; a change of the desktop's
+// regional settings changes nothing here.
 const TFormatSettings& FormatSettings();
 
-// Reads the record again (the windows call this when the system announces
-// changed regional settings).
-void ReloadFormatSettings();
+// Nothing to reload: the record is a constant. Kept only until its last
+// caller (the main window's locale-change handler) is gone.
+[[deprecated("the format settings are a constant record; remove the call")]] inline void
+ReloadFormatSettings() {}
 
 }  // namespace nenrix

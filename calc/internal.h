@@ -69,20 +69,6 @@ TDateTime SerialOf(const CivilDate& date);
 // AddMonths for month counts formed in 64 bits (12 × years and the like).
 TDateTime AddMonthsWide(TDateTime value, std::int64_t count);
 
-std::optional<TDateTime> TryReadShortDate(std::u16string_view text);
-
-// Step one of ReadDateText: the locale-aware reader of free date text.
-enum class ReaderVerdict { kDate, kNotADate, kOutOfRange };
-struct ReaderResult {
-  ReaderVerdict verdict;
-  TDateTime value;
-};
-ReaderResult ReadFreeDateText(std::u16string_view text);
-
-// Places a year written with one or two digits among the hundred years that
-// begin TwoDigitYearCenturyWindow years before the current year.
-std::int64_t ExpandTwoDigitYear(std::int64_t year);
-
 // The value of a years, months or age text, by ReadInteger; a negative value
 // or a minus sign fails with kCannotComputeText (no page has negative ages).
 std::int32_t ReadAgeCount(std::u16string_view text);
@@ -98,6 +84,10 @@ std::int32_t ReadAgeCount(std::u16string_view text);
 [[noreturn]] void FailCannotCompute();
 
 void AppendDecimal(std::u16string& out, std::int64_t value, int minDigits = 1);
+
+constexpr char16_t AsciiLower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 
 // Joins fixed fragments and inserted texts with nothing between them.
 template <typename... Parts>

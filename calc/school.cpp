@@ -16,21 +16,19 @@ struct Stage {
 // Six years of elementary, three of junior high and three of high school.
 constexpr std::array<Stage, 3> kStages = {{{u"小学", 6}, {u"中学", 3}, {u"高校", 3}}};
 
+// Month and day of the last early birth, compared in one and the same year.
+constexpr CivilDate kLastEarlyBirthDay{0, 4, 1};
 constexpr std::int32_t kEarlyEntryMonths = 72;
 constexpr std::int32_t kRegularEntryMonths = 84;
 
 }  // namespace
 
 // A birth from 1 January to 1 April (both included) is early: the child
-// starts school a year sooner. The comparison runs on this year's dates read
-// back from texts, so the birth's own year plays no part; 29 February is
-// early without being read (it may not exist this year).
+// starts school a year sooner. Only the birth's month and day count, so
+// neither its year nor the current one plays a part (29 February is early).
 bool IsEarlyBirth(TDateTime birth) {
-  if (const CivilDate date = DecodeDate(birth); date.month == 2 && date.day == 29) return true;
-  const std::u16string monthDay = FormatDate(MonthDayPattern, birth);
-  const TDateTime thisYearsDay = ReadShortDate(monthDay);
-  if (ReadDateText(u"1月1日") > thisYearsDay) return false;
-  return ReadDateText(u"4月1日") >= ReadShortDate(monthDay);
+  const CivilDate date = DecodeDate(birth);
+  return CivilDate{0, date.month, date.day} <= kLastEarlyBirthDay;
 }
 
 TDateTime SchoolEntryDate(TDateTime birth) {

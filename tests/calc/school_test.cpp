@@ -32,6 +32,23 @@ TEST(IsEarlyBirth, FirstOfJanuaryToFirstOfApril) {
   }
 }
 
+// The clock may turn over New Year while the rule runs; the answer must not
+// mix two years (a source that moves a year on at every read shows it).
+TEST(IsEarlyBirth, AClockTurningOverNewYearChangesNothing) {
+  int reads = 0;
+  const LocalDateSource previous = SetLocalDateSource([&reads] {
+    const int n = reads++;
+    // 31 December of one year, then 1 January of the next, and so on.
+    return n % 2 == 0 ? CivilDate{2012 + n / 2, 12, 31} : CivilDate{2013 + n / 2, 1, 1};
+  });
+  EXPECT_TRUE(IsEarlyBirth(Serial(1990, 2, 10)));
+  EXPECT_TRUE(IsEarlyBirth(Serial(1990, 4, 1)));
+  EXPECT_TRUE(IsEarlyBirth(Serial(1988, 2, 29)));
+  EXPECT_FALSE(IsEarlyBirth(Serial(1990, 4, 2)));
+  EXPECT_FALSE(IsEarlyBirth(Serial(1989, 12, 31)));
+  SetLocalDateSource(previous);
+}
+
 TEST(SchoolEntryDate, SixOrSevenYearsAfterBirth) {
   struct Case {
     int y, m, d;

@@ -1,13 +1,13 @@
+// Dates and numbers written as text: FormatDate, with the six fixed
+// patterns written directly, ShortDateText and IntegerText. Reading them
+// back is date_reader.cpp's; the two units do not call each other.
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "calc/era_calendar.h"
 #include "calc/internal.h"
 #include "calc/nenrix_calc.h"
 
@@ -29,135 +29,7 @@ void AppendDecimal(std::u16string& out, std::int64_t value, int minDigits) {
   while (n > 0) out += digits[--n];
 }
 
-std::int64_t ExpandTwoDigitYear(std::int64_t year) {
-  const std::int64_t windowStart = LocalToday().year - FormatSettings().TwoDigitYearCenturyWindow;
-  const std::int64_t century = (windowStart >= 0 ? windowStart : windowStart - 99) / 100 * 100;
-  const std::int64_t expanded = century + year;
-  return expanded < windowStart ? expanded + 100 : expanded;
-}
-
 namespace {
-
-constexpr char16_t kBlank = u' ';
-
-constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-constexpr char16_t AsciiLower(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-enum class FieldOrder { kDayMonthYear, kMonthDayYear, kYearMonthDay };
-
-// The order of the short date's numbers follows the first date letter of its format.
-FieldOrder ShortDateOrder() {
-  for (const char16_t c : FormatSettings().ShortDateFormat) {
-    switch (AsciiLower(c)) {
-      case u'd':
-        return FieldOrder::kDayMonthYear;
-      case u'm':
-        return FieldOrder::kMonthDayYear;
-      case u'y':
-      case u'e':
-        return FieldOrder::kYearMonthDay;
-      default:
-        break;
-    }
-  }
-  return FieldOrder::kMonthDayYear;
-}
-
-// Cursor over a short date text: blanks may precede every number and
-// separator and may end the text.
-class ShortDateScanner {
- public:
-  explicit ShortDateScanner(std::u16string_view text) : text_(text) {}
-
-  struct Number {
-    std::int32_t value;
-    int digits;
-  };
-
-  // Reading stops at the first non-digit or once the value has reached 1000;
-  // a digit left unread then spoils the text.
-  std::optional<Number> ReadNumber() {
-    SkipBlanks();
-    Number number{0, 0};
-    while (pos_ < text_.size() && IsDigit(text_[pos_]) && number.value < 1000) {
-      number.value = number.value * 10 + (text_[pos_] - u'0');
-      ++number.digits;
-      ++pos_;
-    }
-    if (number.digits == 0) return std::nullopt;
-    return number;
-  }
-
-  bool ReadSeparator() {
-    SkipBlanks();
-    const char16_t separator = FormatSettings().DateSeparator;
-    if (pos_ < text_.size() && text_[pos_] == separator) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-
-  bool AtEnd() {
-    SkipBlanks();
-    return pos_ == text_.size();
-  }
-
- private:
-  void SkipBlanks() {
-    while (pos_ < text_.size() && text_[pos_] == kBlank) ++pos_;
-  }
-
-  std::u16string_view text_;
-  std::size_t pos_ = 0;
-};
-
-std::optional<TDateTime> DateIfValid(std::int64_t year, std::int64_t month, std::int64_t day) {
-  if (!IsSupportedYear(year) || !IsValidDay(year, month, day)) return std::nullopt;
-  return SerialOf({static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                   static_cast<std::int32_t>(day)});
-}
-
-// The number form: blanks, an optional sign, digits with an optional decimal
-// separator, an optional exponent, blanks. Values beyond a double's range,
-// including those that underflow to zero, are no number.
-std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && text[begin] == kBlank) ++begin;
-  while (end > begin && text[end - 1] == kBlank) --end;
-  std::string ascii;
-  ascii.reserve(end - begin);
-  std::size_t i = begin;
-  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') ascii += '-';
-    ++i;
-  }
-  int mantissaDigits = 0;
-  for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) ascii += static_cast<char>(text[i]);
-  if (i < end && text[i] == FormatSettings().DecimalSeparator) {
-    ascii += '.';
-    for (++i; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
-      ascii += static_cast<char>(text[i]);
-    }
-  }
-  if (mantissaDigits == 0) return std::nullopt;
-  if (i < end && AsciiLower(text[i]) == u'e') {
-    ascii += 'e';
-    ++i;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
-    int exponentDigits = 0;
-    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) ascii += static_cast<char>(text[i]);
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != end) return std::nullopt;
-  double value = 0;
-  const auto [ptr, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (error != std::errc{} || ptr != ascii.data() + ascii.size()) return std::nullopt;
-  return value;
-}
 
 void AppendEraYear(std::u16string& out, std::int32_t eraYear, int minDigits) {
   if (eraYear > 0) AppendDecimal(out, eraYear, minDigits);
@@ -294,43 +166,6 @@ bool WriteFixed(FixedPattern which, const DecodedDay& decoded, ShortText& out) {
 }
 
 }  // namespace
-
-std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
-  ShortDateScanner scanner(text);
-  const auto first = scanner.ReadNumber();
-  if (!first || !scanner.ReadSeparator()) return std::nullopt;
-  const auto second = scanner.ReadNumber();
-  if (!second) return std::nullopt;
-  std::optional<ShortDateScanner::Number> third;
-  if (scanner.ReadSeparator()) {
-    third = scanner.ReadNumber();
-    if (!third) return std::nullopt;
-    scanner.ReadSeparator();
-  }
-  if (!scanner.AtEnd()) return std::nullopt;
-
-  const FieldOrder order = ShortDateOrder();
-  if (!third) {
-    const std::int64_t year = LocalToday().year;
-    return order == FieldOrder::kDayMonthYear ? DateIfValid(year, second->value, first->value)
-                                              : DateIfValid(year, first->value, second->value);
-  }
-  ShortDateScanner::Number year{}, month{}, day{};
-  switch (order) {
-    case FieldOrder::kDayMonthYear:
-      day = *first, month = *second, year = *third;
-      break;
-    case FieldOrder::kMonthDayYear:
-      month = *first, day = *second, year = *third;
-      break;
-    case FieldOrder::kYearMonthDay:
-      year = *first, month = *second, day = *third;
-      break;
-  }
-  const std::int64_t fullYear = year.digits <= 2 ? ExpandTwoDigitYear(year.value) : year.value;
-  return DateIfValid(fullYear, month.value, day.value);
-}
-
 }  // namespace detail
 
 std::u16string FormatDate(std::u16string_view pattern, TDateTime value) {
@@ -412,58 +247,6 @@ std::u16string FormatDate(std::u16string_view pattern, TDateTime value) {
 
 std::u16string ShortDateText(TDateTime value) {
   return FormatDate(FormatSettings().ShortDateFormat, value);
-}
-
-TDateTime ReadShortDate(std::u16string_view text) {
-  if (const auto value = detail::TryReadShortDate(text)) return *value;
-  detail::FailNotADate(text);
-}
-
-TDateTime ReadDateText(std::u16string_view text) {
-  const detail::ReaderResult read = detail::ReadFreeDateText(text);
-  if (read.verdict == detail::ReaderVerdict::kDate) return read.value;
-  if (read.verdict == detail::ReaderVerdict::kOutOfRange) detail::FailDateOverflow();
-  if (const auto value = detail::TryReadShortDate(text)) return *value;
-  if (const auto value = detail::TryReadNumber(text)) return *value;
-  detail::FailNoDateConversion();
-}
-
-std::int32_t ReadInteger(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == detail::kBlank) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  int base = 10;
-  if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
-    base = 16;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == u'0' &&
-             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
-    base = 16;
-    i += 2;
-  }
-  // The magnitude saturates just above the largest one allowed, so long
-  // digit runs cannot overflow.
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  const std::size_t firstDigit = i;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    int digit = 0;
-    if (detail::IsDigit(c)) {
-      digit = c - u'0';
-    } else if (base == 16 && detail::AsciiLower(c) >= u'a' && detail::AsciiLower(c) <= u'f') {
-      digit = detail::AsciiLower(c) - u'a' + 10;
-    } else {
-      break;
-    }
-    magnitude = magnitude * base + digit;
-    if (magnitude > kLimit) magnitude = kLimit + 1;
-  }
-  if (i == firstDigit || i != text.size() || magnitude > (negative ? kLimit : kLimit - 1)) {
-    detail::FailNotAnInteger(text);
-  }
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
 std::u16string IntegerText(std::int32_t n) {
