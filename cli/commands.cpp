@@ -200,26 +200,30 @@ std::u16string EraCommand(const Request& request) {
 // The header and the rows in columns as wide as their widest cell on a
 // terminal, two blanks apart, without blanks at the ends of the lines.
 std::u16string AlignedTable(std::span<const AgeTableRow> rows) {
-  std::vector<std::array<std::u16string_view, kAgeTableHeaders.size()>> lines;
+  constexpr std::size_t kColumns = kAgeTableHeaders.size();
+  std::vector<std::array<std::u16string_view, kColumns>> lines;
   lines.reserve(rows.size() + 1);
   lines.push_back(kAgeTableHeaders);
   for (const AgeTableRow& row : rows) lines.push_back(AgeTableCells(row));
-  std::array<int, kAgeTableHeaders.size()> widths{};
-  for (const auto& cells : lines) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+  std::vector<std::array<int, kColumns>> cellWidths(lines.size());
+  std::array<int, kColumns> widths{};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (std::size_t i = 0; i < kColumns; ++i) {
+      cellWidths[k][i] = DisplayWidth(lines[k][i]);
+      widths[i] = std::max(widths[i], cellWidths[k][i]);
     }
   }
   std::u16string out;
-  for (const auto& cells : lines) {
-    std::u16string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (i > 0) line.append(2, u' ');
-      line += cells[i];
-      line.append(static_cast<std::size_t>(widths[i] - DisplayWidth(cells[i])), u' ');
+  out.reserve(lines.size() * 96);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::size_t lineStart = out.size();
+    for (std::size_t i = 0; i < kColumns; ++i) {
+      if (i > 0) out.append(2, u' ');
+      out += lines[k][i];
+      out.append(static_cast<std::size_t>(widths[i] - cellWidths[k][i]), u' ');
     }
-    line.erase(line.find_last_not_of(u' ') + 1);
-    out += line;
+    const std::size_t kept = out.find_last_not_of(u' ');
+    out.resize(kept == std::u16string::npos || kept < lineStart ? lineStart : kept + 1);
     out += u'\n';
   }
   return out;

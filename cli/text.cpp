@@ -36,6 +36,9 @@ constexpr std::array<Range, 22> kWide = {{
 }};
 
 bool IsWide(char32_t c) {
+  // The common cases first: Latin and the like, then kana and the ideographs.
+  if (c < 0x1100) return false;
+  if (c >= 0x3041 && c <= 0x9FFF) return true;
   const auto after =
       std::upper_bound(kWide.begin(), kWide.end(), c,
                        [](char32_t value, const Range& r) { return value < r.first; });
