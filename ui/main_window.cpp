@@ -1,5 +1,6 @@
-// The main window: its layout, the navigation column, the birth-date box and
-// its picker, and the quit button.
+// The main window: its layout, the page control and the navigation column
+// built from the page table, the birth-date box and its picker, the "OK"
+// button's frame, the about box and the quit button.
 #include "ui/main_window.h"
 
 #include <QButtonGroup>
@@ -10,8 +11,10 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/about_box.h"
+#include "ui/result_dialog.h"
 
 using namespace Qt::StringLiterals;
 using nenrix::platform::SetBounds;
@@ -27,9 +30,6 @@ namespace {
 using namespace nenrix::platform;
 
 constexpr QSize kClientSize(611, 402);
-// Stored values of the pickers: 2012-09-06 22:55:11.988 and 2012-10-31 16:54:39.839.
-constexpr TDateTime kBirthPickerStored = 41158.95499986111;
-constexpr TDateTime kRangePickerStored = 41213.7046277662;
 
 const QColor kExampleTextColor(128, 128, 128);
 const QColor kNavigationColor(166, 202, 240);
@@ -37,19 +37,18 @@ const QColor kNavigationTextColor(0, 0, 128);
 const QColor kGradientTop(191, 219, 255);
 const QColor kGradientBottom(230, 241, 255);
 
+// The navigation buttons, one below the other from the top of the column.
+constexpr int kNavigationLeft = 4;
+constexpr int kNavigationFirstTop = 3;
+constexpr int kNavigationStep = 36;
+constexpr QSize kNavigationButtonSize(225, 37);
+
 constexpr int kGradientWidth = 233;
 constexpr int kGradientHeight = 297;
 
 // The navigation buttons show 32 x 32 pictures, the other buttons 16 x 16.
-QIcon NavigationPicture(const QString& name) { return platform::Picture(name, QSize(32, 32)); }
+QIcon NavigationPicture(QStringView name) { return platform::Picture(name, QSize(32, 32)); }
 QIcon ButtonPicture(const QString& name) { return platform::Picture(name, QSize(16, 16)); }
-
-void SetPixelFont(QWidget* control, int pixelSize, bool bold = false) {
-  QFont font = control->font();
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  control->setFont(font);
-}
 
 // Top row in `top`, bottom row in `bottom`, each row between them
 // interpolated linearly; the colour changes only from row to row.
@@ -99,7 +98,7 @@ MainWindow::MainWindow()
 
   PageControl1 = new TPageControl(u"PageControl1"_s, this);
   SetBounds(PageControl1, 245, 65, 356, 298);
-  BuildPages();
+  const std::vector<QWidget*> pageControls = BuildPages();
 
   Panel1 = new TPanel(u"Panel1"_s, TPanel::Bevel::None, this);
   Panel1->SetColor(kNavigationColor);
@@ -136,138 +135,64 @@ MainWindow::MainWindow()
     if (label->AutoSize()) label->SetAutoSize(true);
   }
 
-  SetTabOrder();
+  SetTabOrder(pageControls);
   ConnectHandlers();
   platform::RunHandler([this] { FormCreate(); });
   DateTimePicker1->setFocus();
 }
 
-void MainWindow::BuildPages() {
-  const auto addPage = [this](TTabSheet*& sheet, const QString& name, const QString& caption) {
-    sheet = new TTabSheet(name);
-    PageControl1->AddPage(sheet, caption);
-  };
-  addPage(TabSheet1, u"TabSheet1"_s, u"現在"_s);
-  addPage(TabSheet2, u"TabSheet2"_s, u"あのとき"_s);
-  addPage(TabSheet3, u"TabSheet3"_s, u"○歳"_s);
-  addPage(TabSheet4, u"TabSheet4"_s, u"在籍年"_s);
-  addPage(TabSheet5, u"TabSheet5"_s, u"犬猫"_s);
-  addPage(TabSheet6, u"TabSheet6"_s, u"誕生年"_s);
+void MainWindow::SetPixelFont(QWidget* control, int pixelSize, bool bold) {
+  QFont font = control->font();
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  control->setFont(font);
+}
 
-  Label3 = new TLabel(u"Label3"_s, u"現在の年齢を表示するには「OK」をクリックしてください。"_s,
-                      TabSheet1);
-  SetBounds(Label3, 8, 3, 280, 12);
+void MainWindow::WarnCannotCompute() {
+  platform::TheServices().WarningBox(ToQ(kCannotComputeText));
+}
 
-  Label5 = new TLabel(u"Label5"_s, u"指定した時点での年齡を計算します。"_s, TabSheet2);
-  SetBounds(Label5, 8, 0, 189, 12);
-  DateTimePicker2 = new TDateTimePicker(u"DateTimePicker2"_s, kBirthPickerStored, TabSheet2);
-  SetPixelFont(DateTimePicker2, 16);
-  DateTimePicker2->setAccessibleName(u"年齢を求める日付"_s);
-  SetBounds(DateTimePicker2, 17, 18, 164, 24);
-  Label8 = new TLabel(u"Label8"_s, u"時点での年齢を求める"_s, TabSheet2);
-  SetBounds(Label8, 187, 24, 115, 12);
-  Label8->setBuddy(DateTimePicker2);
-
-  Label9 =
-      new TLabel(u"Label9"_s, u"指定した年齡のとき、何年何月だったかを計算します。"_s, TabSheet3);
-  SetBounds(Label9, 11, 0, 273, 12);
-  Edit1 = new TEdit(u"Edit1"_s, TabSheet3);
-  Edit1->SetDigitsOnly(true);
-  Edit1->setAccessibleName(u"年齢（歳）"_s);
-  SetBounds(Edit1, 20, 18, 52, 20);
-  Label10 = new TLabel(u"Label10"_s, u"歳"_s, TabSheet3);
-  SetBounds(Label10, 78, 24, 12, 12);
-  Label10->setBuddy(Edit1);
-  Edit2 = new TEdit(u"Edit2"_s, TabSheet3);
-  Edit2->SetDigitsOnly(true);
-  Edit2->setAccessibleName(u"年齢（ヶ月）"_s);
-  SetBounds(Edit2, 101, 18, 55, 20);
-  Label11 = new TLabel(u"Label11"_s, u"ヶ月時点での年月を求める"_s, TabSheet3);
-  SetBounds(Label11, 162, 24, 136, 12);
-  Label11->setBuddy(Edit2);
-
-  Label12 = new TLabel(u"Label12"_s, u"生年月日を入力し、下のボタンをクリックしてください。"_s,
-                       TabSheet4);
-  Label12->SetWordWrap(true);
-  SetBounds(Label12, 12, 0, 267, 12);
-  Button4 = new TButton(u"Button4"_s, u"小・中・高校在籍年一覧を表示(&S)"_s, TabSheet4);
-  SetBounds(Button4, 71, 21, 214, 25);
-
-  Label7 =
-      new TLabel(u"Label7"_s, u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, TabSheet5);
-  SetBounds(Label7, 12, 3, 258, 12);
-  ComboBox2 = new TComboBox(u"ComboBox2"_s, TabSheet5);
-  for (const auto item : DogCatItems()) ComboBox2->addItem(ToQ(item));
-  ComboBox2->setCurrentIndex(5);
-  ComboBox2->setAccessibleName(u"犬・猫の年齢"_s);
-  SetBounds(ComboBox2, 59, 31, 89, 20);
-  Label7->setBuddy(ComboBox2);
-  Button2 = new TButton(u"Button2"_s, u"&OK"_s, TabSheet5);
-  SetBounds(Button2, 184, 29, 113, 25);
-
-  Label1 = new TLabel(u"Label1"_s, u"年齢から誕生年を計算します。"_s, TabSheet6);
-  SetBounds(Label1, 12, 3, 156, 12);
-  RadioButton1 = new TRadioButton(u"RadioButton1"_s, u"現在"_s, TabSheet6);
-  RadioButton1->setChecked(true);
-  SetBounds(RadioButton1, 20, 29, 73, 17);
-  RadioButton2 = new TRadioButton(u"RadioButton2"_s, u"指定年月日"_s, TabSheet6);
-  SetBounds(RadioButton2, 20, 52, 73, 17);
-  DateTimePicker3 = new TDateTimePicker(u"DateTimePicker3"_s, kRangePickerStored, TabSheet6);
-  SetPixelFont(DateTimePicker3, 13);
-  DateTimePicker3->setAccessibleName(u"指定年月日"_s);
-  SetBounds(DateTimePicker3, 99, 51, 140, 21);
-  // With Qt's indicator "指定年月日" needs a few pixels more than its stored
-  // width; it grows up to the picker beside it rather than lose its last character.
-  RadioButton2->resize(std::clamp(RadioButton2->sizeHint().width(), RadioButton2->width(),
-                                  DateTimePicker3->x() - RadioButton2->x()),
-                       RadioButton2->height());
-  Label13 = new TLabel(u"Label13"_s, u"に"_s, TabSheet6);
-  SetBounds(Label13, 245, 55, 11, 12);
-  Label13->setBuddy(DateTimePicker3);
-  Label2 = new TLabel(u"Label2"_s, u"年齢:"_s, TabSheet6);
-  SetBounds(Label2, 268, 22, 26, 12);
-  Edit4 = new TEdit(u"Edit4"_s, TabSheet6);
-  Edit4->SetDigitsOnly(true);
-  Edit4->setAccessibleName(u"年齢"_s);
-  SetBounds(Edit4, 268, 40, 57, 20);
-  Label2->setBuddy(Edit4);
-  Label4 = new TLabel(u"Label4"_s, u"歳"_s, TabSheet6);
-  SetBounds(Label4, 331, 48, 12, 12);
-  Label14 = new TLabel(u"Label14"_s, u"の人の誕生年を表示。"_s, TabSheet6);
-  SetBounds(Label14, 216, 96, 114, 12);
+std::vector<QWidget*> MainWindow::BuildPages() {
+  std::vector<QWidget*> focusable;
+  const auto pages = MainWindowPages();
+  for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+    const MainWindowPage* page = FindMainWindowPage(index);
+    auto* sheet = new TTabSheet(u"TabSheet%1"_s.arg(index + 1));
+    this->*page->sheet = sheet;
+    PageControl1->AddPage(sheet, page->tabCaption.toString());
+    const std::vector<QWidget*> controls = (this->*page->build)(sheet);
+    focusable.insert(focusable.end(), controls.begin(), controls.end());
+  }
+  return focusable;
 }
 
 void MainWindow::BuildNavigation() {
   Image1 = new TImage(u"Image1"_s, Panel1);
   SetBounds(Image1, 0, 0, 233, 297);
 
-  const QString pad(1, QChar(0x3000));
-  const auto button = [this, &pad](TSpeedButton*& target, const QString& name,
-                                   const QString& caption, int padding, const QString& picture,
-                                   int top) {
-    target =
-        new TSpeedButton(name, caption + pad.repeated(padding), NavigationPicture(picture), Panel1);
-    SetPixelFont(target, 12, true);
-    QPalette palette = target->palette();
-    palette.setColor(QPalette::ButtonText, kNavigationTextColor);
-    target->setPalette(palette);
-    SetBounds(target, 4, top, 225, 37);
-  };
-  button(SpeedButton1, u"SpeedButton1"_s, u"現在の年齢"_s, 11, u"nav-age-now"_s, 3);
-  button(SpeedButton2, u"SpeedButton2"_s, u"あのとき何歳？"_s, 9, u"nav-age-then"_s, 39);
-  button(SpeedButton3, u"SpeedButton3"_s, u"○歳のとき、何年何月？"_s, 4, u"nav-year-at-age"_s, 75);
-  button(SpeedButton6, u"SpeedButton6"_s, u"○歳の人の誕生年は？"_s, 4, u"nav-birth-range"_s, 111);
-  button(SpeedButton4, u"SpeedButton4"_s, u"小・中・高校在籍年一覧を生成"_s, 0, u"nav-school"_s,
-         147);
-  button(SpeedButton5, u"SpeedButton5"_s, u"犬・猫→ヒト　年齢変換"_s, 5, u"nav-dog-cat"_s, 183);
-
   auto* group = new QButtonGroup(Panel1);
   group->setExclusive(true);
-  for (auto* b :
-       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton4, SpeedButton5}) {
-    group->addButton(b);
+  int top = kNavigationFirstTop;
+  for (const MainWindowPage& page : MainWindowPages()) {
+    const QString caption =
+        page.navigationCaption.toString() + QString(page.captionPadding, QChar(0x3000));
+    auto* button = new TSpeedButton(u"SpeedButton%1"_s.arg(page.index + 1), caption,
+                                    NavigationPicture(page.picture), Panel1);
+    SetPixelFont(button, 12, true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, kNavigationTextColor);
+    button->setPalette(palette);
+    button->setGeometry(QRect(QPoint(kNavigationLeft, top), kNavigationButtonSize));
+    top += kNavigationStep;
+    group->addButton(button);
+    this->*page.button = button;
   }
-  SpeedButton1->setChecked(true);
+  NavigationButton(0)->setChecked(true);
+}
+
+platform::TSpeedButton* MainWindow::NavigationButton(int index) const {
+  const MainWindowPage* page = FindMainWindowPage(index);
+  return page ? this->*page->button : nullptr;
 }
 
 void MainWindow::BuildEraPanel() {
@@ -292,19 +217,15 @@ void MainWindow::BuildEraPanel() {
   SetBounds(Label15, 51, 50, 244, 12);
 }
 
-void MainWindow::SetTabOrder() {
+void MainWindow::SetTabOrder(const std::vector<QWidget*>& pageControls) {
   // The page control and the panels pass the focus on to their children; the
   // tab bar and the speed buttons take none.
   PageControl1->setFocusPolicy(Qt::NoFocus);
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-  const QWidget* order[] = {
-      DateTimePicker1, Edit3,           Button1, CheckBox1, BitBtn2, BitBtn3,   DateTimePicker2,
-      Edit2,           Edit1,           Button4, ComboBox2, Button2, Edit4,     RadioButton1,
-      RadioButton2,    DateTimePicker3, Button3, BitBtn1,   Wareki,  ComboBox1,
-  };
-  for (std::size_t i = 1; i < std::size(order); ++i) {
-    QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
-  }
+  std::vector<QWidget*> order = {DateTimePicker1, Edit3, Button1, CheckBox1, BitBtn2, BitBtn3};
+  order.insert(order.end(), pageControls.begin(), pageControls.end());
+  order.insert(order.end(), {Button3, BitBtn1, Wareki, ComboBox1});
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::ConnectHandlers() {
@@ -313,25 +234,13 @@ void MainWindow::ConnectHandlers() {
   Connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   Connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  Connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  Connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  Connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  Connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  Connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-  Connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-  Connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-  Connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+  for (const MainWindowPage& page : MainWindowPages()) {
+    Connect(this->*page.button, &QToolButton::clicked, this,
+            [this, click = page.click] { (this->*click)(); });
+  }
   Connect(Edit3, &TEdit::Enter, this, [this] { Edit3Enter(); });
   Connect(DateTimePicker1, &TDateTimePicker::Change, this, [this] { DateTimePicker1Change(); });
   Connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  // A click and a screen reader's toggle both tick the button; either runs
-  // the handler.
-  QObject::connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) platform::RunHandler([this] { RadioButton1Click(); });
-  });
-  QObject::connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) platform::RunHandler([this] { RadioButton2Click(); });
-  });
 }
 
 void MainWindow::FormCreate() {
@@ -347,15 +256,36 @@ void MainWindow::FormCreate() {
   DateTimePicker2->SetMaxDate(today);
   DateTimePicker2->SetDate(today - 1);
   // Hiding the header of the showing page may leave none showing.
-  PageControl1->SetActivePageIndex(0);
+  ShowPage(0);
 }
 
-void MainWindow::SpeedButton1Click() { PageControl1->SetActivePageIndex(0); }
-void MainWindow::SpeedButton2Click() { PageControl1->SetActivePageIndex(1); }
-void MainWindow::SpeedButton3Click() { PageControl1->SetActivePageIndex(2); }
-void MainWindow::SpeedButton4Click() { PageControl1->SetActivePageIndex(3); }
-void MainWindow::SpeedButton5Click() { PageControl1->SetActivePageIndex(4); }
-void MainWindow::SpeedButton6Click() { PageControl1->SetActivePageIndex(5); }
+void MainWindow::ShowPage(int index) { PageControl1->SetActivePageIndex(index); }
+
+// SpeedButtonN shows page N - 1, whatever its place in the column.
+void MainWindow::SpeedButton1Click() { ShowPage(0); }
+void MainWindow::SpeedButton2Click() { ShowPage(1); }
+void MainWindow::SpeedButton3Click() { ShowPage(2); }
+void MainWindow::SpeedButton4Click() { ShowPage(3); }
+void MainWindow::SpeedButton5Click() { ShowPage(4); }
+void MainWindow::SpeedButton6Click() { ShowPage(5); }
+
+// The computing step of the showing page runs inside the guard; the birth
+// text is read again after it, unguarded, on every page: an unreadable box
+// reaches the default error box there.
+void MainWindow::Button1Click() {
+  NormalizeBirthDateEntry();
+  OkStep computed;
+  try {
+    const MainWindowPage* page = FindMainWindowPage(PageControl1->ActivePageIndex());
+    if (page && page->ok) computed = (this->*page->ok)(FromQ(Edit3->text()));
+  } catch (const std::exception&) {
+    WarnCannotCompute();
+    return;
+  }
+  if (computed.stopped) return;
+  const std::u16string birthText = BirthText(FromQ(Edit3->text()));
+  if (computed.answer) Form4->ShowResult(computed.answer(birthText));
+}
 
 void MainWindow::Edit3Enter() {
   if (Edit3->text() != EntryExampleText) return;
@@ -376,9 +306,6 @@ void MainWindow::NormalizeBirthDateEntry() {
 void MainWindow::BitBtn2Click() { Form2->Show(); }
 
 void MainWindow::BitBtn3Click() { platform::Terminate(); }
-
-void MainWindow::RadioButton1Click() { Label14->SetCaption(u"の人の誕生年を表示。"_s); }
-void MainWindow::RadioButton2Click() { Label14->SetCaption(u"だった人の誕生年を表示。"_s); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/date_time_picker.h"
 #include "platform/form.h"
+#include "ui/main_window_pages.h"
 
 namespace nenrix::ui {
 
@@ -18,6 +19,9 @@ class MainWindow : public platform::TForm {
   // Fills an empty birth-date box, or one showing the example text, with the
   // date of DateTimePicker1 (as DateTimePicker1Change does).
   void NormalizeBirthDateEntry();
+
+  // The navigation button that shows the page at `index` in PageControl1.
+  platform::TSpeedButton* NavigationButton(int index) const;
 
   // Controls, in declaration order.
   platform::TCheckBox* CheckBox1;
@@ -99,11 +103,36 @@ class MainWindow : public platform::TForm {
   void changeEvent(QEvent* event) override;      // changed regional settings re-read the locale
 
  private:
-  void BuildPages();
+  friend std::span<const MainWindowPage> MainWindowPages();
+
+  // The stored value of DateTimePicker1 and DateTimePicker2:
+  // 2012-09-06 22:55:11.988.
+  static constexpr TDateTime kBirthPickerStored = 41158.95499986111;
+
+  static void SetPixelFont(QWidget* control, int pixelSize, bool bold = false);
+  // The standard warning that a computation failed.
+  static void WarnCannotCompute();
+
+  // Adds the pages in their order and builds each; returns the controls of
+  // all pages that take the focus, in tab order.
+  std::vector<QWidget*> BuildPages();
   void BuildNavigation();
   void BuildEraPanel();
-  void SetTabOrder();
+  void SetTabOrder(const std::vector<QWidget*>& pageControls);
   void ConnectHandlers();
+  void ShowPage(int index);
+
+  // The pages' builders and the computing steps of "OK" (see MainWindowPage).
+  std::vector<QWidget*> BuildAgeNowPage(platform::TTabSheet* page);
+  std::vector<QWidget*> BuildAgeThenPage(platform::TTabSheet* page);
+  std::vector<QWidget*> BuildYearAtAgePage(platform::TTabSheet* page);
+  std::vector<QWidget*> BuildSchoolPage(platform::TTabSheet* page);
+  std::vector<QWidget*> BuildDogCatPage(platform::TTabSheet* page);
+  std::vector<QWidget*> BuildBirthRangePage(platform::TTabSheet* page);
+  OkStep AgeNowStep(const std::u16string& birthEntry);
+  OkStep AgeThenStep(const std::u16string& birthEntry);
+  OkStep YearAtAgeStep(const std::u16string& birthEntry);
+  OkStep BirthRangeStep(const std::u16string& birthEntry);
 };
 
 extern MainWindow* Form1;

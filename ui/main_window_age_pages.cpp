@@ -1,99 +1,88 @@
-// The "OK" button: the pages 現在, あのとき, ○歳 and 誕生年.
-#include <functional>
-
-#include "platform/application.h"
+// The pages 現在, あのとき and ○歳: the age today, the age at a chosen date,
+// and the year and month at a given age.
 #include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/main_window.h"
-#include "ui/result_dialog.h"
 
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
-namespace {
 
 using platform::FromQ;
-using platform::ToQ;
+using platform::SetBounds;
+using platform::TDateTimePicker;
+using platform::TEdit;
+using platform::TLabel;
+using platform::TTabSheet;
 
-const QString kCannotCompute =
-    u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s;
-// Written with the variant 齡.
-const QString kNoYearsEntered = u"年齡が入力されていません。"_s;
+std::vector<QWidget*> MainWindow::BuildAgeNowPage(TTabSheet* page) {
+  Label3 =
+      new TLabel(u"Label3"_s, u"現在の年齢を表示するには「OK」をクリックしてください。"_s, page);
+  SetBounds(Label3, 8, 3, 280, 12);
+  return {};
+}
 
-enum class Page { AgeNow = 0, AgeThen = 1, YearAtAge = 2, School = 3, DogCat = 4, BirthRange = 5 };
+std::vector<QWidget*> MainWindow::BuildAgeThenPage(TTabSheet* page) {
+  Label5 = new TLabel(u"Label5"_s, u"指定した時点での年齡を計算します。"_s, page);
+  SetBounds(Label5, 8, 0, 189, 12);
+  DateTimePicker2 = new TDateTimePicker(u"DateTimePicker2"_s, kBirthPickerStored, page);
+  SetPixelFont(DateTimePicker2, 16);
+  DateTimePicker2->setAccessibleName(u"年齢を求める日付"_s);
+  SetBounds(DateTimePicker2, 17, 18, 164, 24);
+  Label8 = new TLabel(u"Label8"_s, u"時点での年齢を求める"_s, page);
+  SetBounds(Label8, 187, 24, 115, 12);
+  Label8->setBuddy(DateTimePicker2);
+  return {DateTimePicker2};
+}
 
-// What the computing step of the showing page leaves for the text step.
-struct Computed {
-  bool stopped = false;  // the page gave its own warning; the handler ends
-  // Builds the answer from the birth text; empty on pages without an answer.
-  std::function<ResultTexts(const std::u16string& birthText)> answer;
-};
+std::vector<QWidget*> MainWindow::BuildYearAtAgePage(TTabSheet* page) {
+  Label9 = new TLabel(u"Label9"_s, u"指定した年齡のとき、何年何月だったかを計算します。"_s, page);
+  SetBounds(Label9, 11, 0, 273, 12);
+  Edit1 = new TEdit(u"Edit1"_s, page);
+  Edit1->SetDigitsOnly(true);
+  Edit1->setAccessibleName(u"年齢（歳）"_s);
+  SetBounds(Edit1, 20, 18, 52, 20);
+  Label10 = new TLabel(u"Label10"_s, u"歳"_s, page);
+  SetBounds(Label10, 78, 24, 12, 12);
+  Label10->setBuddy(Edit1);
+  Edit2 = new TEdit(u"Edit2"_s, page);
+  Edit2->SetDigitsOnly(true);
+  Edit2->setAccessibleName(u"年齢（ヶ月）"_s);
+  SetBounds(Edit2, 101, 18, 55, 20);
+  Label11 = new TLabel(u"Label11"_s, u"ヶ月時点での年月を求める"_s, page);
+  SetBounds(Label11, 162, 24, 136, 12);
+  Label11->setBuddy(Edit2);
+  return {Edit2, Edit1};  // the months box comes first
+}
 
-}  // namespace
+OkStep MainWindow::AgeNowStep(const std::u16string& birthEntry) {
+  const Age age = CurrentAge(birthEntry, TodayDate());
+  return {false, [age](const std::u16string& birth) { return CurrentAgeResult(birth, age); }};
+}
 
-void MainWindow::Button1Click() {
-  NormalizeBirthDateEntry();
+OkStep MainWindow::AgeThenStep(const std::u16string& birthEntry) {
+  const TDateTime reference = DateTimePicker2->DateTime();
+  const Age age = AgeAtDate(birthEntry, reference);
+  return {false, [age, reference](const std::u16string& birth) {
+            return AgeAtDateResult(birth, reference, age);
+          }};
+}
 
-  Computed computed;
-  try {
-    const std::u16string birthEntry = FromQ(Edit3->text());
-    switch (static_cast<Page>(PageControl1->ActivePageIndex())) {
-      case Page::AgeNow: {
-        const Age age = CurrentAge(birthEntry, TodayDate());
-        computed.answer = [age](const std::u16string& birth) {
-          return CurrentAgeResult(birth, age);
-        };
-        break;
-      }
-      case Page::AgeThen: {
-        const TDateTime reference = DateTimePicker2->DateTime();
-        const Age age = AgeAtDate(birthEntry, reference);
-        computed.answer = [age, reference](const std::u16string& birth) {
-          return AgeAtDateResult(birth, reference, age);
-        };
-        break;
-      }
-      case Page::YearAtAge: {
-        if (Edit2->text().isEmpty()) Edit2->setText(u"0"_s);
-        if (Edit1->text().isEmpty()) {
-          platform::TheServices().WarningBox(kNoYearsEntered);
-          computed.stopped = true;
-          break;
-        }
-        const std::u16string years = FromQ(Edit1->text());
-        const std::u16string months = FromQ(Edit2->text());
-        const TDateTime target = YearMonthAtAge(birthEntry, years, months);
-        computed.answer = [years, months, target](const std::u16string& birth) {
-          return YearMonthAtAgeResult(birth, years, months, target);
-        };
-        break;
-      }
-      case Page::BirthRange: {
-        const std::u16string ageText = FromQ(Edit4->text());
-        const RangeReference which =
-            RadioButton1->isChecked() ? RangeReference::Today : RangeReference::ChosenDate;
-        const TDateTime reference =
-            which == RangeReference::Today ? TodayDate() : DateTimePicker3->DateTime();
-        const BirthRange range = BirthDateRange(ageText, reference);
-        computed.answer = [ageText, which, reference, range](const std::u16string&) {
-          return BirthDateRangeResult(ageText, which, reference, range);
-        };
-        break;
-      }
-      case Page::School:
-      case Page::DogCat:
-        break;
-    }
-  } catch (const std::exception&) {
-    platform::TheServices().WarningBox(kCannotCompute);
-    return;
+// An empty months box counts as 0 and shows it; an empty years box ends
+// "OK" with a warning of its own.
+OkStep MainWindow::YearAtAgeStep(const std::u16string& birthEntry) {
+  if (Edit2->text().isEmpty()) Edit2->setText(u"0"_s);
+  if (Edit1->text().isEmpty()) {
+    // Written with the variant 齡.
+    platform::TheServices().WarningBox(u"年齡が入力されていません。"_s);
+    return {true, {}};
   }
-  if (computed.stopped) return;
-
-  // Read again outside the guard, on every page: an unreadable box reaches
-  // the default error box here.
-  const std::u16string birthText = BirthText(FromQ(Edit3->text()));
-  if (computed.answer) Form4->ShowResult(computed.answer(birthText));
+  const std::u16string years = FromQ(Edit1->text());
+  const std::u16string months = FromQ(Edit2->text());
+  const TDateTime target = YearMonthAtAge(birthEntry, years, months);
+  return {false, [years, months, target](const std::u16string& birth) {
+            return YearMonthAtAgeResult(birth, years, months, target);
+          }};
 }
 
 }  // namespace nenrix::ui

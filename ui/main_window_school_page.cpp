@@ -1,6 +1,7 @@
-// The handler of the page 在籍年.
+// The page 在籍年: the school years of the birth date, listed in the school
+// list window.
 #include "calc/nenrix_calc.h"
-#include "platform/services.h"
+#include "platform/application.h"
 #include "platform/strings.h"
 #include "ui/main_window.h"
 #include "ui/school_list_window.h"
@@ -8,6 +9,22 @@
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
+
+using platform::SetBounds;
+using platform::TButton;
+using platform::TLabel;
+using platform::TTabSheet;
+
+std::vector<QWidget*> MainWindow::BuildSchoolPage(TTabSheet* page) {
+  Label12 =
+      new TLabel(u"Label12"_s, u"生年月日を入力し、下のボタンをクリックしてください。"_s, page);
+  Label12->SetWordWrap(true);
+  SetBounds(Label12, 12, 0, 267, 12);
+  Button4 = new TButton(u"Button4"_s, u"小・中・高校在籍年一覧を表示(&S)"_s, page);
+  SetBounds(Button4, 71, 21, 214, 25);
+  platform::Connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  return {Button4};
+}
 
 // The list window shows before anything is computed. On a failure the cells
 // written so far keep their new texts, the others their old ones; the
@@ -25,8 +42,7 @@ void MainWindow::Button4Click() {
       grid->SetCell(1, k, platform::ToQ(SchoolYearRow(entry, k).periodText));
     }
   } catch (const Failure&) {
-    platform::TheServices().WarningBox(
-        u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s);
+    WarnCannotCompute();
     Form5->Close();
   }
 }

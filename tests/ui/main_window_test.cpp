@@ -39,7 +39,7 @@ QString ReadingMessage(std::u16string_view text) {
 
 class MainWindowTest : public WindowsTest {
  protected:
-  void ShowPage(platform::TSpeedButton* button) { Click(button); }
+  void ShowPage(int index) { Click(Form1->NavigationButton(index)); }
   void PressOk() { Click(Form1->Button1); }
   void SetBirth(const QString& text) { Form1->Edit3->setText(text); }
   QString ResultCaption() const { return Form4->windowTitle(); }
@@ -56,9 +56,9 @@ TEST_F(MainWindowTest, StartsOnPageNowWithTheExampleTextAndTheStoredValues) {
     EXPECT_FALSE(Form1->PageControl1->isTabVisible(page)) << page;
   }
   EXPECT_TRUE(Form1->SpeedButton1->isChecked());
-  for (auto* b : {Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton4,
-                  Form1->SpeedButton5, Form1->SpeedButton6}) {
-    EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+    const platform::TSpeedButton* button = Form1->*page.button;
+    EXPECT_EQ(button->isChecked(), page.index == 0) << button->objectName().toStdString();
   }
 
   EXPECT_EQ(Form1->Edit3->text(), ui::EntryExampleText);
@@ -149,6 +149,28 @@ TEST_F(MainWindowTest, EachSpeedButtonShowsThePageOfItsNumberMinusOne) {
   EXPECT_EQ(Form1->Edit1->text(), u"12"_s);
   EXPECT_EQ(Form1->Edit4->text(), u"30"_s);
   EXPECT_TRUE(Boxes().empty());
+}
+
+// The page table names each page of the page control once; its rows run
+// down the navigation column in their order.
+TEST_F(MainWindowTest, ThePageTableHasOneRowPerPageInTheColumnsOrder) {
+  const auto pages = ui::MainWindowPages();
+  ASSERT_EQ(static_cast<int>(pages.size()), Form1->PageControl1->count());
+  for (int index = 0; index < Form1->PageControl1->count(); ++index) {
+    SCOPED_TRACE(index);
+    const ui::MainWindowPage* page = ui::FindMainWindowPage(index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->index, index);
+    EXPECT_EQ(Form1->*page->sheet, Form1->PageControl1->widget(index));
+    EXPECT_EQ(Form1->PageControl1->tabText(index), page->tabCaption.toString());
+    EXPECT_EQ(Form1->NavigationButton(index), Form1->*page->button);
+    EXPECT_EQ((Form1->*page->button)->parentWidget(), Form1->Panel1);
+  }
+  EXPECT_EQ(ui::FindMainWindowPage(Form1->PageControl1->count()), nullptr);
+  EXPECT_EQ(Form1->NavigationButton(-1), nullptr);
+  for (std::size_t i = 1; i < pages.size(); ++i) {
+    EXPECT_LT((Form1->*pages[i - 1].button)->y(), (Form1->*pages[i].button)->y()) << i;
+  }
 }
 
 TEST_F(MainWindowTest, SpeedButtonsSitInTheColumnOrderOfTheirPictures) {
@@ -272,14 +294,11 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
        u"010歳の方の誕生年"_s, u"010歳の方の誕生年です。"_s,
        u"2012年10月31日に 010歳だった方は2001年11月01日から2002年10月31日までの間に生まれました。"_s},
   };
-  const std::array<platform::TSpeedButton*, 6> pageButtons = {
-      Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-      Form1->SpeedButton4, Form1->SpeedButton5, Form1->SpeedButton6};
   ShowMainWindow();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Form4->hide();
-    ShowPage(pageButtons[static_cast<std::size_t>(c.page)]);
+    ShowPage(c.page);
     SetBirth(ui::EntryExampleText);
     c.setUp();
     PressOk();
@@ -353,9 +372,6 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
       {"在籍年 with no date in the box", 3, u"abc"_s, [] {}, ShownBox::Kind::Error, {}},
       {"犬猫 with no date in the box", 4, u"abc"_s, [] {}, ShownBox::Kind::Error, {}},
   };
-  const std::array<platform::TSpeedButton*, 6> pageButtons = {
-      Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-      Form1->SpeedButton4, Form1->SpeedButton5, Form1->SpeedButton6};
   ShowMainWindow();
   Form4->ShowResult({u"前の結果", u"前の見出し", u"前の答え"});
   for (const auto& c : cases) {
@@ -364,7 +380,7 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
     Form1->Edit1->clear();
     Form1->Edit2->clear();
     Form1->Edit4->clear();
-    ShowPage(pageButtons[static_cast<std::size_t>(c.page)]);
+    ShowPage(c.page);
     SetBirth(c.birth);
     c.setUp();
     PressOk();

@@ -967,16 +967,14 @@ class MonkeyTest : public WindowsTest {
       for (int i = 0; i < pages->count(); ++i) showing += pages->widget(i)->isVisible() ? 1 : 0;
       if (showing != 1) return Fail(std::to_string(showing) + " pages show");
     }
-    // SpeedButtonN shows page N - 1, whatever its place in the column.
-    const platform::TSpeedButton* byPage[] = {Form1->SpeedButton1, Form1->SpeedButton2,
-                                              Form1->SpeedButton3, Form1->SpeedButton4,
-                                              Form1->SpeedButton5, Form1->SpeedButton6};
+    // Only the navigation button of the page that shows is down.
     const int page = pages->ActivePageIndex();
-    if (page < 0 || page >= 6) return Fail("no page is active");
-    for (int i = 0; i < 6; ++i) {
-      if (byPage[i]->isChecked() != (i == page))
-        return Fail("page " + std::to_string(page) + " shows, but " + NameOf(byPage[i]) +
-                    (byPage[i]->isChecked() ? " is down" : " is up"));
+    if (page < 0 || page >= pages->count()) return Fail("no page is active");
+    for (const ui::MainWindowPage& row : ui::MainWindowPages()) {
+      const platform::TSpeedButton* button = Form1->*row.button;
+      if (button->isChecked() != (row.index == page))
+        return Fail("page " + std::to_string(page) + " shows, but " + NameOf(button) +
+                    (button->isChecked() ? " is down" : " is up"));
     }
     if (Form1->Edit3->TextColor() != kExampleGrey) leftExample_ = true;
     if (leftExample_ && Form1->Edit3->TextColor() == kExampleGrey)
