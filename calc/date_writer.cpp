@@ -67,7 +67,7 @@ FixedPattern Recognise(std::u16string_view pattern) {
 // "00" "01" ... "99" in one row.
 constexpr auto kTwoDigits = [] {
   std::array<char16_t, 200> digits{};
-  for (int v = 0; v < 100; ++v) {
+  for (std::size_t v = 0; v < 100; ++v) {
     digits[2 * v] = static_cast<char16_t>(u'0' + v / 10);
     digits[2 * v + 1] = static_cast<char16_t>(u'0' + v % 10);
   }
@@ -86,8 +86,9 @@ class ShortText {
     for (const char16_t c : s) data_[size_++] = c;
   }
   void PutTwoDigits(std::int32_t v) {  // 0 to 99
-    data_[size_] = kTwoDigits[2 * v];
-    data_[size_ + 1] = kTwoDigits[2 * v + 1];
+    const auto at = static_cast<std::size_t>(2 * v);
+    data_[size_] = kTwoDigits[at];
+    data_[size_ + 1] = kTwoDigits[at + 1];
     size_ += 2;
   }
   void PutFourDigits(std::int32_t v) {  // 0 to 9999

@@ -41,8 +41,10 @@ constexpr bool IsSupportedYear(std::int64_t year) {
 std::int64_t DayNumberOf(const CivilDate& date);
 // Date of a day number in 1 to kLastSupportedDayNumber.
 CivilDate CivilOfDayNumber(std::int64_t dayNumber);
-// Weekday of a day number, 0 for Sunday.
-inline int WeekdayOf(std::int64_t dayNumber) { return static_cast<int>(dayNumber % 7); }
+// Weekday of a day number (1 or more), 0 for Sunday: an index into ShortDayNames.
+inline std::size_t WeekdayOf(std::int64_t dayNumber) {
+  return static_cast<std::size_t>(dayNumber % 7);
+}
 
 // A value on the millisecond time line: day number 1 to 2^31 - 1 and the
 // milliseconds since midnight. Values off that line fail as an invalid

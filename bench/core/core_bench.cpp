@@ -436,7 +436,8 @@ constexpr Target kTargets[] = {
 // take two).
 std::string Padded(const std::string& text, int columns) {
   int width = 0;
-  for (const unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c < 0x80) width += 1;
     if (c >= 0xE0) width += 2;  // lead byte of a three- or four-byte character
   }
