@@ -303,6 +303,8 @@ void MainWindow::NormalizeBirthDateEntry() {
   if (text == EntryExampleText || text.isEmpty()) DateTimePicker1Change();
 }
 
+bool MainWindow::QuitAfterResult() const { return CheckBox1->isChecked(); }
+
 void MainWindow::BitBtn2Click() { Form2->Show(); }
 
 void MainWindow::BitBtn3Click() { platform::Terminate(); }

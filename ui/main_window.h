@@ -20,6 +20,10 @@ class MainWindow : public platform::TForm {
   // date of DateTimePicker1 (as DateTimePicker1Change does).
   void NormalizeBirthDateEntry();
 
+  // The quit-after-result option: whether acknowledging a result, or closing
+  // the school list with its own button, ends the program.
+  bool QuitAfterResult() const;
+
   // The navigation button that shows the page at `index` in PageControl1.
   platform::TSpeedButton* NavigationButton(int index) const;
 

@@ -27,21 +27,26 @@ std::vector<QWidget*> MainWindow::BuildSchoolPage(TTabSheet* page) {
 }
 
 // The list window shows before anything is computed. On a failure the cells
-// written so far keep their new texts, the others their old ones; the
-// window hides once the warning has been acknowledged.
+// computed so far get their new texts, the others keep their old ones (a
+// school year's label comes before its dates, which may fail); the window
+// hides once the warning has been acknowledged.
 void MainWindow::Button4Click() {
   NormalizeBirthDateEntry();
+  QList<QStringList> rows;
+  bool failed = false;
   try {
     Form5->Show();
     const TDateTime entry = SchoolEntryDate(ReadDateText(platform::FromQ(Edit3->text())));
-    platform::TStringGrid* grid = Form5->StringGrid1;
-    grid->SetCell(0, 0, platform::ToQ(SchoolHeaderGrade));
-    grid->SetCell(1, 0, platform::ToQ(SchoolHeaderPeriod));
+    rows.append({platform::ToQ(SchoolHeaderGrade), platform::ToQ(SchoolHeaderPeriod)});
     for (int k = 1; k <= 12; ++k) {
-      grid->SetCell(0, k, platform::ToQ(SchoolGradeLabel(k)));
-      grid->SetCell(1, k, platform::ToQ(SchoolYearRow(entry, k).periodText));
+      rows.append({platform::ToQ(SchoolGradeLabel(k))});
+      rows.back().append(platform::ToQ(SchoolYearRow(entry, k).periodText));
     }
   } catch (const Failure&) {
+    failed = true;
+  }
+  Form5->ShowRows(rows);
+  if (failed) {
     WarnCannotCompute();
     Form5->Close();
   }

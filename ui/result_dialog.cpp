@@ -3,7 +3,6 @@
 #include "platform/application.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
-#include "ui/main_window.h"
 
 using namespace Qt::StringLiterals;
 using nenrix::platform::SetBounds;
@@ -49,9 +48,13 @@ void ResultDialog::ShowResult(const ResultTexts& texts) {
   Show();
 }
 
+void ResultDialog::SetQuitOption(std::function<bool()> quitAfterResult) {
+  quitAfterResult_ = std::move(quitAfterResult);
+}
+
 void ResultDialog::Button1Click() {
   Close();
-  if (Form1->CheckBox1->isChecked()) platform::Terminate();
+  if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
 }
 
 }  // namespace nenrix::ui

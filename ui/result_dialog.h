@@ -1,6 +1,8 @@
 // The result dialog.
 #pragma once
 
+#include <functional>
+
 #include "calc/nenrix_calc.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -15,6 +17,9 @@ class ResultDialog : public platform::TForm {
   // Caption, heading and answer in this order, then shows the dialog modeless
   // and in front. An absent answer leaves Label2 as it was.
   void ShowResult(const ResultTexts& texts);
+  // Asked when the dialog is acknowledged with its "OK": true ends the
+  // program. Without it the program goes on.
+  void SetQuitOption(std::function<bool()> quitAfterResult);
 
   platform::TImage* Image1;
   platform::TLabel* Label1;
@@ -22,6 +27,9 @@ class ResultDialog : public platform::TForm {
   platform::TButton* Button1;
 
   void Button1Click();
+
+ private:
+  std::function<bool()> quitAfterResult_;
 };
 
 extern ResultDialog* Form4;

@@ -6,7 +6,6 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "platform/text_file.h"
-#include "ui/main_window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +65,20 @@ SchoolListWindow::SchoolListWindow()
 // just hides the window.
 void SchoolListWindow::Button1Click() {
   Close();
-  if (Form1 && Form1->CheckBox1->isChecked()) platform::Terminate();
+  if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
+}
+
+void SchoolListWindow::ShowRows(const QList<QStringList>& rows) {
+  for (int row = 0; row < rows.size() && row < kRows; ++row) {
+    const QStringList& texts = rows[row];
+    for (int column = 0; column < texts.size() && column < kColumns; ++column) {
+      StringGrid1->SetCell(column, row, texts[column]);
+    }
+  }
+}
+
+void SchoolListWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
+  quitAfterResult_ = std::move(quitAfterResult);
 }
 
 void SchoolListWindow::FormCreate() { StringGrid1->SetColumnWidth(1, kPeriodColumnWidth); }

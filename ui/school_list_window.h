@@ -1,6 +1,10 @@
 // The school list window.
 #pragma once
 
+#include <QList>
+#include <QStringList>
+#include <functional>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -11,6 +15,13 @@ class SchoolListWindow : public platform::TForm {
   Q_OBJECT
  public:
   SchoolListWindow();
+
+  // Puts the rows into the grid from the top, row 0 being the header, and
+  // each row's texts from the left; the cells beyond them keep their texts.
+  void ShowRows(const QList<QStringList>& rows);
+  // Asked when the window is closed with its own button "閉じる(&C)": true
+  // ends the program. Without it the program goes on.
+  void SetQuitOption(std::function<bool()> quitAfterResult);
 
   platform::TButton* Button1;
   platform::TStringGrid* StringGrid1;
@@ -23,6 +34,9 @@ class SchoolListWindow : public platform::TForm {
   void Button1Click();
   void FormCreate();
   void Button2Click();
+
+ private:
+  std::function<bool()> quitAfterResult_;
 };
 
 extern SchoolListWindow* Form5;

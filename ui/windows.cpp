@@ -16,6 +16,11 @@ ProgramWindows::ProgramWindows() {
   Form4 = form4_.get();
   form5_ = std::make_unique<SchoolListWindow>();
   Form5 = form5_.get();
+
+  // The main window answers the other windows' questions.
+  const auto quitAfterResult = [main = form1_.get()] { return main->QuitAfterResult(); };
+  form4_->SetQuitOption(quitAfterResult);
+  form5_->SetQuitOption(quitAfterResult);
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -13,8 +13,9 @@ class SchoolListWindow;
 
 class ProgramWindows {
  public:
-  // Creates the windows, each running its created handler, and sets the
-  // globals Form1, Form2, Form4 and Form5.
+  // Creates the windows, each running its created handler, sets the globals
+  // Form1, Form2, Form4 and Form5, and lets the result dialog and the school
+  // list window ask the main window for the quit-after-result option.
   ProgramWindows();
   // Clears the globals and destroys the windows.
   ~ProgramWindows();
