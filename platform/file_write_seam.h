@@ -1,4 +1,4 @@
-// Lets tests make the disk look full for WriteAnsiTextFile.
+// Lets tests make the disk look full for WriteSystemTextFile.
 #pragma once
 
 #include <QtGlobal>

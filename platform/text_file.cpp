@@ -4,18 +4,30 @@
 // U+FF5E both to 81 60, U+2212 to 81 7C, NEC and IBM extensions). Qt's
 // ICU-backed encoder maps every CP932 alias to ICU's Shift_JIS, which lacks
 // those fits and substitutes FC FC; so the file is encoded through iconv.
+//
+// The locale's character set is read with newlocale() and nl_langinfo_l()
+// rather than from the process's locale: Qt may have switched LC_CTYPE to a
+// UTF-8 locale on its own (and QStringConverter::System is UTF-8 on every
+// Unix), which would hide a C or EUC-JP locale that the user runs.
 #include "platform/text_file.h"
 
 #include <errno.h>
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "calc/nenrix_calc.h"
 #include "platform/file_write_seam.h"
@@ -25,8 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace nenrix::platform {
 namespace {
-
-constexpr char kDefaultCharacter = '?';
 
 std::optional<qint64>& DiskSpaceLimit() {
   static std::optional<qint64> limit;
@@ -51,11 +61,49 @@ class Iconv {
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Code units of the character at `pos`: 2 for a well-formed surrogate pair, else 1.
-std::size_t CharacterLength(std::u16string_view text, std::size_t pos) {
-  if (IsHighSurrogate(text[pos]) && pos + 1 < text.size() && IsLowSurrogate(text[pos + 1]))
-    return 2;
-  return 1;
+// "UTF-8", "utf8", "UTF8" and the like.
+bool IsUtf8Name(std::string_view charset) {
+  std::string folded;
+  for (const char c : charset) {
+    if (c == '-' || c == '_') continue;
+    folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return folded == "utf8";
+}
+
+// The locale name that setlocale(LC_CTYPE, "") would take.
+std::string_view EnvironmentLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+// The character set part of a locale name: "UTF-8" of "ja_JP.UTF-8@variant".
+std::string_view CharsetOfName(std::string_view name) {
+  const auto dot = name.find('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view rest = name.substr(dot + 1);
+  return rest.substr(0, rest.find('@'));
+}
+
+void AppendUtf8(QByteArray& out, char32_t c) {
+  if (c < 0x80) {
+    out.append(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.append(static_cast<char>(0xC0 | (c >> 6)));
+    out.append(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.append(static_cast<char>(0xE0 | (c >> 12)));
+    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.append(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.append(static_cast<char>(0xF0 | (c >> 18)));
+    out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.append(static_cast<char>(0x80 | (c & 0x3F)));
+  }
 }
 
 QString NativePath(const QString& path) {
@@ -70,9 +118,44 @@ QString NativePath(const QString& path) {
   throw Failure(FromQ(u"ファイル \"%1\" に書き込めません。%2"_s.arg(NativePath(path), reason)));
 }
 
+[[noreturn]] void FailNotRegular(const QString& path) {
+  throw Failure(
+      FromQ(u"ファイル \"%1\" は通常のファイルではないため保存できません"_s.arg(NativePath(path))));
+}
+
+// Gives the new file `fd`, which this process created, the permission bits
+// of the file it replaces and, where the system allows it, its owner and
+// group: root may give a file to anyone, another user only to a group of
+// their own. The owner goes first, as a change of owner clears the
+// set-user-ID and set-group-ID bits.
+void TakeOverOwnerAndMode(int fd, const struct stat& old) {
+  if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Not permitted: the new file stays this user's, as any new file would.
+    }
+  }
+  if (fchmod(fd, old.st_mode & 07777) != 0) {
+    // Only a file system without modes refuses; it keeps the mode QSaveFile gave.
+  }
+}
+
 }  // namespace
 
-QByteArray EncodeAnsi(std::u16string_view text) {
+TextEncoding SystemTextEncoding() {
+  bool utf8 = false;
+  if (const locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t{}); locale != locale_t{}) {
+    utf8 = IsUtf8Name(nl_langinfo_l(CODESET, locale));
+    freelocale(locale);
+  } else {
+    // Not installed: the programs of the session run in the C locale, but the
+    // name says which encoding the user's terminal and editors expect.
+    utf8 = IsUtf8Name(CharsetOfName(EnvironmentLocaleName()));
+  }
+  return utf8 ? TextEncoding::kUtf8WithByteOrderMark : TextEncoding::kCodePage932;
+}
+
+std::optional<QByteArray> EncodeCodePage932(std::u16string_view text) {
   constexpr const char* kFrom =
       std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
   Iconv cd("CP932", kFrom);
@@ -83,8 +166,8 @@ QByteArray EncodeAnsi(std::u16string_view text) {
   char buffer[256];
   std::size_t pos = 0;
   while (pos < text.size()) {
-    // Converts from `pos` on until the converter stops at an unmappable
-    // character (or a lone surrogate) or the input ends.
+    // Converts from `pos` on until the output buffer is full, the input ends
+    // or the converter meets a character (or lone surrogate) it cannot map.
     auto* in = reinterpret_cast<char*>(const_cast<char16_t*>(text.data() + pos));
     std::size_t inLeft = (text.size() - pos) * sizeof(char16_t);
     char* outPtr = buffer;
@@ -94,18 +177,50 @@ QByteArray EncodeAnsi(std::u16string_view text) {
     out.append(buffer, static_cast<qsizetype>(outPtr - buffer));
     pos = text.size() - inLeft / sizeof(char16_t);
     if (result != static_cast<std::size_t>(-1)) break;
-    if (error == E2BIG) continue;
-    // EILSEQ or EINVAL: the character at `pos` has no byte sequence in CP932.
-    out.append(kDefaultCharacter);
-    pos += CharacterLength(text, pos);
+    if (error != E2BIG) return std::nullopt;  // EILSEQ or EINVAL
   }
   return out;
 }
 
+QByteArray EncodeUtf8WithByteOrderMark(std::u16string_view text) {
+  QByteArray out("\xEF\xBB\xBF");
+  out.reserve(static_cast<qsizetype>(3 + text.size() * 3));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      AppendUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      AppendUtf8(out, 0xFFFD);
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
+  return out;
+}
+
+QByteArray EncodeTextFile(std::u16string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::kCodePage932) {
+    if (std::optional<QByteArray> bytes = EncodeCodePage932(text)) return *std::move(bytes);
+  }
+  return EncodeUtf8WithByteOrderMark(text);
+}
+
+QByteArray EncodeSystemTextFile(std::u16string_view text) {
+  return EncodeTextFile(text, SystemTextEncoding());
+}
+
 void SetDiskSpaceForTesting(std::optional<qint64> bytes) { DiskSpaceLimit() = bytes; }
 
-void WriteAnsiTextFile(const QString& path, std::u16string_view text) {
-  const QByteArray bytes = EncodeAnsi(text);
+void WriteSystemTextFile(const QString& path, std::u16string_view text) {
+  const QByteArray bytes = EncodeSystemTextFile(text);
+
+  // What the name stands for now, through symbolic links as QSaveFile follows
+  // them. Replacing a FIFO or a device by a regular file would break whatever
+  // uses it; a directory QSaveFile refuses itself.
+  struct stat old {};
+  const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) FailNotRegular(path);
 
   // Written to a temporary file beside the target, which replaces the target
   // only in commit(); never written in place, so a failure leaves the old file.
@@ -130,6 +245,9 @@ void WriteAnsiTextFile(const QString& path, std::u16string_view text) {
     done += written;
     if (space) *space -= written;
   }
+  // The temporary file is a new inode: without this it would be the saving
+  // user's with the default mode.
+  if (replacing && file.handle() >= 0) TakeOverOwnerAndMode(file.handle(), old);
   if (!file.commit()) FailWrite(path, file.errorString());
 }
 

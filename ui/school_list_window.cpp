@@ -96,7 +96,7 @@ void SchoolListWindow::Button2Click() {
   if (!choice) return;
   SaveDialog1.fileName = choice->fileName;
   SaveDialog1.filterIndex = choice->filterIndex;
-  platform::WriteAnsiTextFile(choice->fileName, text);
+  platform::WriteSystemTextFile(choice->fileName, text);
 }
 
 }  // namespace nenrix::ui

@@ -948,13 +948,13 @@ class MonkeyTest : public WindowsTest {
     if (ErrorBoxThisStep()) return Fail("saving to a writable file failed");
     QFile saved(nextSavePath_);
     if (!saved.open(QIODevice::ReadOnly)) return Fail("the saved file is missing");
-    QByteArray expected;
+    QString text;
     for (int row = 1; row <= 12; ++row) {
-      const QString line = Form5->StringGrid1->Cell(0, row) + kSeparator +
-                           Form5->StringGrid1->Cell(1, row) + u"\r\n"_s;
-      expected += platform::EncodeAnsi(platform::FromQ(line));
+      text += Form5->StringGrid1->Cell(0, row) + kSeparator + Form5->StringGrid1->Cell(1, row) +
+              u"\r\n"_s;
     }
-    if (saved.readAll() != expected) return Fail("the saved file differs from the grid");
+    if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(text)))
+      return Fail("the saved file differs from the grid");
   }
 
   void CheckMainWindow() {

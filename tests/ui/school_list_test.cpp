@@ -9,6 +9,7 @@
 
 #include "platform/file_write_seam.h"
 #include "tests/platform/file_bytes.h"
+#include "tests/platform/locale_environment.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -342,8 +343,11 @@ QByteArray ExpectedFile1990() {
   return file;
 }
 
+// The file is in the encoding of the user's locale: these tests save under
+// the C locale (code page 932) unless they say otherwise.
 class SaveListTest : public SchoolListTest {
  protected:
+  ScopedLocaleEnvironment locale_{"C"};
   QTemporaryDir dir_;
   void Answer(const QString& path, int filterIndex = 0) {
     services->saveAnswers.push_back(platform::SaveChoice{path, filterIndex});
@@ -368,6 +372,23 @@ TEST_F(SaveListTest, SavesTheTwelveRowsByteForByte) {
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(Form5->isVisible());
   ExpectTable1990();  // saving changes nothing in the window
+}
+
+TEST_F(SaveListTest, UnderAUtf8LocaleSavesUtf8WithByteOrderMark) {
+  const ScopedLocaleEnvironment utf8("C.UTF-8");
+  ShowList(u"1990/02/10"_s);
+  const QString path = dir_.filePath(u"在籍年.txt"_s);
+  Answer(path);
+  Save();
+
+  QByteArray expected("\xEF\xBB\xBF");
+  for (const Row& row : kTable1990) expected += (row.grade + u"…"_s + row.period).toUtf8() + "\r\n";
+  const QByteArray saved = ReadAll(path);
+  EXPECT_EQ(saved.size(), 888);
+  EXPECT_EQ(saved.left(16).toHex(' '),
+            QByteArray("ef bb bf e5 b0 8f e5 ad a6 31 e5 b9 b4 e2 80 a6"));  // mark, 小学1年…
+  EXPECT_EQ(saved, expected);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SaveListTest, AsksForTheFileWithTheTwoFiltersAndTheDefaultExtension) {
