@@ -1,6 +1,8 @@
 // Nenrix: start the application, create its four windows, run until told to end.
 #include <QApplication>
+#include <optional>
 
+#include "app/command_line.h"
 #include "platform/application.h"
 #include "platform/desktop_integration.h"
 #include "platform/fonts.h"
@@ -10,6 +12,11 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
+  // --help, --version and a missing display end here, before Qt would need one.
+  if (const std::optional<int> status =
+          nenrix::app::HandleCommandLine(argc, argv, NENRIX_VERSION)) {
+    return *status;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"nenrix"_s);
   QApplication::setApplicationVersion(QStringLiteral(NENRIX_VERSION));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -36,8 +37,17 @@ QString FindProgramFace() {
       return family;
     }
   }
+  if (japanese.isEmpty()) {
+    // Every text would be an empty box. Said in English: a terminal on this
+    // system may have no Japanese glyphs either.
+    std::fputs(
+        "nenrix: no installed font covers Japanese, so the window's texts cannot be shown; "
+        "install a Japanese font such as fonts-ipafont-gothic\n",
+        stderr);
+    return ProgramFontFamily();
+  }
   // Nothing better: Qt's own fallback picks a face that covers Japanese.
-  return japanese.isEmpty() ? ProgramFontFamily() : japanese.first();
+  return japanese.first();
 }
 
 const QString& ProgramFace() {
