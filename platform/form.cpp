@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace nenrix::platform {
 namespace {
@@ -24,6 +27,10 @@ Qt::WindowFlags FlagsOf(FormBorder border) {
   return Qt::Window;
 }
 
+// How long a held first frame waits for the window's activation; it follows
+// the map at once unless the window manager keeps the focus elsewhere.
+constexpr int kActivationWaitMs = 100;
+
 bool IsEnterKey(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -38,12 +45,48 @@ TForm::TForm(const QString& objectName, const QString& caption, QSize clientSize
 }
 
 void TForm::Show() {
+  if (isHidden()) HoldFirstFrame();
   show();
   raise();
   activateWindow();
 }
 
 void TForm::Close() { hide(); }
+
+// On X11 a window is painted when it is exposed, and the focus it asked for
+// comes a moment later and paints the focused control again: the user would
+// see the window twice. Its first exposure is therefore held until the
+// activation has moved the focus, and the window is painted once.
+void TForm::HoldFirstFrame() {
+  if (QGuiApplication::platformName() != QLatin1StringView("xcb") || isActiveWindow()) return;
+  awaitingActivation_ = true;
+  create();  // the native window, to see its exposure
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (awaitingActivation_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed() && !isActiveWindow()) {
+    if (!frameHeld_) {
+      frameHeld_ = true;
+      QTimer::singleShot(kActivationWaitMs, this, [this] {
+        awaitingActivation_ = false;
+        PaintHeldFrame();
+      });
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm::PaintHeldFrame() {
+  if (QWindow* window = windowHandle()) window->removeEventFilter(this);
+  if (!frameHeld_) return;
+  frameHeld_ = false;
+  if (!isVisible() || !windowHandle()->isExposed()) return;
+  QExposeEvent expose(QRect(QPoint(), size()));
+  QCoreApplication::sendEvent(windowHandle(), &expose);
+}
 
 void TForm::SetDefaultButton(QAbstractButton* button) {
   if (auto* old = qobject_cast<QPushButton*>(defaultButton_.data())) old->setDefault(false);
@@ -84,6 +127,12 @@ bool TForm::event(QEvent* event) {
       move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     FirstShow();
+  }
+  if (event->type() == QEvent::WindowActivate && awaitingActivation_) {
+    awaitingActivation_ = false;
+    // Queued: the focus moves after the activation event.
+    QMetaObject::invokeMethod(
+        this, [this] { PaintHeldFrame(); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 // A window of the program: fixed client size (96 dpi pixels), centred on the
 // work area at its first showing, keeping a moved position afterwards, only
-// hidden when closed.
+// hidden when closed. Its first frame is painted once, with the focus where it
+// will be.
 #pragma once
 
 #include <QPointer>
@@ -38,11 +39,17 @@ class TForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Work that can wait until the window first shows (it runs before it appears).
   virtual void FirstShow() {}
 
  private:
+  void HoldFirstFrame();
+  void PaintHeldFrame();
+
   bool shownOnce_ = false;
+  bool awaitingActivation_ = false;  // the window asked to be activated
+  bool frameHeld_ = false;           // an exposure waits for the activation
   QPointer<QAbstractButton> defaultButton_;
 };
 

@@ -13,6 +13,10 @@
 // is read from /proc/<pid>/status --settle-ms after the map; then the
 // program is ended with SIGTERM.
 //
+// With STARTUP_PROBE_DEBUG set, every X event, the main window ("main 0x...")
+// and every damage rectangle ("damage 0x... WxH+X+Y") are logged on stderr
+// with their time.
+//
 // Prints one line of key=value pairs (times in ms, memory in KiB):
 //   paint_ms map_ms first_damage_ms damage_events cpu_ms rss_kb anon_kb file_kb shmem_kb
 // cpu_ms is the CPU time the program's threads had used when the window was
@@ -209,6 +213,7 @@ int main(int argc, char** argv) {
         if (options.width == 0 || (w.width == options.width && w.height == options.height)) {
           main = e.xmap.window;
           mapped = t;
+          if (debug) std::fprintf(stderr, "%8.1f main 0x%lx\n", t - start, main);
         }
       } else if (e.type == damageEvent + XDamageNotify) {
         const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
