@@ -53,6 +53,18 @@ void TForm::Show() {
 
 void TForm::Close() { hide(); }
 
+void TForm::EnsureBuilt() {
+  if (built_) return;
+  built_ = true;
+  Build();
+}
+
+void TForm::setVisible(bool visible) {
+  // Before Qt shows the children: the controls built now show with the window.
+  if (visible) EnsureBuilt();
+  QWidget::setVisible(visible);
+}
+
 // On X11 a window is painted when it is exposed, and the focus it asked for
 // comes a moment later and paints the focused control again: the user would
 // see the window twice. Its first exposure is therefore held until the

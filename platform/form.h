@@ -1,7 +1,7 @@
 // A window of the program: fixed client size (96 dpi pixels), centred on the
 // work area at its first showing, keeping a moved position afterwards, only
-// hidden when closed. Its first frame is painted once, with the focus where it
-// will be.
+// hidden when closed. A window may build its controls when it is first shown
+// (Build); its first frame is painted once, with the focus where it will be.
 #pragma once
 
 #include <QPointer>
@@ -27,6 +27,12 @@ class TForm : public QWidget {
   // Hides the window (it is never destroyed before the end).
   void Close();
 
+  // Builds the window's controls now if they are not built yet; showing the
+  // window, or reaching a control through a Part, does it too.
+  void EnsureBuilt();
+
+  void setVisible(bool visible) override;
+
   // The button that Enter presses when the focus is not on another button.
   void SetDefaultButton(QAbstractButton* button);
   QAbstractButton* DefaultButton() const;
@@ -42,15 +48,45 @@ class TForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Work that can wait until the window first shows (it runs before it appears).
   virtual void FirstShow() {}
+  // Creates the controls that were left for the first showing; runs once.
+  virtual void Build() {}
 
  private:
   void HoldFirstFrame();
   void PaintHeldFrame();
 
   bool shownOnce_ = false;
+  bool built_ = false;
   bool awaitingActivation_ = false;  // the window asked to be activated
   bool frameHeld_ = false;           // an exposure waits for the activation
   QPointer<QAbstractButton> defaultButton_;
+};
+
+// A control of a window that builds its controls at its first showing. The
+// window fills it in Build; reaching the control through it builds the
+// window's controls first, so that others (and tests) can use the control of
+// a window that has not been shown yet.
+template <class T>
+class Part {
+ public:
+  explicit Part(TForm* window) : window_(window) {}
+  Part(const Part&) = delete;
+  Part& operator=(const Part&) = delete;
+
+  Part& operator=(T* control) {
+    control_ = control;
+    return *this;
+  }
+  T* get() const {
+    window_->EnsureBuilt();
+    return control_;
+  }
+  T* operator->() const { return get(); }
+  operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): used as the pointer
+
+ private:
+  TForm* window_;
+  T* control_ = nullptr;
 };
 
 }  // namespace nenrix::platform

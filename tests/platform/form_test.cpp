@@ -1,5 +1,5 @@
 // Forms: fixed size, centred first showing, hidden on close, the default
-// button; and the digits-only edit box.
+// button, controls built at the first showing; and the digits-only edit box.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -113,6 +113,47 @@ TEST_F(FormTest, DigitsOnlyBoxesFilterWhatAnInputMethodCommits) {
   event.setCommitString(u"歳"_s);
   QCoreApplication::sendEvent(edit, &event);
   EXPECT_EQ(edit->text(), u"123歳"_s);
+}
+
+// A window that leaves its controls for its first showing.
+class LateWindow : public TForm {
+ public:
+  LateWindow() : TForm(u"Form8"_s, u"後"_s, QSize(200, 80), FormBorder::Dialog) {}
+  platform::Part<TButton> Button1{this};
+  int builds = 0;
+
+ protected:
+  void Build() override {
+    ++builds;
+    Button1 = new TButton(u"Button1"_s, u"OK"_s, this);
+    Button1->setGeometry(10, 10, 80, 25);
+  }
+};
+
+TEST(LateBuiltFormTest, ControlsAreBuiltOnceAtTheFirstShowingAndShowWithTheWindow) {
+  LateWindow window;
+  EXPECT_EQ(window.builds, 0);
+  EXPECT_EQ(window.findChild<TButton*>(u"Button1"_s), nullptr) << "nothing built before";
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.builds, 1);
+  ASSERT_NE(window.findChild<TButton*>(u"Button1"_s), nullptr);
+  EXPECT_TRUE(window.Button1->isVisible()) << "a control built while showing shows too";
+  window.Close();
+  window.Show();
+  EXPECT_EQ(window.builds, 1);
+}
+
+TEST(LateBuiltFormTest, ReachingAControlBuildsTheHiddenWindowsControls) {
+  LateWindow window;
+  TButton* button = window.Button1;  // through the part, as another window or a test would
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(window.builds, 1);
+  EXPECT_EQ(button->text(), u"OK"_s);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.Button1.get(), button);
+  window.EnsureBuilt();
+  EXPECT_EQ(window.builds, 1);
 }
 
 }  // namespace
