@@ -7,12 +7,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
+
+#include "platform/digit_edit.h"
+#include "platform/page_control.h"
+#include "platform/string_grid.h"
 
 namespace nenrix::platform {
 
@@ -44,29 +45,6 @@ class TLabel : public QLabel {
 
  private:
   bool autoSize_ = true;
-};
-
-// A one-line edit box. With DigitsOnly, only digit keys are taken; digits
-// that an input method commits in full width are taken as ASCII digits.
-class TEdit : public QLineEdit {
-  Q_OBJECT
- public:
-  TEdit(const QString& objectName, QWidget* parent);
-  void SetDigitsOnly(bool on);
-  bool DigitsOnly() const { return digitsOnly_; }
-  void SetTextColor(const QColor& color);
-  QColor TextColor() const;
- signals:
-  // The box received the keyboard focus.
-  void Enter();
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-
- private:
-  bool digitsOnly_ = false;
 };
 
 class TButton : public QPushButton {
@@ -132,44 +110,6 @@ class TStaticText : public QLabel {
   Q_OBJECT
  public:
   TStaticText(const QString& objectName, const QString& caption, QWidget* parent);
-};
-
-// A page of a page control.
-class TTabSheet : public QWidget {
-  Q_OBJECT
- public:
-  TTabSheet(const QString& objectName, QWidget* parent = nullptr);
-};
-
-// Pages whose tab headers can be hidden.
-class TPageControl : public QTabWidget {
-  Q_OBJECT
- public:
-  TPageControl(const QString& objectName, QWidget* parent);
-  void AddPage(TTabSheet* page, const QString& caption);
-  void SetTabVisible(int index, bool visible);
-  void SetActivePageIndex(int index);
-  int ActivePageIndex() const;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
- private:
-  bool AnyTabVisible() const;
-};
-
-// A grid of texts addressed by column and row; selectable, not editable.
-class TStringGrid : public QTableWidget {
-  Q_OBJECT
- public:
-  TStringGrid(const QString& objectName, int columns, int rows, int fixedRows, QWidget* parent);
-  QString Cell(int column, int row) const;
-  void SetCell(int column, int row, const QString& text);
-  void SetColumnWidth(int column, int width);
-
- private:
-  int fixedRows_ = 0;
 };
 
 }  // namespace nenrix::platform

@@ -1,0 +1,17 @@
+// What a screen reader is told of the controls: their spoken names, and an
+// accessible interface for the drop-down lists.
+#pragma once
+
+#include <QString>
+
+namespace nenrix::platform {
+
+// Accessible names are spoken; the "&" of an accelerator is not ("&&" leaves one "&").
+QString WithoutAccelerator(QString caption);
+// The caption without the ideographic spaces (U+3000) that pad it on screen.
+QString WithoutTrailingPadding(QString caption);
+// Gives every TComboBox the accessible interface below; installed once, at
+// the first call.
+void InstallComboBoxAccessibility();
+
+}  // namespace nenrix::platform
