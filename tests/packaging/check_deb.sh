@@ -10,12 +10,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)'"
 [[ $(field Section) == utils ]] || fail "Section is '$(field Section)'"
 depends=$(field Depends)
-# The library scan must have run (Qt Widgets) and the plugins the scan misses added.
-for dep in libqt6widgets6 libc6 qt6-qpa-plugins; do
+# The library scan must have run (Qt Widgets) and the plugins the scan misses
+# added: the platform plugins, the SVG plugins; and a Japanese font.
+for dep in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 \
+           'fonts-ipafont-gothic \| fonts-japanese-gothic'; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 recommends=$(field Recommends)
-for rec in fonts-ipafont-gothic qt6-translations-l10n; do
+for rec in qt6-translations-l10n; do
   grep -q "$rec" <<<"$recommends" || fail "Recommends lacks $rec: $recommends"
 done
 # A long description of more than one line follows the synopsis.
@@ -23,7 +25,7 @@ done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/nenrix ./usr/share/doc/nenrix/copyright ./usr/share/doc/nenrix/changelog.gz \
-         ./usr/share/man/man1/nenrix.1.gz ./usr/bin/nenrix-cli ./usr/share/man/man1/nenrix-cli.1.gz \
+         ./usr/share/doc/nenrix/README.md ./usr/share/man/man1/nenrix.1.gz ./usr/bin/nenrix-cli ./usr/share/man/man1/nenrix-cli.1.gz \
          ./usr/share/man/ja/man1/nenrix-cli.1.gz ./usr/share/bash-completion/completions/nenrix-cli; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
@@ -44,3 +46,7 @@ if objdump -p "$work/usr/bin/nenrix-cli" | grep -q 'NEEDED.*libQt'; then fail "n
 zcat "$work/usr/share/doc/nenrix/changelog.gz" | head -1 | grep -q "^nenrix ($version) " \
   || fail "changelog does not start with version $version"
 grep -q '^License: Expat' "$work/usr/share/doc/nenrix/copyright" || fail "copyright license"
+[[ $(head -1 "$work/usr/share/doc/nenrix/README.md") == '# Nenrix' ]] || fail "README.md is not the Readme"
+# The packaged program answers --version without a display.
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/usr/bin/nenrix" --version) || fail "nenrix --version failed"
+[[ $shown == "nenrix $version" ]] || fail "nenrix --version said '$shown'"

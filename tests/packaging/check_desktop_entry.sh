@@ -14,6 +14,9 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 test -x "$root/usr/bin/$(key Exec)" || fail "Exec names no installed program"
 [[ $(key Icon) == "$id" ]] || fail "Icon is '$(key Icon)', not the application id"
 test -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+# The class of the program's windows (WM_CLASS "nenrix", "nenrix": Qt takes
+# the application name); start_unpacked.sh checks it on the running window.
+[[ $(key StartupWMClass) == nenrix ]] || fail "StartupWMClass is '$(key StartupWMClass)'"
 [[ $(key 'Categories') == 'Utility;Calculator;Qt;' ]] || fail "Categories are '$(key Categories)'"
 for word in 年齢 生年月日 和暦 西暦 学年; do
   key 'Keywords\[ja\]' | tr ';' '\n' | grep -qx "$word" || fail "Keywords[ja] lacks $word"
