@@ -26,25 +26,27 @@ SchoolListWindow* Form5 = nullptr;
 SchoolListWindow::SchoolListWindow()
     : TForm(u"Form5"_s, u"小・中・高校在籍年一覧"_s, QSize(386, 332),
             platform::FormBorder::ToolWindow) {
+  SaveDialog1.filter = u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s;
+  SaveDialog1.filterIndex = 0;
+  SaveDialog1.defaultSuffix = u"txt"_s;
+}
+
+void SchoolListWindow::Build() {
   Button1 = new platform::TButton(u"Button1"_s, u"閉じる(&C)"_s, this);
-  platform::SetBounds(Button1, 100, 298, 75, 25);
+  Button1->setGeometry(100, 298, 75, 25);
 
   StringGrid1 = new platform::TStringGrid(u"StringGrid1"_s, kColumns, kRows, kFixedRows, this);
-  platform::SetBounds(StringGrid1, 8, 36, 370, 255);
+  StringGrid1->setGeometry(8, 36, 370, 255);
   StringGrid1->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
   StringGrid1->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
   for (int column = 0; column < kColumns; ++column)
-    StringGrid1->SetColumnWidth(column, kDefaultColumnWidth);
+    StringGrid1->setColumnWidth(column, kDefaultColumnWidth);
   for (int row = 0; row < kRows; ++row) StringGrid1->setRowHeight(row, kDefaultRowHeight);
   StringGrid1->setShowGrid(true);
   StringGrid1->setAccessibleName(u"在籍年一覧"_s);
 
   Button2 = new platform::TButton(u"Button2"_s, u"リストを保存(&S)"_s, this);
-  platform::SetBounds(Button2, 188, 298, 97, 25);
-
-  SaveDialog1.filter = u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s;
-  SaveDialog1.filterIndex = 0;
-  SaveDialog1.defaultSuffix = u"txt"_s;
+  Button2->setGeometry(188, 298, 97, 25);
 
   Label1 = new platform::TLabel(u"Label1"_s,
                                 u"日本の学校における標準的な在籍期間を表示しています。"_s, this);
@@ -55,8 +57,8 @@ SchoolListWindow::SchoolListWindow()
   setTabOrder(Button1, StringGrid1);
   setTabOrder(StringGrid1, Button2);
 
-  platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  platform::Connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  platform::Connect(Button1.get(), &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(Button2.get(), &QPushButton::clicked, this, [this] { Button2Click(); });
 
   FormCreate();
 }
@@ -64,7 +66,7 @@ SchoolListWindow::SchoolListWindow()
 // Only this button carries out the main window's quit option; the close box
 // just hides the window.
 void SchoolListWindow::Button1Click() {
-  Close();
+  HideForm();
   if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
 }
 
@@ -81,7 +83,7 @@ void SchoolListWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
   quitAfterResult_ = std::move(quitAfterResult);
 }
 
-void SchoolListWindow::FormCreate() { StringGrid1->SetColumnWidth(1, kPeriodColumnWidth); }
+void SchoolListWindow::FormCreate() { StringGrid1->setColumnWidth(1, kPeriodColumnWidth); }
 
 // Saves rows 1 to 12 as they stand; the header row is not saved.
 void SchoolListWindow::Button2Click() {

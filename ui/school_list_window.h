@@ -1,4 +1,5 @@
-// The school list window.
+// The school list window. Its controls are built when it is first shown (or
+// first reached through their parts).
 #pragma once
 
 #include <QList>
@@ -23,17 +24,20 @@ class SchoolListWindow : public platform::TForm {
   // ends the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  platform::TButton* Button1;
-  platform::TStringGrid* StringGrid1;
-  platform::TButton* Button2;
+  platform::Part<platform::TButton> Button1{this};
+  platform::Part<platform::TStringGrid> StringGrid1{this};
+  platform::Part<platform::TButton> Button2{this};
   // The save dialog's settings; the file name and filter of the last
   // confirmed save are carried into the next one.
   platform::SaveRequest SaveDialog1;
-  platform::TLabel* Label1;
+  platform::Part<platform::TLabel> Label1{this};
 
   void Button1Click();
   void FormCreate();
   void Button2Click();
+
+ protected:
+  void Build() override;
 
  private:
   std::function<bool()> quitAfterResult_;
