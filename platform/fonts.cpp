@@ -23,9 +23,20 @@ const QStringList& Substitutes() {
 // (sans-serif) face. Asking Qt for a missing family instead would make it
 // search fontconfig's fallbacks anew for every font and script.
 QString FindProgramFace() {
-  // hasFamily also knows a face by its other names (fontconfig lists
-  // "IPAPGothic" as "IPA Pゴシック" in a Japanese session).
-  if (QFontDatabase::hasFamily(ProgramFontFamily())) return ProgramFontFamily();
+  // The installed families, each under its name in the session's language
+  // ("IPAPGothic" is "IPA Pゴシック" in a Japanese session). hasFamily also
+  // knows a face by its other names, but for a name no installed face has it
+  // runs fontconfig's whole substitution, which costs as much as matching a
+  // font: it is asked only about names the list lacks, and never about the
+  // program's own family, which fontconfig does not know by another name.
+  const QStringList installed = QFontDatabase::families();
+  const auto listed = [&installed](const QString& family) {
+    return installed.contains(family, Qt::CaseInsensitive);
+  };
+  if (listed(ProgramFontFamily()) || listed(u"MS PGothic"_s)) return ProgramFontFamily();
+  for (const QString& family : Substitutes()) {
+    if (listed(family)) return family;
+  }
   for (const QString& family : Substitutes()) {
     if (QFontDatabase::hasFamily(family)) return family;
   }
