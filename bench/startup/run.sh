@@ -136,7 +136,7 @@ if ((instructions)); then
       print "instructions from exec to the complete window (callgrind)"
       for (i = 1; i <= count; i++) {
         q = order[i]
-        printf "  %-8s %14.0f  %.2fx of %s\n", q, ir[q], ir[q] / ir[reference], reference
+        printf "  %-8s %14.0f  %.2fx of %s%s\n", q, ir[q], ir[q] / ir[reference], reference, q == reference ? "" : (ir[q] / ir[reference] <= 1.05 ? " (target <= 1.05x: met)" : " (target <= 1.05x: MISSED)")
       }
     }' "$work/instructions"
   exit 0
@@ -169,7 +169,7 @@ LC_ALL=C awk -v reference="${programs[0]%%=*}" '
       p = order[i]
       if (p == reference) continue
       tr = mp[p] / mp[reference]; rr = mr[p] / mr[reference]
-      printf "\n%s / %s (medians): time %.2fx (target <= 1.15x: %s), RSS %.2fx (target <= 1.15x: %s)\n", p, reference, tr, tr <= 1.15 ? "met" : "MISSED", rr, rr <= 1.15 ? "met" : "MISSED"
+      printf "\n%s / %s (medians): time %.2fx (target <= 1.05x: %s), RSS %.2fx (target <= 1.05x: %s)\n", p, reference, tr, tr <= 1.05 ? "met" : "MISSED", rr, rr <= 1.05 ? "met" : "MISSED"
       printf "%s / %s (medians): mapped %.2fx, CPU used %.2fx, anonymous %.2fx\n", p, reference, mm[p] / mm[reference], mc[p] / mc[reference], ma[p] / ma[reference]
     }
   }' "$work/results"
