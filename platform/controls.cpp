@@ -8,10 +8,6 @@
 
 namespace nenrix::platform {
 
-void SetBounds(QWidget* control, int left, int top, int width, int height) {
-  control->setGeometry(left, top, width, height);
-}
-
 TLabel::TLabel(const QString& objectName, const QString& caption, QWidget* parent)
     : QLabel(caption, parent) {
   setObjectName(objectName);
@@ -30,7 +26,7 @@ void TLabel::SetAutoSize(bool on) {
   if (on) resize(sizeHint());
 }
 
-void TLabel::SetWordWrap(bool on) {
+void TLabel::SetWrapping(bool on) {
   setWordWrap(on);
   // A wrapping label keeps its width; its lines grow downwards.
   if (on) autoSize_ = false;

@@ -1,6 +1,6 @@
 // The controls of the forms, on Qt Widgets. Each takes its objectName (the
-// control's name) and its parent; geometry is set with SetBounds in 96 dpi
-// pixels relative to the parent's client area.
+// control's name) and its parent; geometry is in 96 dpi pixels relative to
+// the parent's client area.
 #pragma once
 
 #include <QCheckBox>
@@ -17,8 +17,6 @@
 
 namespace nenrix::platform {
 
-void SetBounds(QWidget* control, int left, int top, int width, int height);
-
 // A caption of its own; sizes itself to its text when told to (SetAutoSize,
 // SetCaption), once its font is final. Emits the mouse events the about box's
 // link needs.
@@ -31,8 +29,9 @@ class TLabel : public QLabel {
   // On by default; a label whose geometry is set keeps it until SetCaption.
   void SetAutoSize(bool on);
   bool AutoSize() const { return autoSize_; }
-  // Breaks lines at the label's width (and turns auto-size off).
-  void SetWordWrap(bool on);
+  // Breaks lines at the label's width; on, it also turns auto-size off, so
+  // that the label keeps its width and its lines grow downwards.
+  void SetWrapping(bool on);
  signals:
   void MouseEnter();
   void MouseLeave();

@@ -1,6 +1,6 @@
 // The picker keeps its own TDateTime: QDateTimeEdit shows and edits only its
 // date, so the time of day is carried through every change of the date and
-// only SetDateTime replaces it.
+// only SetValue replaces it.
 #include "platform/date_time_picker.h"
 
 #include <QCalendarWidget>
@@ -57,9 +57,9 @@ TDateTimePicker::TDateTimePicker(const QString& objectName, TDateTime initial, Q
   connect(this, &QDateTimeEdit::dateChanged, this, &TDateTimePicker::OnDateChanged);
 }
 
-TDateTime TDateTimePicker::DateTime() const { return value_; }
+TDateTime TDateTimePicker::Value() const { return value_; }
 
-void TDateTimePicker::SetDateTime(TDateTime value) {
+void TDateTimePicker::SetValue(TDateTime value) {
   if (!Representable(value)) RefuseValue();
   const QDate date = DateOf(value);
   if (date < minimumDate() || date > maximumDate()) RefuseValue();
@@ -67,9 +67,9 @@ void TDateTimePicker::SetDateTime(TDateTime value) {
   ShowValue();
 }
 
-void TDateTimePicker::SetDate(TDateTime date) {
+void TDateTimePicker::SetDateKeepingTime(TDateTime date) {
   if (!Representable(date)) RefuseValue();
-  SetDateTime(WithTimeOfDay(DateOf(date), TimeOfDay(value_)));
+  SetValue(WithTimeOfDay(DateOf(date), TimeOfDay(value_)));
 }
 
 void TDateTimePicker::SetMaxDate(TDateTime date) {
@@ -88,8 +88,6 @@ std::optional<TDateTime> TDateTimePicker::MaxDate() const {
   if (!hasMaxDate_) return std::nullopt;
   return SerialOf(maximumDate());
 }
-
-TDateTime TDateTimePicker::EarliestDate() { return SerialOf(kEarliestDate); }
 
 bool TDateTimePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 

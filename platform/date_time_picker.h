@@ -15,19 +15,16 @@ class TDateTimePicker : public QDateTimeEdit {
   TDateTimePicker(const QString& objectName, TDateTime initial, QWidget* parent);
 
   // The whole value, date and time of day.
-  TDateTime DateTime() const;
+  TDateTime Value() const;
   // Replaces date and time of day. Throws Failure
   // "カレンダーに日付または時刻を設定できません" when the value lies outside the
   // picker's range; the picker is then unchanged.
-  void SetDateTime(TDateTime value);
+  void SetValue(TDateTime value);
   // Replaces only the date; the time of day stays.
-  void SetDate(TDateTime date);
+  void SetDateKeepingTime(TDateTime date);
   // The latest selectable date (a whole day).
   void SetMaxDate(TDateTime date);
   std::optional<TDateTime> MaxDate() const;
-
-  // The earliest date the picker can show (100-01-01).
-  static TDateTime EarliestDate();
 
  signals:
   // The user changed the value (typing, arrow keys, calendar); never emitted

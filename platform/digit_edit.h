@@ -12,7 +12,6 @@ class TEdit : public QLineEdit {
  public:
   TEdit(const QString& objectName, QWidget* parent);
   void SetDigitsOnly(bool on);
-  bool DigitsOnly() const { return digitsOnly_; }
   void SetTextColor(const QColor& color);
   QColor TextColor() const;
  signals:

@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -44,14 +43,14 @@ TForm::TForm(const QString& objectName, const QString& caption, QSize clientSize
   setFixedSize(clientSize);
 }
 
-void TForm::Show() {
+void TForm::ShowForm() {
   if (isHidden()) HoldFirstFrame();
   show();
   raise();
   activateWindow();
 }
 
-void TForm::Close() { hide(); }
+void TForm::HideForm() { hide(); }
 
 void TForm::EnsureBuilt() {
   if (built_) return;
@@ -107,12 +106,6 @@ void TForm::SetDefaultButton(QAbstractButton* button) {
 }
 
 QAbstractButton* TForm::DefaultButton() const { return defaultButton_; }
-
-void TForm::closeEvent(QCloseEvent* event) {
-  // Accepting without WA_DeleteOnClose only hides the window.
-  event->accept();
-  emit CloseBoxUsed();
-}
 
 void TForm::keyPressEvent(QKeyEvent* event) {
   // Enter that no control took: a focused push button is pressed, otherwise

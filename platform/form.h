@@ -22,10 +22,12 @@ class TForm : public QWidget {
  public:
   TForm(const QString& objectName, const QString& caption, QSize clientSize, FormBorder border);
 
-  // Shows the window modeless; brings it to the front when already shown.
-  void Show();
-  // Hides the window (it is never destroyed before the end).
-  void Close();
+  // Shows the window modeless and activates it; brings it to the front when
+  // already shown.
+  void ShowForm();
+  // Hides the window (it is never destroyed before the end). Qt's close()
+  // runs closeEvent instead, which a window may give a meaning of its own.
+  void HideForm();
 
   // Builds the window's controls now if they are not built yet; showing the
   // window, or reaching a control through a Part, does it too.
@@ -37,12 +39,7 @@ class TForm : public QWidget {
   void SetDefaultButton(QAbstractButton* button);
   QAbstractButton* DefaultButton() const;
 
- signals:
-  // The title bar's close box (or the system menu) closed the window.
-  void CloseBoxUsed();
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

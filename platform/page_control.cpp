@@ -55,31 +55,24 @@ bool TPageControl::AnyTabVisible() const {
   return false;
 }
 
-void TPageControl::SetTabVisible(int index, bool visible) {
+void TPageControl::ShowPageHeader(int index, bool shown) {
   if (index < 0 || index >= count()) return;
   // With every header hidden the bar would still take its height; the pages
   // then fill the whole control. The bar is shown or hidden first, so that
   // the layout setTabVisible makes gives the pages their room; while the
   // control is hidden, the bar follows when it shows.
   if (isVisible()) {
-    bool any = visible;
+    bool any = shown;
     for (int i = 0; i < count() && !any; ++i) any = i != index && isTabVisible(i);
     tabBar()->setVisible(any);
   }
-  setTabVisible(index, visible);
+  setTabVisible(index, shown);
 }
 
 void TPageControl::showEvent(QShowEvent* event) {
   tabBar()->setVisible(AnyTabVisible());
   QTabWidget::showEvent(event);
 }
-
-void TPageControl::SetActivePageIndex(int index) {
-  if (index < 0 || index >= count()) return;
-  setCurrentIndex(index);
-}
-
-int TPageControl::ActivePageIndex() const { return currentIndex(); }
 
 void TPageControl::keyPressEvent(QKeyEvent* event) {
   // Ctrl+Tab and Ctrl+Shift+Tab step only through pages whose header shows;

@@ -18,9 +18,9 @@ class TPageControl : public QTabWidget {
  public:
   TPageControl(const QString& objectName, QWidget* parent);
   void AddPage(TTabSheet* page, const QString& caption);
-  void SetTabVisible(int index, bool visible);
-  void SetActivePageIndex(int index);
-  int ActivePageIndex() const;
+  // Shows or hides the header of the page at `index`. With every header
+  // hidden the pages take the whole control: no empty header bar is left.
+  void ShowPageHeader(int index, bool shown);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

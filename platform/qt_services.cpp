@@ -15,8 +15,6 @@ QMessageBox::Icon QtIcon(BoxIcon icon) {
       return QMessageBox::Warning;
     case BoxIcon::Error:
       return QMessageBox::Critical;
-    case BoxIcon::Information:
-      return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
 }

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace nenrix::platform {
 
-enum class BoxIcon { Warning, Error, Information };
+enum class BoxIcon { Warning, Error };
 
 struct SaveRequest {
   QString filter;         // "name (*.ext)|*.ext|..." pairs separated by '|'

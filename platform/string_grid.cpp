@@ -43,6 +43,4 @@ void TStringGrid::SetCell(int column, int row, const QString& text) {
   cell->setText(text);
 }
 
-void TStringGrid::SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
-
 }  // namespace nenrix::platform

@@ -12,7 +12,6 @@ class TStringGrid : public QTableWidget {
   TStringGrid(const QString& objectName, int columns, int rows, int fixedRows, QWidget* parent);
   QString Cell(int column, int row) const;
   void SetCell(int column, int row, const QString& text);
-  void SetColumnWidth(int column, int width);
 
  private:
   int fixedRows_ = 0;

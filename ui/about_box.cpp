@@ -48,14 +48,14 @@ AboutBox::AboutBox()
   Label2->move(264, 71);  // sized at the first showing, when its face is first needed
 
   Image1 = new platform::TImage(u"Image1"_s, this);
-  platform::SetBounds(Image1, 45, 20, 33, 33);
+  Image1->setGeometry(45, 20, 33, 33);
   Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(32, 32)));
   Image1->setAccessibleName(u"Nenrix のアイコン"_s);
 
   StaticText1 = new platform::TStaticText(
       u"StaticText1"_s, u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s,
       this);
-  platform::SetBounds(StaticText1, 8, 104, 335, 29);
+  StaticText1->setGeometry(8, 104, 335, 29);
   StaticText1->setWordWrap(true);  // two lines fit its height
 
   Label3 = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
@@ -70,14 +70,14 @@ AboutBox::AboutBox()
   Label4->move(112, 139);
 
   Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
-  platform::SetBounds(Button1, 107, 173, 137, 25);
+  Button1->setGeometry(107, 173, 137, 25);
   SetDefaultButton(Button1);
 
   Label5 = new platform::TLabel(u"Label5"_s, QString(), this);
   Label5->move(244, 155);
 
   Image2 = new platform::TImage(u"Image2"_s, this);
-  platform::SetBounds(Image2, 89, 12, 216, 53);
+  Image2->setGeometry(89, 12, 216, 53);
   Image2->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
   Image2->setAccessibleName(u"Nenrix"_s);
 
@@ -98,7 +98,7 @@ void AboutBox::Label4MouseEnter() { SetLinkLook(Label4, kLinkHoverColor, true); 
 
 void AboutBox::Label4MouseLeave() { SetLinkLook(Label4, kLinkColor, false); }
 
-void AboutBox::Button1Click() { Close(); }
+void AboutBox::Button1Click() { HideForm(); }
 
 void AboutBox::Label4Click() {
   platform::TheServices().OpenAddress(QUrl(platform::ToQ(SupportSiteAddress)));

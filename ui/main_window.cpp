@@ -17,7 +17,6 @@
 #include "ui/result_dialog.h"
 
 using namespace Qt::StringLiterals;
-using nenrix::platform::SetBounds;
 
 namespace nenrix::ui {
 
@@ -76,40 +75,40 @@ MainWindow::MainWindow()
   // Children in stacking order: a later one lies above an earlier one.
   Label16 = new TLabel(u"Label16"_s, u"生年月日"_s, this);
   SetPixelFont(Label16, 12, true);
-  SetBounds(Label16, 9, 18, 52, 12);
+  Label16->setGeometry(9, 18, 52, 12);
 
   Label17 = new TLabel(u"Label17"_s, u"直接入力"_s, this);
-  Label17->SetWordWrap(true);
-  SetBounds(Label17, 245, 18, 48, 12);
+  Label17->SetWrapping(true);
+  Label17->setGeometry(245, 18, 48, 12);
 
   CheckBox1 = new TCheckBox(u"CheckBox1"_s, u"結果表示後、終了する"_s, this);
-  SetBounds(CheckBox1, 468, 42, 135, 17);
+  CheckBox1->setGeometry(468, 42, 135, 17);
 
   BitBtn2 =
       new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"_s), this);
-  SetBounds(BitBtn2, 7, 369, 153, 25);
+  BitBtn2->setGeometry(7, 369, 153, 25);
 
   BitBtn3 = new TBitBtn(u"BitBtn3"_s, u"終了(&X)"_s, ButtonPicture(u"button-quit"_s), this);
-  SetBounds(BitBtn3, 166, 369, 153, 25);
+  BitBtn3->setGeometry(166, 369, 153, 25);
 
   Button1 = new TButton(u"Button1"_s, u"OK"_s, this);
-  SetBounds(Button1, 432, 369, 169, 25);
+  Button1->setGeometry(432, 369, 169, 25);
   SetDefaultButton(Button1);
 
   PageControl1 = new TPageControl(u"PageControl1"_s, this);
-  SetBounds(PageControl1, 245, 65, 356, 298);
+  PageControl1->setGeometry(245, 65, 356, 298);
   const std::vector<QWidget*> pageControls = BuildPages();
 
   Panel1 = new TPanel(u"Panel1"_s, TPanel::Bevel::None, this);
   Panel1->SetColor(kNavigationColor);
-  SetBounds(Panel1, 6, 66, 233, 297);
+  Panel1->setGeometry(6, 66, 233, 297);
   BuildNavigation();
 
   DateTimePicker1 = new TDateTimePicker(u"DateTimePicker1"_s, kBirthPickerStored, this);
   SetPixelFont(DateTimePicker1, 16);
   DateTimePicker1->setToolTip(u"↑↓で値の増減、←→で年・月・日の選択"_s);
   DateTimePicker1->setAccessibleName(u"生年月日"_s);
-  SetBounds(DateTimePicker1, 63, 12, 164, 24);
+  DateTimePicker1->setGeometry(63, 12, 164, 24);
 
   Edit3 = new TEdit(u"Edit3"_s, this);
   SetPixelFont(Edit3, 16);
@@ -117,13 +116,13 @@ MainWindow::MainWindow()
   Edit3->setCursorPosition(0);  // the text is wider than the box: show its start
   Edit3->SetTextColor(kExampleTextColor);
   Edit3->setAccessibleName(u"生年月日（直接入力）"_s);
-  SetBounds(Edit3, 300, 12, 301, 24);
+  Edit3->setGeometry(300, 12, 301, 24);
 
   Button3 = new TButton(u"Button3"_s, u"和暦→西暦 ▼"_s, this);
-  SetBounds(Button3, 63, 39, 90, 22);
+  Button3->setGeometry(63, 39, 90, 22);
 
   Panel2 = new TPanel(u"Panel2"_s, TPanel::Bevel::Raised, this);
-  SetBounds(Panel2, 186, 24, 341, 69);
+  Panel2->setGeometry(186, 24, 341, 69);
   BuildEraPanel();
   Panel2->hide();
 
@@ -168,7 +167,7 @@ std::vector<QWidget*> MainWindow::BuildPages() {
 
 void MainWindow::BuildNavigation() {
   Image1 = new TImage(u"Image1"_s, Panel1);
-  SetBounds(Image1, 0, 0, 233, 297);
+  Image1->setGeometry(0, 0, 233, 297);
 
   auto* group = new QButtonGroup(Panel1);
   group->setExclusive(true);
@@ -200,21 +199,21 @@ void MainWindow::BuildEraPanel() {
   for (const auto item : EraItems()) ComboBox1->addItem(ToQ(item));
   ComboBox1->setCurrentIndex(kDefaultEraIndex);
   ComboBox1->setAccessibleName(u"元号"_s);
-  SetBounds(ComboBox1, 9, 15, 105, 20);
+  ComboBox1->setGeometry(9, 15, 105, 20);
 
   Wareki = new TEdit(u"Wareki"_s, Panel2);
   Wareki->setAccessibleName(u"和暦の年"_s);
-  SetBounds(Wareki, 120, 15, 81, 20);
+  Wareki->setGeometry(120, 15, 81, 20);
 
   Label6 = new TLabel(u"Label6"_s, u"年"_s, Panel2);
-  SetBounds(Label6, 206, 21, 12, 12);
+  Label6->setGeometry(206, 21, 12, 12);
   Label6->setBuddy(Wareki);
 
   BitBtn1 = new TBitBtn(u"BitBtn1"_s, u"変換(&C)"_s, ButtonPicture(u"button-convert"_s), Panel2);
-  SetBounds(BitBtn1, 239, 13, 92, 25);
+  BitBtn1->setGeometry(239, 13, 92, 25);
 
   Label15 = new TLabel(u"Label15"_s, u"閉じるには「変換」または「和暦→西暦」をクリック"_s, Panel2);
-  SetBounds(Label15, 51, 50, 244, 12);
+  Label15->setGeometry(51, 50, 244, 12);
 }
 
 void MainWindow::SetTabOrder(const std::vector<QWidget*>& pageControls) {
@@ -248,18 +247,18 @@ void MainWindow::FormCreate() {
   Image1->setPixmap(
       VerticalGradient(kGradientWidth, kGradientHeight, kGradientTop, kGradientBottom));
   for (int page = 0; page < PageControl1->count(); ++page) {
-    PageControl1->SetTabVisible(page, false);
+    PageControl1->ShowPageHeader(page, false);
   }
   const TDateTime today = TodayDate();
   DateTimePicker1->SetMaxDate(today + 1);
-  DateTimePicker1->SetDate(today);
+  DateTimePicker1->SetDateKeepingTime(today);
   DateTimePicker2->SetMaxDate(today);
-  DateTimePicker2->SetDate(today - 1);
+  DateTimePicker2->SetDateKeepingTime(today - 1);
   // Hiding the header of the showing page may leave none showing.
   ShowPage(0);
 }
 
-void MainWindow::ShowPage(int index) { PageControl1->SetActivePageIndex(index); }
+void MainWindow::ShowPage(int index) { PageControl1->setCurrentIndex(index); }
 
 // SpeedButtonN shows page N - 1, whatever its place in the column.
 void MainWindow::SpeedButton1Click() { ShowPage(0); }
@@ -276,7 +275,7 @@ void MainWindow::Button1Click() {
   NormalizeBirthDateEntry();
   OkStep computed;
   try {
-    const MainWindowPage* page = FindMainWindowPage(PageControl1->ActivePageIndex());
+    const MainWindowPage* page = FindMainWindowPage(PageControl1->currentIndex());
     if (page && page->ok) computed = (this->*page->ok)(FromQ(Edit3->text()));
   } catch (const std::exception&) {
     WarnCannotCompute();
@@ -295,7 +294,7 @@ void MainWindow::Edit3Enter() {
 
 void MainWindow::DateTimePicker1Change() {
   Edit3->SetTextColor(palette().color(QPalette::ButtonText));
-  Edit3->setText(ToQ(FormatDate(DayPattern, DateTimePicker1->DateTime())));
+  Edit3->setText(ToQ(FormatDate(DayPattern, DateTimePicker1->Value())));
 }
 
 void MainWindow::NormalizeBirthDateEntry() {
@@ -305,7 +304,7 @@ void MainWindow::NormalizeBirthDateEntry() {
 
 bool MainWindow::QuitAfterResult() const { return CheckBox1->isChecked(); }
 
-void MainWindow::BitBtn2Click() { Form2->Show(); }
+void MainWindow::BitBtn2Click() { Form2->ShowForm(); }
 
 void MainWindow::BitBtn3Click() { platform::Terminate(); }
 

@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::ui {
 
 using platform::FromQ;
-using platform::SetBounds;
 using platform::TDateTimePicker;
 using platform::TEdit;
 using platform::TLabel;
@@ -18,39 +17,39 @@ using platform::TTabSheet;
 std::vector<QWidget*> MainWindow::BuildAgeNowPage(TTabSheet* page) {
   Label3 =
       new TLabel(u"Label3"_s, u"現在の年齢を表示するには「OK」をクリックしてください。"_s, page);
-  SetBounds(Label3, 8, 3, 280, 12);
+  Label3->setGeometry(8, 3, 280, 12);
   return {};
 }
 
 std::vector<QWidget*> MainWindow::BuildAgeThenPage(TTabSheet* page) {
   Label5 = new TLabel(u"Label5"_s, u"指定した時点での年齡を計算します。"_s, page);
-  SetBounds(Label5, 8, 0, 189, 12);
+  Label5->setGeometry(8, 0, 189, 12);
   DateTimePicker2 = new TDateTimePicker(u"DateTimePicker2"_s, kBirthPickerStored, page);
   SetPixelFont(DateTimePicker2, 16);
   DateTimePicker2->setAccessibleName(u"年齢を求める日付"_s);
-  SetBounds(DateTimePicker2, 17, 18, 164, 24);
+  DateTimePicker2->setGeometry(17, 18, 164, 24);
   Label8 = new TLabel(u"Label8"_s, u"時点での年齢を求める"_s, page);
-  SetBounds(Label8, 187, 24, 115, 12);
+  Label8->setGeometry(187, 24, 115, 12);
   Label8->setBuddy(DateTimePicker2);
   return {DateTimePicker2};
 }
 
 std::vector<QWidget*> MainWindow::BuildYearAtAgePage(TTabSheet* page) {
   Label9 = new TLabel(u"Label9"_s, u"指定した年齡のとき、何年何月だったかを計算します。"_s, page);
-  SetBounds(Label9, 11, 0, 273, 12);
+  Label9->setGeometry(11, 0, 273, 12);
   Edit1 = new TEdit(u"Edit1"_s, page);
   Edit1->SetDigitsOnly(true);
   Edit1->setAccessibleName(u"年齢（歳）"_s);
-  SetBounds(Edit1, 20, 18, 52, 20);
+  Edit1->setGeometry(20, 18, 52, 20);
   Label10 = new TLabel(u"Label10"_s, u"歳"_s, page);
-  SetBounds(Label10, 78, 24, 12, 12);
+  Label10->setGeometry(78, 24, 12, 12);
   Label10->setBuddy(Edit1);
   Edit2 = new TEdit(u"Edit2"_s, page);
   Edit2->SetDigitsOnly(true);
   Edit2->setAccessibleName(u"年齢（ヶ月）"_s);
-  SetBounds(Edit2, 101, 18, 55, 20);
+  Edit2->setGeometry(101, 18, 55, 20);
   Label11 = new TLabel(u"Label11"_s, u"ヶ月時点での年月を求める"_s, page);
-  SetBounds(Label11, 162, 24, 136, 12);
+  Label11->setGeometry(162, 24, 136, 12);
   Label11->setBuddy(Edit2);
   return {Edit2, Edit1};  // the months box comes first
 }
@@ -61,7 +60,7 @@ OkStep MainWindow::AgeNowStep(const std::u16string& birthEntry) {
 }
 
 OkStep MainWindow::AgeThenStep(const std::u16string& birthEntry) {
-  const TDateTime reference = DateTimePicker2->DateTime();
+  const TDateTime reference = DateTimePicker2->Value();
   const Age age = AgeAtDate(birthEntry, reference);
   return {false, [age, reference](const std::u16string& birth) {
             return AgeAtDateResult(birth, reference, age);

@@ -8,8 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
-
-using platform::SetBounds;
 using platform::TButton;
 using platform::TComboBox;
 using platform::TLabel;
@@ -17,15 +15,15 @@ using platform::TTabSheet;
 
 std::vector<QWidget*> MainWindow::BuildDogCatPage(TTabSheet* page) {
   Label7 = new TLabel(u"Label7"_s, u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, page);
-  SetBounds(Label7, 12, 3, 258, 12);
+  Label7->setGeometry(12, 3, 258, 12);
   ComboBox2 = new TComboBox(u"ComboBox2"_s, page);
   for (const auto item : DogCatItems()) ComboBox2->addItem(platform::ToQ(item));
   ComboBox2->setCurrentIndex(5);
   ComboBox2->setAccessibleName(u"犬・猫の年齢"_s);
-  SetBounds(ComboBox2, 59, 31, 89, 20);
+  ComboBox2->setGeometry(59, 31, 89, 20);
   Label7->setBuddy(ComboBox2);
   Button2 = new TButton(u"Button2"_s, u"&OK"_s, page);
-  SetBounds(Button2, 184, 29, 113, 25);
+  Button2->setGeometry(184, 29, 113, 25);
   platform::Connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   return {ComboBox2, Button2};
 }

@@ -35,7 +35,7 @@ void MainWindow::BitBtn1Click() {
                                        platform::ToQ(warning->text), platform::BoxIcon::Warning);
     return;
   }
-  DateTimePicker1->SetDateTime(ReplaceYear(DateTimePicker1->DateTime(), WesternYear(era, eraYear)));
+  DateTimePicker1->SetValue(ReplaceYear(DateTimePicker1->Value(), WesternYear(era, eraYear)));
   // The box is written from the picker's stored value, as after a change by the user.
   DateTimePicker1Change();
   Panel2->hide();

@@ -9,8 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
-
-using platform::SetBounds;
 using platform::TButton;
 using platform::TLabel;
 using platform::TTabSheet;
@@ -18,10 +16,10 @@ using platform::TTabSheet;
 std::vector<QWidget*> MainWindow::BuildSchoolPage(TTabSheet* page) {
   Label12 =
       new TLabel(u"Label12"_s, u"生年月日を入力し、下のボタンをクリックしてください。"_s, page);
-  Label12->SetWordWrap(true);
-  SetBounds(Label12, 12, 0, 267, 12);
+  Label12->SetWrapping(true);
+  Label12->setGeometry(12, 0, 267, 12);
   Button4 = new TButton(u"Button4"_s, u"小・中・高校在籍年一覧を表示(&S)"_s, page);
-  SetBounds(Button4, 71, 21, 214, 25);
+  Button4->setGeometry(71, 21, 214, 25);
   platform::Connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   return {Button4};
 }
@@ -35,7 +33,7 @@ void MainWindow::Button4Click() {
   QList<QStringList> rows;
   bool failed = false;
   try {
-    Form5->Show();
+    Form5->ShowForm();
     const TDateTime entry = SchoolEntryDate(ReadDateText(platform::FromQ(Edit3->text())));
     rows.append({platform::ToQ(SchoolHeaderGrade), platform::ToQ(SchoolHeaderPeriod)});
     for (int k = 1; k <= 12; ++k) {
@@ -48,7 +46,7 @@ void MainWindow::Button4Click() {
   Form5->ShowRows(rows);
   if (failed) {
     WarnCannotCompute();
-    Form5->Close();
+    Form5->HideForm();
   }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/strings.h"
 
 using namespace Qt::StringLiterals;
-using nenrix::platform::SetBounds;
 
 namespace nenrix::ui {
 
@@ -20,7 +19,7 @@ ResultDialog::ResultDialog()
     : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {
   Image1 = new platform::TImage(u"Image1"_s, this);
   Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(kIconSize, kIconSize)));
-  SetBounds(Image1, 16, 8, kIconSize, kIconSize);
+  Image1->setGeometry(16, 8, kIconSize, kIconSize);
 
   Label1 = new platform::TLabel(u"Label1"_s, u"Label1"_s, this);
   QFont bold = Label1->font();
@@ -34,7 +33,7 @@ ResultDialog::ResultDialog()
   Label2->SetAutoSize(true);
 
   Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
-  SetBounds(Button1, 243, 60, 121, 23);
+  Button1->setGeometry(243, 60, 121, 23);
   SetDefaultButton(Button1);
   Button1->setFocus();
 
@@ -45,7 +44,7 @@ void ResultDialog::ShowResult(const ResultTexts& texts) {
   setWindowTitle(platform::ToQ(texts.caption));
   Label1->SetCaption(platform::ToQ(texts.heading));
   if (texts.answer) Label2->SetCaption(platform::ToQ(*texts.answer));
-  Show();
+  ShowForm();
 }
 
 void ResultDialog::SetQuitOption(std::function<bool()> quitAfterResult) {
@@ -53,7 +52,7 @@ void ResultDialog::SetQuitOption(std::function<bool()> quitAfterResult) {
 }
 
 void ResultDialog::Button1Click() {
-  Close();
+  HideForm();
   if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
 }
 

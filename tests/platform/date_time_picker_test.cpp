@@ -29,7 +29,7 @@ class PickerTest : public ::testing::Test {
 };
 
 TEST_F(PickerTest, HoldsTheStoredValueExactlyAndShowsTheJapaneseLongDate) {
-  EXPECT_EQ(picker->DateTime(), kStored);
+  EXPECT_EQ(picker->Value(), kStored);
   EXPECT_EQ(picker->text(), u"2012年9月6日"_s);
   EXPECT_TRUE(picker->calendarPopup());
   EXPECT_FALSE(picker->MaxDate().has_value());
@@ -47,22 +47,22 @@ TEST_F(PickerTest, SettingTheDateKeepsTheTimeOfDay) {
   };
   for (const auto& [date, shown] : cases) {
     SCOPED_TRACE(shown.toStdString());
-    picker->SetDate(date);
+    picker->SetDateKeepingTime(date);
     const TDateTime day = std::trunc(date);
-    EXPECT_DOUBLE_EQ(picker->DateTime(), day < 0 ? day - kTimeOfDay : day + kTimeOfDay);
-    EXPECT_EQ(FormatDate(DayPattern, picker->DateTime()), FormatDate(DayPattern, day));
+    EXPECT_DOUBLE_EQ(picker->Value(), day < 0 ? day - kTimeOfDay : day + kTimeOfDay);
+    EXPECT_EQ(FormatDate(DayPattern, picker->Value()), FormatDate(DayPattern, day));
     EXPECT_EQ(picker->text(), shown);
   }
   EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(PickerTest, SettingTheWholeValueReplacesTheTimeOfDay) {
-  picker->SetDateTime(Day(1955, 5, 3));
-  EXPECT_EQ(picker->DateTime(), Day(1955, 5, 3));
-  picker->SetDate(Day(1960, 1, 1));
-  EXPECT_EQ(picker->DateTime(), Day(1960, 1, 1));
-  picker->SetDateTime(41213.7046277662);
-  EXPECT_EQ(picker->DateTime(), 41213.7046277662);
+  picker->SetValue(Day(1955, 5, 3));
+  EXPECT_EQ(picker->Value(), Day(1955, 5, 3));
+  picker->SetDateKeepingTime(Day(1960, 1, 1));
+  EXPECT_EQ(picker->Value(), Day(1960, 1, 1));
+  picker->SetValue(41213.7046277662);
+  EXPECT_EQ(picker->Value(), 41213.7046277662);
   EXPECT_EQ(changes.count(), 0);
 }
 
@@ -79,21 +79,21 @@ TEST_F(PickerTest, RefusesValuesOutsideItsRangeAndStaysAsItWas) {
   for (const TDateTime value : refused) {
     SCOPED_TRACE(value);
     try {
-      picker->SetDateTime(value);
+      picker->SetValue(value);
       ADD_FAILURE() << "taken";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.message(), u"カレンダーに日付または時刻を設定できません");
     }
-    EXPECT_THROW(picker->SetDate(value), Failure);
-    EXPECT_EQ(picker->DateTime(), kStored);
+    EXPECT_THROW(picker->SetDateKeepingTime(value), Failure);
+    EXPECT_EQ(picker->Value(), kStored);
   }
-  picker->SetDateTime(Day(2012, 11, 18) + 0.99);  // the latest day, any time
-  EXPECT_EQ(picker->DateTime(), Day(2012, 11, 18) + 0.99);
+  picker->SetValue(Day(2012, 11, 18) + 0.99);  // the latest day, any time
+  EXPECT_EQ(picker->Value(), Day(2012, 11, 18) + 0.99);
 }
 
 TEST_F(PickerTest, ANewLatestDatePullsTheValueBackKeepingItsTime) {
   picker->SetMaxDate(Day(2000, 1, 1));
-  EXPECT_DOUBLE_EQ(picker->DateTime(), Day(2000, 1, 1) + kTimeOfDay);
+  EXPECT_DOUBLE_EQ(picker->Value(), Day(2000, 1, 1) + kTimeOfDay);
   EXPECT_EQ(picker->calendarWidget()->maximumDate(), QDate(2000, 1, 1));
   EXPECT_EQ(changes.count(), 0);
 }
@@ -141,7 +141,7 @@ TEST_F(PickerTest, TheUsersChangesAreReportedOnceEachAndKeepTheTimeOfDay) {
     step.act();
     ++expectedChanges;
     EXPECT_EQ(changes.count(), expectedChanges);
-    EXPECT_DOUBLE_EQ(picker->DateTime(), step.expected + kTimeOfDay);
+    EXPECT_DOUBLE_EQ(picker->Value(), step.expected + kTimeOfDay);
   }
 }
 

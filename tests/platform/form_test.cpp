@@ -31,7 +31,7 @@ class FormTest : public ::testing::Test {
 
   void SetUp() override {
     form.SetDefaultButton(ok);
-    form.Show();
+    form.ShowForm();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 };
@@ -43,21 +43,23 @@ TEST_F(FormTest, FirstShowingIsCentredAndAMovedWindowStaysPut) {
   EXPECT_EQ(form.size(), QSize(300, 100));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   form.move(10, 20);
-  form.Close();
-  form.Show();
+  form.HideForm();
+  form.ShowForm();
   EXPECT_EQ(form.pos(), QPoint(10, 20));
 }
 
-TEST_F(FormTest, TheCloseBoxOnlyHides) {
-  QSignalSpy closeBox(&form, &TForm::CloseBoxUsed);
+TEST_F(FormTest, TheCloseBoxAndHideFormOnlyHide) {
   QPointer<TForm> alive(&form);
+  form.ShowForm();
   EXPECT_TRUE(form.close());
   EXPECT_TRUE(form.isHidden());
-  EXPECT_EQ(closeBox.count(), 1);
   QCoreApplication::processEvents();
   EXPECT_FALSE(alive.isNull());
-  form.Close();  // the program's own hiding is no use of the close box
-  EXPECT_EQ(closeBox.count(), 1);
+  form.ShowForm();
+  form.HideForm();
+  EXPECT_TRUE(form.isHidden());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(alive.isNull());
 }
 
 TEST_F(FormTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
@@ -134,13 +136,13 @@ TEST(LateBuiltFormTest, ControlsAreBuiltOnceAtTheFirstShowingAndShowWithTheWindo
   LateWindow window;
   EXPECT_EQ(window.builds, 0);
   EXPECT_EQ(window.findChild<TButton*>(u"Button1"_s), nullptr) << "nothing built before";
-  window.Show();
+  window.ShowForm();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.builds, 1);
   ASSERT_NE(window.findChild<TButton*>(u"Button1"_s), nullptr);
   EXPECT_TRUE(window.Button1->isVisible()) << "a control built while showing shows too";
-  window.Close();
-  window.Show();
+  window.HideForm();
+  window.ShowForm();
   EXPECT_EQ(window.builds, 1);
 }
 

@@ -46,7 +46,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasASpokenName) {
 // focus by Tab before it comes back round.
 TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
   for (platform::TForm* window : AllWindows()) {
-    window->Show();
+    window->ShowForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
@@ -77,7 +77,7 @@ TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
       EXPECT_TRUE(visited.contains(w))
           << window->objectName().toStdString() << "." << w->objectName().toStdString();
     }
-    window->Close();
+    window->HideForm();
   }
 }
 

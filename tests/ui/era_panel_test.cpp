@@ -36,7 +36,7 @@ class EraPanelTest : public WindowsTest {
   }
   // Opens the panel and converts `eraYear` of `era` with the picker on `pickerDay`.
   void Convert(Era era, const QString& eraYear, TDateTime pickerDay = EncodeDate(1980, 5, 3)) {
-    Form1->DateTimePicker1->SetDate(pickerDay);
+    Form1->DateTimePicker1->SetDateKeepingTime(pickerDay);
     if (Form1->Panel2->isHidden()) Click(Form1->Button3);
     Form1->ComboBox1->setCurrentIndex(era);
     Form1->Wareki->setText(eraYear);
@@ -44,12 +44,12 @@ class EraPanelTest : public WindowsTest {
   }
   // What must stay as it was when a conversion does not go through.
   struct Untouched {
-    TDateTime picker = Form1->DateTimePicker1->DateTime();
+    TDateTime picker = Form1->DateTimePicker1->Value();
     QString birth = Form1->Edit3->text();
     QColor birthColor = Form1->Edit3->TextColor();
   };
   static void ExpectUnchanged(const Untouched& before, const char* name) {
-    EXPECT_EQ(Form1->DateTimePicker1->DateTime(), before.picker) << name;
+    EXPECT_EQ(Form1->DateTimePicker1->Value(), before.picker) << name;
     EXPECT_EQ(Form1->Edit3->text(), before.birth) << name;
     EXPECT_EQ(Form1->Edit3->TextColor(), before.birthColor) << name;
     EXPECT_TRUE(Form1->Panel2->isVisible()) << name << ": the panel stays open";
@@ -86,7 +86,7 @@ TEST_F(EraPanelTest, ConvertsTheEraYearKeepingThePickersMonthAndDay) {
   };
   for (const auto& c : cases) {
     Convert(c.era, c.eraYear);
-    EXPECT_EQ(Form1->DateTimePicker1->DateTime(), Day(c.year, 5, 3)) << c.name << ": at 00:00";
+    EXPECT_EQ(Form1->DateTimePicker1->Value(), Day(c.year, 5, 3)) << c.name << ": at 00:00";
     EXPECT_EQ(Form1->Edit3->text(), u"%1年05月03日"_s.arg(c.year)) << c.name;
     EXPECT_EQ(Form1->Edit3->TextColor(), Form1->palette().color(QPalette::ButtonText)) << c.name;
     EXPECT_FALSE(Form1->Panel2->isVisible()) << c.name;
@@ -120,7 +120,7 @@ TEST_F(EraPanelTest, YearBeyondItsEraBringsTheErasWarning) {
   };
   for (const auto& c : cases) {
     Boxes().clear();
-    Form1->DateTimePicker1->SetDate(Day(1980, 5, 3));
+    Form1->DateTimePicker1->SetDateKeepingTime(Day(1980, 5, 3));
     const Untouched before;
     Convert(c.era, c.eraYear);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
@@ -135,13 +135,13 @@ TEST_F(EraPanelTest, YearBeyondItsEraBringsTheErasWarning) {
 }
 
 TEST_F(EraPanelTest, EmptyEraYearOnlyClosesThePanel) {
-  Form1->DateTimePicker1->SetDate(Day(1980, 5, 3));
+  Form1->DateTimePicker1->SetDateKeepingTime(Day(1980, 5, 3));
   Click(Form1->Button3);
-  const TDateTime picker = Form1->DateTimePicker1->DateTime();
+  const TDateTime picker = Form1->DateTimePicker1->Value();
   Form1->Wareki->clear();
   Click(Form1->BitBtn1);
   EXPECT_FALSE(Form1->Panel2->isVisible());
-  EXPECT_EQ(Form1->DateTimePicker1->DateTime(), picker);
+  EXPECT_EQ(Form1->DateTimePicker1->Value(), picker);
   EXPECT_EQ(Form1->Edit3->text(), ui::EntryExampleText);
   EXPECT_EQ(Form1->Edit3->TextColor(), QColor(128, 128, 128));
   EXPECT_TRUE(Boxes().empty());
@@ -169,7 +169,7 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
   };
   for (const auto& c : cases) {
     Boxes().clear();
-    Form1->DateTimePicker1->SetDate(c.pickerDay);
+    Form1->DateTimePicker1->SetDateKeepingTime(c.pickerDay);
     const Untouched before;
     Convert(c.era, c.eraYear, c.pickerDay);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
@@ -183,7 +183,7 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
 TEST_F(EraPanelTest, PickerTakesDatesUpToTomorrow) {
   Convert(kHeisei, u"24"_s, Day(1980, 11, 18));
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Form1->DateTimePicker1->DateTime(), Day(2012, 11, 18));
+  EXPECT_EQ(Form1->DateTimePicker1->Value(), Day(2012, 11, 18));
   EXPECT_EQ(Form1->Edit3->text(), u"2012年11月18日"_s);
   EXPECT_FALSE(Form1->Panel2->isVisible());
 }

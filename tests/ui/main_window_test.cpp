@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartsOnPageNowWithTheExampleTextAndTheStoredValues) {
   ShowMainWindow();
   const TDateTime today = Day(2012, 11, 17);
 
-  EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 0);
+  EXPECT_EQ(Form1->PageControl1->currentIndex(), 0);
   EXPECT_TRUE(Form1->TabSheet1->isVisible());
   EXPECT_FALSE(Form1->PageControl1->tabBar()->isVisible());
   for (int page = 0; page < Form1->PageControl1->count(); ++page) {
@@ -66,9 +66,9 @@ TEST_F(MainWindowTest, StartsOnPageNowWithTheExampleTextAndTheStoredValues) {
   EXPECT_EQ(Form1->Edit3->TextColor(), QColor(128, 128, 128));
   EXPECT_EQ(QApplication::focusWidget(), Form1->DateTimePicker1);
 
-  EXPECT_DOUBLE_EQ(Form1->DateTimePicker1->DateTime(), today + kPickerTimeOfDay);
-  EXPECT_DOUBLE_EQ(Form1->DateTimePicker2->DateTime(), today - 1 + kPickerTimeOfDay);
-  EXPECT_EQ(Form1->DateTimePicker3->DateTime(), 41213.7046277662);
+  EXPECT_DOUBLE_EQ(Form1->DateTimePicker1->Value(), today + kPickerTimeOfDay);
+  EXPECT_DOUBLE_EQ(Form1->DateTimePicker2->Value(), today - 1 + kPickerTimeOfDay);
+  EXPECT_EQ(Form1->DateTimePicker3->Value(), 41213.7046277662);
   EXPECT_EQ(Form1->DateTimePicker1->text(), u"2012年11月17日"_s);
   EXPECT_EQ(Form1->DateTimePicker3->text(), u"2012年10月31日"_s);
 
@@ -107,16 +107,16 @@ TEST_F(MainWindowTest, PickersOfferNoDateAfterTheirLatest) {
     if (!c.latest) continue;
     EXPECT_EQ(c.picker->calendarWidget()->maximumDate(),
               c.picker->maximumDate());  // the drop-down calendar stops there too
-    const TDateTime before = c.picker->DateTime();
-    EXPECT_THROW(c.picker->SetDate(*c.latest + 1), Failure);
-    EXPECT_EQ(c.picker->DateTime(), before);
-    c.picker->SetDate(*c.latest);
-    EXPECT_DOUBLE_EQ(c.picker->DateTime(), *c.latest + kPickerTimeOfDay);
+    const TDateTime before = c.picker->Value();
+    EXPECT_THROW(c.picker->SetDateKeepingTime(*c.latest + 1), Failure);
+    EXPECT_EQ(c.picker->Value(), before);
+    c.picker->SetDateKeepingTime(*c.latest);
+    EXPECT_DOUBLE_EQ(c.picker->Value(), *c.latest + kPickerTimeOfDay);
     // The arrow key cannot step past the latest date.
     c.picker->setFocus();
     c.picker->setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClick(c.picker, Qt::Key_Up);
-    EXPECT_DOUBLE_EQ(c.picker->DateTime(), *c.latest + kPickerTimeOfDay);
+    EXPECT_DOUBLE_EQ(c.picker->Value(), *c.latest + kPickerTimeOfDay);
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, EachSpeedButtonShowsThePageOfItsNumberMinusOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button->objectName().toStdString());
     Click(c.button);
-    EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), c.page);
+    EXPECT_EQ(Form1->PageControl1->currentIndex(), c.page);
     EXPECT_TRUE(c.sheet->isVisible());
     const auto buttons = Form1->Panel1->findChildren<platform::TSpeedButton*>();
     for (auto* b : buttons)
@@ -213,23 +213,23 @@ TEST_F(MainWindowTest, TheBoxFollowsTheUsersPickerChangesButNotTheProgramsOrTheR
   ShowMainWindow();
   auto* picker = Form1->DateTimePicker1;
 
-  picker->SetDate(Day(1999, 1, 2));  // the program's change
+  picker->SetDateKeepingTime(Day(1999, 1, 2));  // the program's change
   EXPECT_EQ(Form1->Edit3->text(), ui::EntryExampleText);
 
   SetBirth(u"2001/2/3"_s);  // typed into the box: overwritten by the next picker change
   picker->setFocus();
   picker->setCurrentSection(QDateTimeEdit::YearSection);
   QTest::keyClick(picker, Qt::Key_Down);  // the arrow key: one year back
-  EXPECT_DOUBLE_EQ(picker->DateTime(), Day(1998, 1, 2) + kPickerTimeOfDay);
+  EXPECT_DOUBLE_EQ(picker->Value(), Day(1998, 1, 2) + kPickerTimeOfDay);
   EXPECT_EQ(Form1->Edit3->text(), u"1998年01月02日"_s);
   EXPECT_EQ(Form1->Edit3->TextColor(), Form1->palette().color(QPalette::ButtonText));
 
   picker->calendarWidget()->setSelectedDate(QDate(1980, 5, 3));  // the drop-down calendar
-  EXPECT_DOUBLE_EQ(picker->DateTime(), Day(1980, 5, 3) + kPickerTimeOfDay);
+  EXPECT_DOUBLE_EQ(picker->Value(), Day(1980, 5, 3) + kPickerTimeOfDay);
   EXPECT_EQ(Form1->Edit3->text(), u"1980年05月03日"_s);
 
   SetBirth(u"2001/2/3"_s);
-  EXPECT_DOUBLE_EQ(picker->DateTime(), Day(1980, 5, 3) + kPickerTimeOfDay);
+  EXPECT_DOUBLE_EQ(picker->Value(), Day(1980, 5, 3) + kPickerTimeOfDay);
 }
 
 // One press of "OK" on a page, from a set-up of the inputs to the answer.
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
       {"あのとき at the picker's date and time of day", 1,
        [this] {
          SetBirth(u"1980/5/3"_s);
-         Form1->DateTimePicker2->SetDate(Day(2012, 9, 5));
+         Form1->DateTimePicker2->SetDateKeepingTime(Day(2012, 9, 5));
        },
        b + u" 生まれの方の2012年09月05日時点の年齢"_s,
        b + u" 生まれの方の2012年09月05日時点での年齢です。"_s,
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
       {"あのとき counts the picker's time of day", 1,
        [this] {
          SetBirth(u"2001年05月03日"_s);
-         Form1->DateTimePicker2->SetDate(Day(2002, 5, 3));
+         Form1->DateTimePicker2->SetDateKeepingTime(Day(2002, 5, 3));
        },
        u"2001年05月03日(木) 生まれの方の2002年05月03日時点の年齢"_s,
        u"2001年05月03日(木) 生まれの方の2002年05月03日時点での年齢です。"_s,
@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
 
 TEST_F(MainWindowTest, OkFillsAnEmptyBoxFromThePickerBeforeComputing) {
   ShowMainWindow();
-  Form1->DateTimePicker1->SetDate(Day(1980, 5, 3));
+  Form1->DateTimePicker1->SetDateKeepingTime(Day(1980, 5, 3));
   Form1->Edit3->setFocus();  // empties the example text
   ASSERT_EQ(Form1->Edit3->text(), QString());
   PressOk();
@@ -610,8 +610,8 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
 TEST_F(MainWindowTest, HeadersMadeVisibleShowWithTheirCaptionsMeasured) {
   ShowMainWindow();
   platform::TPageControl* pages = Form1->PageControl1;
-  pages->SetTabVisible(1, true);
-  pages->SetTabVisible(3, true);
+  pages->ShowPageHeader(1, true);
+  pages->ShowPageHeader(3, true);
   ASSERT_TRUE(pages->tabBar()->isVisible());
   const QFontMetrics metrics(pages->tabBar()->font());
   for (const int page : {1, 3}) {
@@ -622,8 +622,8 @@ TEST_F(MainWindowTest, HeadersMadeVisibleShowWithTheirCaptionsMeasured) {
   EXPECT_GT(pages->tabBar()->height(), 0);
   EXPECT_GE(pages->currentWidget()->mapTo(pages, QPoint(0, 0)).y(), pages->tabBar()->height())
       << "the pages lie below the headers";
-  pages->SetTabVisible(1, false);
-  pages->SetTabVisible(3, false);
+  pages->ShowPageHeader(1, false);
+  pages->ShowPageHeader(3, false);
   EXPECT_FALSE(pages->tabBar()->isVisible());
 }
 

@@ -968,7 +968,7 @@ class MonkeyTest : public WindowsTest {
       if (showing != 1) return Fail(std::to_string(showing) + " pages show");
     }
     // Only the navigation button of the page that shows is down.
-    const int page = pages->ActivePageIndex();
+    const int page = pages->currentIndex();
     if (page < 0 || page >= pages->count()) return Fail("no page is active");
     for (const ui::MainWindowPage& row : ui::MainWindowPages()) {
       const platform::TSpeedButton* button = Form1->*row.button;
@@ -981,7 +981,7 @@ class MonkeyTest : public WindowsTest {
       return Fail("the example text's grey came back");
     if (birthPickerChanged_ &&
         Form1->Edit3->text() !=
-            platform::ToQ(FormatDate(DayPattern, Form1->DateTimePicker1->DateTime())))
+            platform::ToQ(FormatDate(DayPattern, Form1->DateTimePicker1->Value())))
       return Fail("the birth-date box does not follow the picker");
     const QDate today(kFixedToday.year, kFixedToday.month, kFixedToday.day);
     if (Form1->DateTimePicker1->date() > today.addDays(1))
@@ -995,7 +995,7 @@ class MonkeyTest : public WindowsTest {
     if (platform::TerminateRequested()) {
       Log().Note("the program would end; going on");
       platform::ResetTerminateRequest();
-      if (!Form1->isVisible()) Form1->Show();
+      if (!Form1->isVisible()) Form1->ShowForm();
     }
     if (!QApplication::activeWindow() && !QApplication::activePopupWidget()) {
       const auto shown = VisibleWindows();
@@ -1046,9 +1046,9 @@ TEST_F(PageKeysTest, CtrlTabLeavesThePageToTheSpeedButtons) {
   Click(Form1->SpeedButton6);
   Form1->Edit4->setFocus();
   QTest::keyClick(Form1->Edit4, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 5);
+  EXPECT_EQ(Form1->PageControl1->currentIndex(), 5);
   QTest::keyClick(Form1->Edit4, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 5);
+  EXPECT_EQ(Form1->PageControl1->currentIndex(), 5);
   EXPECT_TRUE(Form1->SpeedButton6->isChecked());
   EXPECT_TRUE(Form1->TabSheet6->isVisible());
 }

@@ -51,7 +51,7 @@ class WindowsTest : public ::testing::Test {
 
   // Shows the main window as the message loop does and waits until it is active.
   void ShowMainWindow() {
-    ui::Form1->Show();
+    ui::Form1->ShowForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::Form1));
     ui::Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form1));
