@@ -1,8 +1,11 @@
 // The page 在籍年 and the school list window: filling the grid, its failures,
 // the window's layout and quit option, and saving the list as a file.
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <array>
@@ -456,6 +459,8 @@ TEST_F(SaveListTest, FailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
   const QString path = dir_.filePath(u"list.txt"_s);
   const QByteArray old("old list\r\n");
   WriteBytes(path, old);
+  const QString fifo = dir_.filePath(u"fifo.txt"_s);
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
   struct Case {
     const char* name;
@@ -468,6 +473,9 @@ TEST_F(SaveListTest, FailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
        u"ファイル \"%1\" を作成できません。"_s.arg(QDir::toNativeSeparators(folder))},
       {"disk full", path, 100,
        u"ファイル \"%1\" に書き込めません。"_s.arg(QDir::toNativeSeparators(path))},
+      {"path is a FIFO", fifo, std::nullopt,
+       u"ファイル \"%1\" は通常のファイルではないため保存できません."_s.arg(
+           QDir::toNativeSeparators(fifo))},
   };
   for (const auto& c : cases) {
     Boxes().clear();
@@ -481,10 +489,12 @@ TEST_F(SaveListTest, FailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
     EXPECT_TRUE(Boxes()[0].text.startsWith(c.message)) << Boxes()[0].text.toStdString();
     EXPECT_TRUE(Boxes()[0].text.endsWith(u'.')) << c.name;
     EXPECT_EQ(ReadAll(path), old) << c.name;
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              (QStringList{u"folder"_s, u"list.txt"_s}))
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{u"fifo.txt"_s, u"folder"_s, u"list.txt"_s}))
         << c.name;
     EXPECT_TRUE(QDir(folder).isEmpty()) << c.name;
+    EXPECT_EQ(QFileInfo(fifo).size(), 0) << c.name;
+    EXPECT_FALSE(QFileInfo(fifo).isFile()) << c.name;  // still the FIFO
     EXPECT_TRUE(Form5->isVisible()) << c.name;
   }
 }
