@@ -2,7 +2,7 @@
 # Unpacks the package into a temporary root and starts its program there
 # under Xvfb at a scale factor of 1.5, where the pictures are drawn from their
 # SVG sources: the main window must appear with the class its desktop entry
-# names (StartupWMClass) and a picture on each of the six navigation buttons.
+# names (StartupWMClass) and a picture on each of the seven navigation buttons.
 # Saves a screenshot of it. Then, as a check of the check, starts it again
 # with Qt's plugins minus the SVG ones (what a system without libqt6svg6 has):
 # the buttons must then show no picture.
@@ -17,7 +17,7 @@ picture_pixels() {
   width=$(identify -format '%w' "$shot")
   # The buttons sit at 10, 66 + top in the 611-pixel-wide client area, each 37
   # high; the 32-pixel picture is at their left edge.
-  for top in 3 39 75 111 147 183; do
+  for top in 3 39 75 111 147 183 219; do
     geometry=$(awk -v w="$width" -v t="$top" \
       'BEGIN { s = w / 611; printf "%dx%d+%d+%d", 40 * s + 0.5, 37 * s + 0.5, 10 * s + 0.5, (66 + t) * s + 0.5 }')
     convert "$shot" -crop "$geometry" +repage -fx 'r - b > 0.25' -format '%[fx:round(mean * w * h)] ' info:
@@ -40,7 +40,7 @@ if [[ ${1-} == --inside-x ]]; then
   [[ $class == "$wm_class" ]] || { echo "FAIL: window class '$class', desktop entry '$wm_class'" >&2; exit 1; }
   # The window is mapped before it is painted: retake the picture until the
   # window shows more than a plain fill and, where pictures are expected,
-  # until all six are there.
+  # until all seven are there.
   for _ in $(seq 40); do
     import -window "$window" "$shot"
     colours=$(identify -format '%k' "$shot")
@@ -50,7 +50,7 @@ if [[ ${1-} == --inside-x ]]; then
       for n in "${counts[@]}"; do ((n >= 40)) && drawn=$((drawn + 1)); done
       echo "$expect: warm pixels per navigation picture: ${counts[*]}"
       if [[ $expect == pictures ]]; then
-        ((drawn == 6)) && exit 0
+        ((drawn == 7)) && exit 0
       else
         ((drawn == 0)) && exit 0
         echo "FAIL: pictures drawn without the SVG plugins: the check cannot tell" >&2
@@ -59,7 +59,7 @@ if [[ ${1-} == --inside-x ]]; then
     fi
     sleep 0.25
   done
-  echo "FAIL: the window shows $colours colours and not the six navigation pictures" >&2
+  echo "FAIL: the window shows $colours colours and not the seven navigation pictures" >&2
   exit 1
 fi
 
