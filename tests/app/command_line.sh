@@ -84,7 +84,8 @@ cat >"$work/fonts.conf" <<CONF
   <cachedir>$work/fontconfig-cache</cachedir>
 </fontconfig>
 CONF
-run 5 QT_QPA_PLATFORM=offscreen "FONTCONFIG_FILE=$work/fonts.conf" --
+# Ended after 10 seconds: the line comes at start, which a sanitizer build makes slow.
+run 10 QT_QPA_PLATFORM=offscreen "FONTCONFIG_FILE=$work/fonts.conf" --
 [[ $status == 124 ]] || fail "without Japanese fonts: ended with status $status: $(cat "$err")"
 [[ $(grep -cxF "$no_font" "$err") == 1 ]] || fail "without Japanese fonts: standard error '$(cat "$err")'"
 
