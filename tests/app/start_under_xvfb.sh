@@ -3,7 +3,7 @@
 # checks that the window shows its navigation gradient, saves a screenshot,
 # then ends the program with its quit accelerator (Alt+X) and expects exit 0.
 #
-#   start_under_xvfb.sh PROGRAM SCREENSHOT.png
+#   start_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -15,7 +15,7 @@ fi
 shift
 program=$1
 shot=$2
-title='Nenrix Ver.5.0'
+title=$3  # the main window's caption, with the version the build gives it
 
 # The time limit is a safety net only: a program that never shows or never
 # ends fails the test instead of hanging it.

@@ -83,7 +83,7 @@ TEST_F(AboutBoxTest, LayoutAndTexts) {
   EXPECT_EQ(Form2->minimumSize(), Form2->maximumSize());
   EXPECT_EQ(Form2->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
 
-  EXPECT_EQ(Form2->Label2->text(), u"Ver.5.0"_s);
+  EXPECT_EQ(Form2->Label2->text(), u"Ver." NENRIX_VERSION_SHORT ""_s);
   EXPECT_EQ(Form2->Label2->pos(), QPoint(264, 71));
   EXPECT_EQ(Form2->Label2->font().family(), u"Arial"_s);
   EXPECT_EQ(Form2->Label2->font().pixelSize(), 24);

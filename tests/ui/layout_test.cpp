@@ -137,7 +137,7 @@ using LayoutTest = WindowsTest;
 TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
   EXPECT_EQ(ui::Form1->size(), QSize(611, 402));
   EXPECT_EQ(ui::Form1->minimumSize(), ui::Form1->maximumSize());
-  EXPECT_EQ(ui::Form1->windowTitle(), u"Nenrix Ver.5.0"_s);
+  EXPECT_EQ(ui::Form1->windowTitle(), u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s);
   const Qt::WindowFlags flags = ui::Form1->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
