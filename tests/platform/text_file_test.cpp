@@ -420,7 +420,7 @@ mode_t Mode(const QString& path) {
 
 TEST_F(WriteSystemTextFileTest, ReplacedFileKeepsItsMode) {
   const QString path = Path(u"list.txt"_s);
-  for (const mode_t mode : {0600, 0640, 0604, 0664, 0755, 04750}) {
+  for (const mode_t mode : std::initializer_list<mode_t>{0600, 0640, 0604, 0664, 0755, 04750}) {
     WriteBytes(path, "old");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
     WriteSystemTextFile(path, kText);

@@ -348,7 +348,7 @@ void AppendOne(std::mt19937_64& rng, TextKind kind, QString& text) {
       return;
     case TextKind::DateLike: {
       static const QString kPieces = u"0123456789年月日/-.昭和平成令和大正明治元 "_s;
-      text += kPieces[qsizetype(rng() % kPieces.size())];
+      text += kPieces[qsizetype(rng() % std::uint64_t(kPieces.size()))];
       return;
     }
     case TextKind::Ascii:
@@ -554,9 +554,9 @@ class MonkeyTest : public WindowsTest {
     if (controls.empty()) return Idle("click: nothing reachable");
     QWidget* aimed = controls[Pick(controls.size())];
     const QRect r = aimed->rect();
-    const QPoint inAimed =
-        Chance(60) ? r.center()
-                   : QPoint(int(Pick(std::max(1, r.width()))), int(Pick(std::max(1, r.height()))));
+    const QPoint inAimed = Chance(60) ? r.center()
+                                      : QPoint(int(Pick(std::uint64_t(std::max(1, r.width())))),
+                                               int(Pick(std::uint64_t(std::max(1, r.height())))));
     // The click lands on whatever lies topmost at that point of the window.
     QWidget* window = aimed->window();
     QWidget* target = window->childAt(aimed->mapTo(window, inAimed));
