@@ -81,6 +81,13 @@ class MainWindow : public platform::TForm {
   platform::TLabel* Label13;
   platform::TLabel* Label14;
   platform::TLabel* Label15;
+  platform::TTabSheet* TabSheet7;
+  platform::TSpeedButton* SpeedButton7;
+  platform::TLabel* Label18;
+  platform::TLabel* Label19;
+  platform::TEdit* Edit5;
+  platform::TButton* Button5;
+  platform::TLabel* Label20;
 
   // Handlers, in declaration order.
   void Button1Click();
@@ -101,6 +108,8 @@ class MainWindow : public platform::TForm {
   void SpeedButton6Click();
   void RadioButton1Click();
   void RadioButton2Click();
+  void SpeedButton7Click();
+  void Button5Click();  // page 早見表
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
@@ -133,6 +142,7 @@ class MainWindow : public platform::TForm {
   std::vector<QWidget*> BuildSchoolPage(platform::TTabSheet* page);
   std::vector<QWidget*> BuildDogCatPage(platform::TTabSheet* page);
   std::vector<QWidget*> BuildBirthRangePage(platform::TTabSheet* page);
+  std::vector<QWidget*> BuildAgeTablePage(platform::TTabSheet* page);
   OkStep AgeNowStep(const std::u16string& birthEntry);
   OkStep AgeThenStep(const std::u16string& birthEntry);
   OkStep YearAtAgeStep(const std::u16string& birthEntry);

@@ -19,6 +19,8 @@ std::span<const MainWindowPage> MainWindowPages() {
        u"nav-school", &W::BuildSchoolPage, &W::SpeedButton4Click, nullptr},
       {4, &W::TabSheet5, &W::SpeedButton5, u"犬猫", u"犬・猫→ヒト　年齢変換", 5, u"nav-dog-cat",
        &W::BuildDogCatPage, &W::SpeedButton5Click, nullptr},
+      {6, &W::TabSheet7, &W::SpeedButton7, u"早見表", u"年齢早見表", 11, u"nav-age-table",
+       &W::BuildAgeTablePage, &W::SpeedButton7Click, nullptr},
   };
   return kPages;
 }

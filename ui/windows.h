@@ -1,5 +1,5 @@
-// The program's four windows, created at start in the order Form1, Form2,
-// Form4, Form5 (Form1 is the main window) and destroyed together at the end.
+// The program's windows, created at start in the order Form1, Form2, Form4,
+// Form5, Form6 (Form1 is the main window) and destroyed together at the end.
 #pragma once
 
 #include <memory>
@@ -10,12 +10,14 @@ class MainWindow;
 class AboutBox;
 class ResultDialog;
 class SchoolListWindow;
+class AgeTableWindow;
 
 class ProgramWindows {
  public:
   // Creates the windows, each running its created handler, sets the globals
-  // Form1, Form2, Form4 and Form5, and lets the result dialog and the school
-  // list window ask the main window for the quit-after-result option.
+  // Form1, Form2, Form4, Form5 and Form6, and lets the result dialog, the
+  // school list and the age table window ask the main window for the
+  // quit-after-result option.
   ProgramWindows();
   // Clears the globals and destroys the windows.
   ~ProgramWindows();
@@ -27,6 +29,7 @@ class ProgramWindows {
   std::unique_ptr<AboutBox> form2_;
   std::unique_ptr<ResultDialog> form4_;
   std::unique_ptr<SchoolListWindow> form5_;
+  std::unique_ptr<AgeTableWindow> form6_;
 };
 
 }  // namespace nenrix::ui

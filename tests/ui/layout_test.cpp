@@ -40,6 +40,7 @@ const Row kMainWindow[] = {
     {"SpeedButton4", "Panel1", 4, 147, 225, 37, u"小・中・高校在籍年一覧を生成"_s},
     {"SpeedButton5", "Panel1", 4, 183, 225, 37,
      u"犬・猫→ヒト　年齢変換"_s + kIdeographicSpace.repeated(5)},
+    {"SpeedButton7", "Panel1", 4, 219, 225, 37, u"年齢早見表"_s + kIdeographicSpace.repeated(11)},
     {"PageControl1", "Form1", 245, 65, 356, 298, {}},
     {"Label3", "TabSheet1", 8, 3, 280, 12,
      u"現在の年齢を表示するには「OK」をクリックしてください。"_s},
@@ -68,6 +69,13 @@ const Row kMainWindow[] = {
     {"Edit4", "TabSheet6", 268, 40, 57, 20, {}},
     {"Label4", "TabSheet6", 331, 48, 12, 12, u"歳"_s},
     {"Label14", "TabSheet6", 216, 96, 114, 12, u"の人の誕生年を表示。"_s},
+    {"Label18", "TabSheet7", 12, 3, 330, 30,
+     u"生まれ年ごとの和暦・干支・年齢・学年・厄年・長寿祝いを一覧にします。"_s},
+    {"Label19", "TabSheet7", 20, 48, 36, 12, u"基準年"_s},
+    {"Edit5", "TabSheet7", 62, 42, 57, 20, u"2012"_s},
+    {"Button5", "TabSheet7", 131, 40, 150, 25, u"早見表を表示(&H)"_s},
+    {"Label20", "TabSheet7", 12, 78, 330, 30,
+     u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s},
     {"BitBtn2", "Form1", 7, 369, 153, 25, u"バージョン情報(&A)"_s},
     {"BitBtn3", "Form1", 166, 369, 153, 25, u"終了(&X)"_s},
     {"Button1", "Form1", 432, 369, 169, 25, u"OK"_s},
@@ -198,7 +206,8 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
                 u"BitBtn2"_s,         u"BitBtn3"_s,      u"DateTimePicker2"_s, u"Edit2"_s,
                 u"Edit1"_s,           u"Button4"_s,      u"ComboBox2"_s,       u"Button2"_s,
                 u"Edit4"_s,           u"RadioButton1"_s, u"RadioButton2"_s,    u"DateTimePicker3"_s,
-                u"Button3"_s,         u"BitBtn1"_s,      u"Wareki"_s,          u"ComboBox1"_s}));
+                u"Edit5"_s,           u"Button5"_s,      u"Button3"_s,         u"BitBtn1"_s,
+                u"Wareki"_s,          u"ComboBox1"_s}));
 }
 
 TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {

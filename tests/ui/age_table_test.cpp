@@ -1,0 +1,475 @@
+// The page 早見表 and the age table window: the page built from its row of
+// the page table, the reference year and its warning, the rows of the table,
+// the row of the birth year, copying and saving, and what a screen reader and
+// the keyboard reach.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <array>
+
+#include "platform/text_file.h"
+#include "tests/platform/file_bytes.h"
+#include "tests/platform/locale_environment.h"
+#include "ui/age_table_window.h"
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+using ui::Form1;
+using ui::Form6;
+
+constexpr int kPageIndex = 6;
+const QString kYearWarning = u"基準年には1868から9999までの年を入力してください。"_s;
+
+class AgeTableTest : public WindowsTest {
+ protected:
+  // Types the reference year and the birth date and presses "早見表を表示(&H)".
+  void ShowTable(const QString& referenceYear, const QString& birth = ui::EntryExampleText) {
+    Form1->Edit5->setText(referenceYear);
+    Form1->Edit3->setText(birth);
+    Click(Form1->Button5);
+  }
+
+  static QAbstractItemModel* Model() { return Form6->StringGrid1->model(); }
+
+  // The texts of the grid's row for a birth year, as the grid shows them.
+  static QStringList RowTexts(int birthYear) {
+    QStringList texts;
+    for (int row = 0; row < Model()->rowCount(); ++row) {
+      if (Model()->index(row, 0).data().toString() != u"%1年"_s.arg(birthYear)) continue;
+      for (int column = 0; column < Model()->columnCount(); ++column)
+        texts << Model()->index(row, column).data().toString();
+    }
+    return texts;
+  }
+
+  // The birth year of the selected row, or 0 when no row is selected.
+  static int SelectedBirthYear() {
+    const QModelIndexList rows = Form6->StringGrid1->selectionModel()->selectedRows();
+    if (rows.size() != 1) return 0;
+    return Model()->index(rows[0].row(), 0).data().toString().chopped(1).toInt();
+  }
+};
+
+TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
+  const ui::MainWindowPage* page = ui::FindMainWindowPage(kPageIndex);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Form1->*page->sheet, Form1->TabSheet7);
+  EXPECT_EQ(Form1->*page->button, Form1->SpeedButton7);
+  EXPECT_EQ(Form1->TabSheet7->objectName(), u"TabSheet7"_s);
+  EXPECT_EQ(Form1->SpeedButton7->objectName(), u"SpeedButton7"_s);
+  EXPECT_EQ(Form1->PageControl1->widget(kPageIndex), Form1->TabSheet7);
+  EXPECT_FALSE(Form1->PageControl1->isTabVisible(kPageIndex));
+  // The bottom of the navigation column, with its own picture.
+  EXPECT_EQ(&ui::MainWindowPages().back(), page);
+  EXPECT_TRUE(Form1->SpeedButton7->text().startsWith(u"年齢早見表"_s));
+  EXPECT_FALSE(Form1->SpeedButton7->icon().isNull());
+  EXPECT_LE(Form1->SpeedButton7->geometry().bottom(), Form1->Panel1->height());
+
+  // The page's controls.
+  EXPECT_EQ(Form1->Label19->text(), u"基準年"_s);
+  EXPECT_EQ(Form1->Label19->buddy(), Form1->Edit5);
+  EXPECT_EQ(Form1->Edit5->inputMethodHints(), Qt::ImhDigitsOnly);
+  EXPECT_EQ(Form1->Button5->text(), u"早見表を表示(&H)"_s);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Form1->Label18, Form1->Label19, Form1->Edit5, Form1->Button5, Form1->Label20}) {
+    EXPECT_EQ(control->parentWidget(), Form1->TabSheet7) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(Form1->Edit5->nextInFocusChain(), Form1->Button5);
+}
+
+TEST_F(AgeTableTest, NavigationButtonShowsThePage) {
+  ShowMainWindow();
+  Click(Form1->SpeedButton7);
+  EXPECT_EQ(Form1->PageControl1->currentIndex(), kPageIndex);
+  EXPECT_TRUE(Form1->SpeedButton7->isChecked());
+  EXPECT_TRUE(Form1->TabSheet7->isVisible());
+}
+
+// The reference year starts as this year of the clock; "today" is fixed at
+// 17 November 2012 here, and another "today" gives another year.
+TEST_F(AgeTableTest, ReferenceYearStartsAsThisYear) {
+  EXPECT_EQ(Form1->Edit5->text(), u"2012"_s);
+  SetToday({2031, 1, 1});
+  ui::ProgramWindows later;  // created on the new "today"; the fixture's windows stay apart
+  EXPECT_EQ(Form1->Edit5->text(), u"2031"_s);
+}
+
+// The box holds digits only; the warning covers the years outside the range
+// and the empty box. It comes before anything changes: no window before the
+// first table, the last table as it was after one.
+TEST_F(AgeTableTest, YearsOutside1868To9999WarnAndShowNoTable) {
+  const auto expectWarnings = [this](bool shown, std::size_t rows) {
+    for (const QString& year :
+         {u"1867"_s, u"10000"_s, QString(), u"0"_s, u"01867"_s, u"99999999999999999999"_s}) {
+      SCOPED_TRACE(year.toStdString());
+      Boxes().clear();
+      ShowTable(year);
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Warning);
+      EXPECT_EQ(Boxes()[0].caption, u"警告"_s);
+      EXPECT_EQ(Boxes()[0].text, kYearWarning);
+      EXPECT_EQ(Form6->isVisible(), shown);
+      EXPECT_EQ(Form6->Rows().size(), rows);
+    }
+  };
+  expectWarnings(false, 0);
+  Boxes().clear();
+  ShowTable(u"2000"_s);
+  ASSERT_TRUE(Boxes().empty());
+  expectWarnings(true, 133);
+  EXPECT_EQ(Model()->rowCount(), 133);
+}
+
+TEST_F(AgeTableTest, YearsFrom1868To9999ShowOneRowPerBirthYear) {
+  struct Case {
+    QString text;
+    int rows;
+    QString top;
+  };
+  const Case cases[] = {
+      {u"1868"_s, 1, u"1868年"_s},    {u"2012"_s, 145, u"2012年"_s},
+      {u"02012"_s, 145, u"2012年"_s}, {u"２０１２"_s, 145, u"2012年"_s},
+      {u"9999"_s, 8132, u"9999年"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    ShowTable(c.text);
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_TRUE(Form6->isVisible());
+    ASSERT_EQ(Model()->rowCount(), c.rows);
+    EXPECT_EQ(Model()->index(0, 0).data().toString(), c.top);
+    EXPECT_EQ(Model()->index(c.rows - 1, 0).data().toString(), u"1868年"_s);
+    EXPECT_EQ(Form6->Rows().size(), static_cast<std::size_t>(c.rows));
+  }
+}
+
+TEST_F(AgeTableTest, RowsOf2012AreTheTableOfTheReferenceYear) {
+  ShowTable(u"2012"_s);
+  EXPECT_EQ(Form6->windowTitle(), u"年齢早見表"_s);
+  EXPECT_EQ(Form6->Label1->text(),
+            u"2012年の年齢早見表です。学年は2012年4月に始まる年度のものです。"_s);
+
+  const QStringList headers = {u"西暦"_s,
+                               u"和暦"_s,
+                               u"干支"_s,
+                               u"誕生日前"_s,
+                               u"誕生日後"_s,
+                               u"数え年"_s,
+                               u"学年（4月2日〜12月31日生まれ）"_s,
+                               u"学年（早生まれ）"_s,
+                               u"厄年"_s,
+                               u"長寿祝い"_s};
+  ASSERT_EQ(Model()->columnCount(), headers.size());
+  QHeaderView* header = Form6->StringGrid1->horizontalHeader();
+  EXPECT_FALSE(header->isHidden());
+  for (int column = 0; column < headers.size(); ++column) {
+    EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    // Wide enough for its header.
+    EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(headers[column]))
+        << column;
+  }
+
+  const std::array<QStringList, 6> rows = {{
+      {u"2012年"_s, u"平成24年"_s, u"辰（壬辰）"_s, u""_s, u"0歳"_s, u"1歳"_s, u""_s, u""_s, u""_s,
+       u""_s},
+      {u"2008年"_s, u"平成20年"_s, u"子（戊子）"_s, u"3歳"_s, u"4歳"_s, u"5歳"_s, u"年少"_s,
+       u"年中"_s, u""_s, u""_s},
+      {u"2005年"_s, u"平成17年"_s, u"酉（乙酉）"_s, u"6歳"_s, u"7歳"_s, u"8歳"_s, u"小1"_s,
+       u"小2"_s, u""_s, u""_s},
+      {u"1989年"_s, u"昭和64年／平成元年"_s, u"巳（己巳）"_s, u"22歳"_s, u"23歳"_s, u"24歳"_s,
+       u""_s, u""_s, u"男 前厄"_s, u""_s},
+      {u"1980年"_s, u"昭和55年"_s, u"申（庚申）"_s, u"31歳"_s, u"32歳"_s, u"33歳"_s, u""_s, u""_s,
+       u"女 本厄（大厄）"_s, u""_s},
+      {u"1952年"_s, u"昭和27年"_s, u"辰（壬辰）"_s, u"59歳"_s, u"60歳"_s, u"61歳"_s, u""_s, u""_s,
+       u"男 本厄・女 本厄"_s, u"還暦"_s},
+  }};
+  for (const QStringList& row : rows) {
+    SCOPED_TRACE(row[0].toStdString());
+    EXPECT_EQ(RowTexts(row[0].chopped(1).toInt()), row);
+  }
+  // The grid only shows: no cell can be edited.
+  const QModelIndex cell = Model()->index(0, 0);
+  EXPECT_FALSE(Model()->flags(cell) & Qt::ItemIsEditable);
+  EXPECT_EQ(Form6->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(AgeTableTest, RowOfTheBirthYearIsSelectedAndInView) {
+  struct Case {
+    const char* name;
+    QString reference;
+    QString birth;
+    int selected;  // birth year of the selected row; 0: none
+  };
+  const Case cases[] = {
+      {"example text names no date", u"2012"_s, ui::EntryExampleText, 0},
+      {"empty box names no date", u"2012"_s, QString(), 0},
+      {"unreadable text names no date", u"2012"_s, u"abc"_s, 0},
+      {"a date in 1980", u"2012"_s, u"1980/5/3"_s, 1980},
+      {"the last day of 昭和", u"2012"_s, u"1989年1月7日"_s, 1989},
+      {"the first year of 明治, at the bottom", u"2012"_s, u"1868/1/1"_s, 1868},
+      {"the reference year itself, at the top", u"2012"_s, u"2012/12/31"_s, 2012},
+      {"far down a large table", u"9999"_s, u"1900/1/1"_s, 1900},
+      {"born after the reference year", u"2000"_s, u"2005/4/2"_s, 0},
+      {"born before 1868", u"2012"_s, u"1867/12/31"_s, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowTable(c.reference, c.birth);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(SelectedBirthYear(), c.selected);
+    // The birth-date box is read, never filled in.
+    EXPECT_EQ(Form1->Edit3->text(), c.birth);
+    QTableView* grid = Form6->StringGrid1;
+    if (c.selected != 0) {
+      const QModelIndex current = grid->currentIndex();
+      EXPECT_EQ(current.row(), c.reference.toInt() - c.selected);
+      EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(current)));
+    } else {
+      EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(Model()->index(0, 0))));
+    }
+  }
+}
+
+TEST_F(AgeTableTest, PickedBirthDateSelectsItsYear) {
+  Form1->Edit5->setText(u"2012"_s);
+  Form1->DateTimePicker1->SetDateKeepingTime(EncodeDate(1975, 3, 31));
+  Form1->DateTimePicker1Change();  // as the user's change in the picker runs it
+  Click(Form1->Button5);
+  EXPECT_EQ(SelectedBirthYear(), 1975);
+}
+
+TEST_F(AgeTableTest, CopyPutsTheWholeTableOnTheClipboard) {
+  ShowTable(u"2012"_s);
+  QApplication::clipboard()->setText(u"before"_s);
+  Click(Form6->Button2);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied, Q(AgeTableTsv(AgeTable(2012))));
+  const QStringList lines = copied.split(u'\n');
+  ASSERT_EQ(lines.size(), 147);  // header, 145 rows, and nothing after the last LF
+  EXPECT_EQ(lines[0],
+            u"西暦\t和暦\t干支\t誕生日前\t誕生日後\t数え年\t学年（4月2日〜12月31日生まれ）\t"
+            u"学年（早生まれ）\t厄年\t長寿祝い"_s);
+  EXPECT_EQ(lines[1 + 2012 - 1980],
+            u"1980年\t昭和55年\t申（庚申）\t31歳\t32歳\t33歳\t\t\t女 本厄（大厄）\t"_s);
+  EXPECT_EQ(lines.back(), QString());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+class SaveAgeTableTest : public AgeTableTest {
+ protected:
+  QTemporaryDir dir_;
+  void Answer(const QString& path, int filterIndex = 0) {
+    services->saveAnswers.push_back(platform::SaveChoice{path, filterIndex});
+  }
+  void Save() { Click(Form6->Button3); }
+};
+
+// Header line and first row of the table of 2012 as code page 932 bytes.
+const QByteArray kCp932Header = QByteArray::fromHex(
+    "90bc97ef2c986197ef2c8ab18e782c926190b693fa914f2c926190b693fa8ce32c909482a6944e2c8a77944e81"
+    "69348c8e3293fa816031328c8e333193fa90b682dc82ea816a2c8a77944e8169918190b682dc82ea816a2c96ef"
+    "944e2c92b78ef58f6a82a20d0a");
+const QByteArray kCp932Row1980 = QByteArray::fromHex(
+    "31393830944e2c8fba98613535944e2c905c81698d4d905c816a2c33318dce2c33328dce2c33338dce2c2c2c8f"
+    "9720967b96ef816991e596ef816a2c0d0a");
+
+TEST_F(SaveAgeTableTest, SavesTheCsvInTheSystemsTextEncoding) {
+  ShowTable(u"2012"_s, u"1980/5/3"_s);
+  const std::u16string csv = AgeTableCsv(AgeTable(2012));
+  {
+    const ScopedLocaleEnvironment locale("C");
+    const QString path = dir_.filePath(u"cp932.csv"_s);
+    Answer(path);
+    Save();
+    const QByteArray saved = ReadAll(path);
+    EXPECT_TRUE(saved.startsWith(kCp932Header));
+    EXPECT_TRUE(saved.contains("\r\n" + kCp932Row1980));
+    EXPECT_EQ(saved, platform::EncodeCodePage932(csv).value_or("<no code page 932>"));
+    EXPECT_EQ(saved.count("\r\n"), 146);
+  }
+  {
+    const ScopedLocaleEnvironment locale("ja_JP.UTF-8");
+    const QString path = dir_.filePath(u"utf8.csv"_s);
+    Answer(path);
+    Save();
+    const QByteArray saved = ReadAll(path);
+    EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF" + Q(kAgeTableHeaders[0]).toUtf8() + ","));
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + Q(csv).toUtf8());
+  }
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(Form6->isVisible());
+  EXPECT_EQ(SelectedBirthYear(), 1980);  // saving changes nothing in the window
+}
+
+TEST_F(SaveAgeTableTest, AsksForACsvFileAndOffersTheLastOneNextTime) {
+  ShowTable(u"2012"_s);
+  const QString path = dir_.filePath(u"table.csv"_s);
+  Answer(path, 1);
+  Save();
+  services->saveAnswers.push_back(std::nullopt);
+  Save();
+  ASSERT_EQ(services->saveRequests.size(), 2u);
+  const platform::SaveRequest& first = services->saveRequests[0];
+  EXPECT_EQ(first.filter, u"CSVファイル（*.csv）|*.csv|すべてのファイル（*.*）|*.*"_s);
+  EXPECT_EQ(first.filterIndex, 0);
+  EXPECT_EQ(first.fileName, QString());
+  EXPECT_EQ(first.defaultSuffix, u"csv"_s);
+  EXPECT_EQ(services->saveOwners[0], Form6);
+  EXPECT_EQ(services->saveRequests[1].fileName, path);
+  EXPECT_EQ(services->saveRequests[1].filterIndex, 1);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"table.csv"_s});
+}
+
+TEST_F(SaveAgeTableTest, CancelWritesNothingAndAFailureKeepsTheOldFile) {
+  ShowTable(u"2012"_s);
+  const QString path = dir_.filePath(u"table.csv"_s);
+  WriteBytes(path, "old");
+  services->saveAnswers.push_back(std::nullopt);
+  Save();
+  EXPECT_EQ(ReadAll(path), QByteArray("old"));
+  EXPECT_TRUE(Boxes().empty());
+
+  // A folder in place of the file: the default error box, and nothing written.
+  const QString folder = dir_.filePath(u"folder"_s);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  Answer(folder);
+  Save();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Error);
+  EXPECT_TRUE(Boxes()[0].text.startsWith(
+      u"ファイル \"%1\" を作成できません。"_s.arg(QDir::toNativeSeparators(folder))))
+      << Boxes()[0].text.toStdString();
+  EXPECT_TRUE(QDir(folder).isEmpty());
+  EXPECT_EQ(ReadAll(path), QByteArray("old"));
+  EXPECT_TRUE(Form6->isVisible());
+}
+
+// Created with the others at start, but its controls only at its first showing.
+TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
+  ASSERT_NE(Form6, nullptr);
+  EXPECT_EQ(Form6->objectName(), u"Form6"_s);
+  EXPECT_FALSE(Form6->isVisible());
+  EXPECT_TRUE(Form6->findChildren<QWidget*>().isEmpty());
+  EXPECT_TRUE(Form6->Rows().empty());
+
+  ShowTable(u"2012"_s);
+  EXPECT_EQ(Form6->findChild<QTableView*>(u"StringGrid1"_s), Form6->StringGrid1.get());
+  for (const char* name : {"Label1", "Button1", "Button2", "Button3"})
+    EXPECT_NE(Form6->findChild<QWidget*>(QLatin1StringView(name)), nullptr) << name;
+  EXPECT_EQ(Form6->minimumSize(), Form6->maximumSize());
+  EXPECT_TRUE(Form6->windowFlags().testFlag(Qt::Tool));
+  const std::pair<QAbstractButton*, QString> buttons[] = {{Form6->Button1, u"閉じる"_s},
+                                                          {Form6->Button2, u"コピー(&C)"_s},
+                                                          {Form6->Button3, u"保存(&S)"_s}};
+  for (const auto& [button, caption] : buttons) {
+    EXPECT_EQ(button->text(), caption);
+    EXPECT_TRUE(Form6->rect().contains(button->geometry())) << caption.toStdString();
+    EXPECT_FALSE(button->geometry().intersects(Form6->StringGrid1->geometry()));
+  }
+  // Every column fits beside the others without a horizontal scroll bar.
+  EXPECT_LE(Form6->StringGrid1->horizontalHeader()->length(),
+            Form6->StringGrid1->viewport()->width());
+}
+
+TEST_F(AgeTableTest, KeepsTheTableAndItsPlaceWhileHidden) {
+  ShowTable(u"2012"_s);
+  const QPoint moved = Form6->pos() + QPoint(40, 30);
+  Form6->move(moved);
+  Form6->HideForm();
+  EXPECT_FALSE(Form6->isVisible());
+  EXPECT_EQ(Model()->rowCount(), 145);
+  ShowTable(u"2000"_s);
+  EXPECT_EQ(Form6->pos(), moved);
+  EXPECT_EQ(Model()->rowCount(), 133);
+}
+
+TEST_F(AgeTableTest, CloseButtonEndsTheProgramOnlyWithTheQuitOption) {
+  struct Case {
+    const char* name;
+    bool quitOption;
+    std::function<void()> close;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"close button", false, [] { Click(Form6->Button1); }, false},
+      {"close button with the quit option", true, [] { Click(Form6->Button1); }, true},
+      {"close box with the quit option", true, [] { Form6->close(); }, false},
+      {"Esc with the quit option", true,
+       [] { QTest::keyClick(Form6->StringGrid1, Qt::Key_Escape); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ResetTerminateRequest();
+    Form1->CheckBox1->setChecked(c.quitOption);
+    ShowTable(u"2012"_s);
+    ASSERT_TRUE(Form6->isVisible());
+    c.close();
+    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_EQ(platform::TerminateRequested(), c.ends);
+  }
+}
+
+TEST_F(AgeTableTest, TabOrderAndSpokenNames) {
+  ShowTable(u"2012"_s, u"1980/5/3"_s);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form6));
+  EXPECT_EQ(QApplication::focusWidget(), Form6->StringGrid1);
+  const QWidget* order[] = {Form6->StringGrid1, Form6->Button2, Form6->Button3, Form6->Button1,
+                            Form6->StringGrid1};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+  }
+
+  for (QWidget* w : Form6->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s)) continue;
+    const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    EXPECT_FALSE(name.trimmed().isEmpty()) << w->objectName().toStdString();
+    EXPECT_FALSE(name.contains(u'&')) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form6->StringGrid1)->text(QAccessible::Name),
+            u"年齢早見表"_s);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Edit5)->text(QAccessible::Name),
+            u"基準年"_s);
+}
+
+// A screen reader finds a table whose header row names the columns and whose
+// cells speak their texts.
+TEST_F(AgeTableTest, ScreenReaderReadsHeadersAndCells) {
+  ShowTable(u"2012"_s, u"1980/5/3"_s);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form6->StringGrid1);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = grid->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 145);
+  EXPECT_EQ(table->columnCount(), 10);
+
+  QAccessibleInterface* firstCell = table->cellAt(0, 0);
+  ASSERT_NE(firstCell, nullptr);
+  const QList<QAccessibleInterface*> headers = firstCell->tableCellInterface()->columnHeaderCells();
+  ASSERT_EQ(headers.size(), 1);
+  EXPECT_EQ(headers[0]->text(QAccessible::Name), u"西暦"_s);
+
+  const QStringList row1980 = RowTexts(1980);
+  for (int column = 0; column < 10; ++column) {
+    QAccessibleInterface* cell = table->cellAt(2012 - 1980, column);
+    ASSERT_NE(cell, nullptr) << column;
+    EXPECT_EQ(cell->text(QAccessible::Name), row1980[column]) << column;
+    const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1) << column;
+    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name),
+              Model()->headerData(column, Qt::Horizontal).toString());
+  }
+  EXPECT_TRUE(table->cellAt(2012 - 1980, 0)->tableCellInterface()->isSelected());
+  EXPECT_EQ(table->selectedRows(), QList<int>{2012 - 1980});
+}
+
+}  // namespace
+}  // namespace nenrix::testing

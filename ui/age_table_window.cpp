@@ -1,0 +1,236 @@
+#include "ui/age_table_window.h"
+
+#include <QAbstractTableModel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "platform/application.h"
+#include "platform/strings.h"
+#include "platform/text_file.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::ui {
+
+// The rows as a read-only table of texts whose header row names the columns.
+// A cell becomes a QString only when the view or a screen reader asks for
+// it, so that thousands of rows cost no more than the rows themselves.
+class AgeTableModel final : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  const std::vector<AgeTableRow>& Rows() const { return rows_; }
+  void SetRows(std::vector<AgeTableRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(kAgeTableHeaders.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
+    const auto cells = AgeTableCells(rows_[static_cast<std::size_t>(index.row())]);
+    return platform::ToQ(cells[static_cast<std::size_t>(index.column())]);
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+      return {};
+    }
+    return platform::ToQ(kAgeTableHeaders[static_cast<std::size_t>(section)]);
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+ private:
+  std::vector<AgeTableRow> rows_;
+};
+
+namespace {
+
+constexpr QSize kClientSize(896, 474);
+constexpr int kMargin = 8;
+constexpr int kGridTop = 32;
+constexpr int kRowHeight = 18;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 8;
+// Room beside a cell's text, both sides together.
+constexpr int kCellPadding = 14;
+
+QString Caption(int referenceYear) {
+  return u"%1年の年齢早見表です。学年は%1年4月に始まる年度のものです。"_s.arg(referenceYear);
+}
+
+}  // namespace
+
+AgeTableWindow* Form6 = nullptr;
+
+AgeTableWindow::AgeTableWindow()
+    : TForm(u"Form6"_s, u"年齢早見表"_s, kClientSize, platform::FormBorder::ToolWindow) {
+  SaveDialog1.filter = u"CSVファイル（*.csv）|*.csv|すべてのファイル（*.*）|*.*"_s;
+  SaveDialog1.filterIndex = 0;
+  SaveDialog1.defaultSuffix = u"csv"_s;
+}
+
+const std::vector<AgeTableRow>& AgeTableWindow::Rows() const {
+  static const std::vector<AgeTableRow> kNone;
+  return model_ ? model_->Rows() : kNone;
+}
+
+void AgeTableWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
+  quitAfterResult_ = std::move(quitAfterResult);
+}
+
+void AgeTableWindow::Build() {
+  const int width = kClientSize.width();
+  const int height = kClientSize.height();
+
+  auto* label = new platform::TLabel(u"Label1"_s, QString(), this);
+  label->move(kMargin, 12);
+  Label1 = label;
+
+  model_ = new AgeTableModel(this);
+  auto* grid = new QTableView(this);
+  grid->setObjectName(u"StringGrid1"_s);
+  grid->setModel(model_);
+  grid->setAccessibleName(u"年齢早見表"_s);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Arrow keys move between cells; Tab leaves the grid like any other control.
+  grid->setTabKeyNavigation(false);
+  grid->setWordWrap(false);
+  grid->setCornerButtonEnabled(false);
+  // Rows of one fixed height: the view places thousands without measuring them.
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->horizontalHeader()->setSectionsClickable(false);
+  grid->horizontalHeader()->setHighlightSections(false);
+  grid->horizontalHeader()->setStretchLastSection(true);
+  const int buttonTop = height - kMargin - kButtonHeight;
+  grid->setGeometry(kMargin, kGridTop, width - 2 * kMargin, buttonTop - kMargin - kGridTop);
+  StringGrid1 = grid;
+
+  auto* copy = new platform::TButton(u"Button2"_s, u"コピー(&C)"_s, this);
+  auto* save = new platform::TButton(u"Button3"_s, u"保存(&S)"_s, this);
+  auto* close = new platform::TButton(u"Button1"_s, u"閉じる"_s, this);
+  // From the right edge: 閉じる, then, set apart from it, 保存 and コピー.
+  int right = width - kMargin;
+  for (const auto& [button, buttonWidth, gap] :
+       {std::tuple{close, 75, 3 * kButtonGap}, std::tuple{save, 97, kButtonGap},
+        std::tuple{copy, 97, kButtonGap}}) {
+    button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
+    right -= buttonWidth + gap;
+  }
+  Button1 = close;
+  Button2 = copy;
+  Button3 = save;
+
+  setTabOrder(grid, copy);
+  setTabOrder(copy, save);
+  setTabOrder(save, close);
+
+  platform::Connect(close, &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(copy, &QPushButton::clicked, this, [this] { Button2Click(); });
+  platform::Connect(save, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void AgeTableWindow::ShowTable(int referenceYear, std::optional<int> birthYear) {
+  std::vector<AgeTableRow> rows = AgeTable(referenceYear);
+  EnsureBuilt();
+  model_->SetRows(std::move(rows));
+  Label1->SetCaption(Caption(referenceYear));
+  Label1->setAccessibleName(Label1->text());
+  FitColumns();
+  ShowForm();
+
+  // Rows run from the reference year down to 1868.
+  StringGrid1->clearSelection();
+  if (birthYear && *birthYear <= referenceYear && *birthYear >= kAgeTableFirstYear) {
+    const QModelIndex cell = model_->index(referenceYear - *birthYear, 0);
+    StringGrid1->setCurrentIndex(cell);
+    StringGrid1->selectRow(cell.row());
+    StringGrid1->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+  } else {
+    StringGrid1->selectionModel()->setCurrentIndex(model_->index(0, 0),
+                                                   QItemSelectionModel::NoUpdate);
+    StringGrid1->scrollToTop();
+  }
+  StringGrid1->setFocus();
+}
+
+// Each column as wide as its header or its widest cell, the last one filling
+// what is left. A cell's width is reckoned from the advances of a full-width
+// character and of the widest digit, which no text of the table exceeds;
+// measuring thousands of texts one by one would cost more than building them.
+void AgeTableWindow::FitColumns() {
+  const QFontMetrics metrics = StringGrid1->fontMetrics();
+  const int wide = metrics.horizontalAdvance(QChar(u'年'));
+  int narrow = metrics.horizontalAdvance(QChar(u' '));
+  for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+    narrow = std::max(narrow, metrics.horizontalAdvance(QChar(digit)));
+
+  std::array<int, kAgeTableHeaders.size()> widest{};
+  for (const AgeTableRow& row : Rows()) {
+    const auto cells = AgeTableCells(row);
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      int textWidth = 0;
+      for (const char16_t c : cells[column]) textWidth += c < 0x80 ? narrow : wide;
+      widest[column] = std::max(widest[column], textWidth);
+    }
+  }
+  QHeaderView* header = StringGrid1->horizontalHeader();
+  for (std::size_t column = 0; column < widest.size(); ++column) {
+    const int section = static_cast<int>(column);
+    header->resizeSection(
+        section, std::max(header->sectionSizeHint(section), widest[column] + kCellPadding));
+  }
+}
+
+// Only this button carries out the main window's quit option; the close box
+// and Esc just hide the window.
+void AgeTableWindow::Button1Click() {
+  HideForm();
+  if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
+}
+
+// The whole table with its header line, tab-separated, as a spreadsheet takes it.
+void AgeTableWindow::Button2Click() {
+  QGuiApplication::clipboard()->setText(platform::ToQ(AgeTableTsv(Rows())));
+}
+
+void AgeTableWindow::Button3Click() {
+  const std::u16string text = AgeTableCsv(Rows());
+  const auto choice = platform::TheServices().SaveFileName(this, SaveDialog1);
+  if (!choice) return;
+  SaveDialog1.fileName = choice->fileName;
+  SaveDialog1.filterIndex = choice->filterIndex;
+  platform::WriteSystemTextFile(choice->fileName, text);
+}
+
+void AgeTableWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    HideForm();
+    event->accept();
+    return;
+  }
+  TForm::keyPressEvent(event);
+}
+
+}  // namespace nenrix::ui
