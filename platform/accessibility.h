@@ -1,5 +1,4 @@
-// What a screen reader is told of the controls: their spoken names, and an
-// accessible interface for the drop-down lists.
+// What a screen reader is told of the controls: their spoken names.
 #pragma once
 
 #include <QString>
@@ -10,8 +9,5 @@ namespace nenrix::platform {
 QString WithoutAccelerator(QString caption);
 // The caption without the ideographic spaces (U+3000) that pad it on screen.
 QString WithoutTrailingPadding(QString caption);
-// Gives every TComboBox the accessible interface below; installed once, at
-// the first call.
-void InstallComboBoxAccessibility();
 
 }  // namespace nenrix::platform

@@ -1,8 +1,11 @@
 #include "platform/controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTextLayout>
+#include <cmath>
 
 #include "platform/accessibility.h"
 
@@ -30,6 +33,50 @@ void TLabel::SetWrapping(bool on) {
   setWordWrap(on);
   // A wrapping label keeps its width; its lines grow downwards.
   if (on) autoSize_ = false;
+}
+
+void TLabel::SetBreakingLongWords(bool on) {
+  breakLongWords_ = on;
+  updateGeometry();
+  update();
+}
+
+int TLabel::LayOutLines(QTextLayout& layout, int width) const {
+  QTextOption option(alignment());
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.setFont(font());
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += fontMetrics().lineSpacing();
+  }
+  layout.endLayout();
+  return static_cast<int>(std::ceil(y));
+}
+
+int TLabel::heightForWidth(int width) const {
+  if (!breakLongWords_ || !wordWrap()) return QLabel::heightForWidth(width);
+  QTextLayout layout(text());
+  const QMargins margins = contentsMargins();
+  return LayOutLines(layout, width - margins.left() - margins.right()) + margins.top() +
+         margins.bottom();
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+  if (!breakLongWords_ || !wordWrap()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QTextLayout layout(text());
+  const QRect inside = contentsRect();
+  LayOutLines(layout, inside.width());
+  QPainter painter(this);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  layout.draw(&painter, inside.topLeft());
 }
 
 void TLabel::enterEvent(QEnterEvent* event) {
@@ -76,7 +123,6 @@ TRadioButton::TRadioButton(const QString& objectName, const QString& caption, QW
 }
 
 TComboBox::TComboBox(const QString& objectName, QWidget* parent) : QComboBox(parent) {
-  InstallComboBoxAccessibility();
   setObjectName(objectName);
   setEditable(false);
 }

@@ -15,6 +15,8 @@
 #include "platform/page_control.h"
 #include "platform/string_grid.h"
 
+class QTextLayout;
+
 namespace nenrix::platform {
 
 // A caption of its own; sizes itself to its text when told to (SetAutoSize,
@@ -32,6 +34,11 @@ class TLabel : public QLabel {
   // Breaks lines at the label's width; on, it also turns auto-size off, so
   // that the label keeps its width and its lines grow downwards.
   void SetWrapping(bool on);
+  // A wrapping label also breaks a word wider than itself (a long run of
+  // digits) where it meets the edge, instead of letting it run past.
+  void SetBreakingLongWords(bool on);
+  bool BreaksLongWords() const { return breakLongWords_; }
+  int heightForWidth(int width) const override;
  signals:
   void MouseEnter();
   void MouseLeave();
@@ -41,9 +48,14 @@ class TLabel : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Lays the text out in lines of `width`, breaking long words; returns its height.
+  int LayOutLines(QTextLayout& layout, int width) const;
+
   bool autoSize_ = true;
+  bool breakLongWords_ = false;
 };
 
 class TButton : public QPushButton {
@@ -71,7 +83,9 @@ class TRadioButton : public QRadioButton {
   TRadioButton(const QString& objectName, const QString& caption, QWidget* parent);
 };
 
-// A drop-down list without typing.
+// A drop-down list without typing. A screen reader hears Qt's own account of
+// it: the chosen item, the list of items, each change; its purpose comes from
+// the label whose buddy it is.
 class TComboBox : public QComboBox {
   Q_OBJECT
  public:

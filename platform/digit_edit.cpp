@@ -1,8 +1,6 @@
 #include "platform/digit_edit.h"
 
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <algorithm>
+#include <QValidator>
 
 namespace nenrix::platform {
 namespace {
@@ -24,11 +22,22 @@ QString DigitsOf(const QString& text) {
   return digits;
 }
 
-bool IsPrintable(const QString& text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse;
-  });
-}
+// Whatever comes in (typed, committed by an input method, pasted, dropped or
+// set), only its digits stay, full-width ones as ASCII: "-1" keeps "1", "a"
+// nothing. The cursor stays behind the same digits.
+class DigitsValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& position) const override {
+    const QString digits = DigitsOf(input);
+    if (digits != input) {
+      position = static_cast<int>(DigitsOf(input.left(position)).size());
+      input = digits;
+    }
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
@@ -37,9 +46,9 @@ TEdit::TEdit(const QString& objectName, QWidget* parent) : QLineEdit(parent) {
 }
 
 void TEdit::SetDigitsOnly(bool on) {
-  digitsOnly_ = on;
-  // Input methods stay usable: what they commit is filtered below.
+  // Input methods stay usable: what they commit is filtered like the rest.
   setInputMethodHints(on ? Qt::ImhDigitsOnly : Qt::ImhNone);
+  setValidator(on ? new DigitsValidator(this) : nullptr);
 }
 
 void TEdit::SetTextColor(const QColor& color) {
@@ -53,37 +62,6 @@ QColor TEdit::TextColor() const { return palette().color(QPalette::Text); }
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   emit Enter();
-}
-
-void TEdit::keyPressEvent(QKeyEvent* event) {
-  if (digitsOnly_ && IsPrintable(event->text()) &&
-      (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
-    // A typed character that is no digit is swallowed; a full-width digit
-    // typed without an input method goes in as its ASCII digit.
-    const QString digits = DigitsOf(event->text());
-    if (digits.size() != event->text().size()) {
-      event->accept();
-      return;
-    }
-    if (digits != event->text()) {
-      insert(digits);
-      event->accept();
-      return;
-    }
-  }
-  QLineEdit::keyPressEvent(event);
-}
-
-void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (!digitsOnly_ || event->commitString().isEmpty()) {
-    QLineEdit::inputMethodEvent(event);
-    return;
-  }
-  QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(DigitsOf(event->commitString()), event->replacementStart(),
-                           event->replacementLength());
-  QLineEdit::inputMethodEvent(&filtered);
-  event->setAccepted(filtered.isAccepted());
 }
 
 }  // namespace nenrix::platform

@@ -5,8 +5,9 @@
 
 namespace nenrix::platform {
 
-// A one-line edit box. With DigitsOnly, only digit keys are taken; digits
-// that an input method commits in full width are taken as ASCII digits.
+// A one-line edit box. With DigitsOnly, only digits go in, whether typed,
+// committed by an input method, pasted or dropped: full-width digits as
+// ASCII ones, every other character left out.
 class TEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -20,11 +21,6 @@ class TEdit : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-
- private:
-  bool digitsOnly_ = false;
 };
 
 }  // namespace nenrix::platform

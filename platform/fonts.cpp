@@ -82,6 +82,19 @@ QFont ProgramFont(int pixelSize, bool bold) {
   QFont font(ProgramFace());
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  // Every attribute set, so that none comes from a desktop's font.
+  font.setStyle(QFont::StyleNormal);
+  font.setUnderline(false);
+  font.setOverline(false);
+  font.setStrikeOut(false);
+  font.setStretch(QFont::Unstretched);
+  font.setCapitalization(QFont::MixedCase);
+  font.setLetterSpacing(QFont::PercentageSpacing, 100);
+  font.setWordSpacing(0);
+  font.setFixedPitch(false);
+  font.setKerning(true);
+  font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
+  font.setHintingPreference(QFont::PreferDefaultHinting);
   return font;
 }
 

@@ -14,7 +14,10 @@ QString ProgramFontFamily();
 // for it, found once from the font list (no fallback search).
 void SetUpFonts();
 
-// The program font at another pixel height (16 px boxes, 13 px picker).
+// The program font at a pixel height (12 px windows, 16 px boxes, 13 px
+// picker), with every attribute set: given to a window, it leaves nothing for
+// a desktop's font (set by a platform theme, before or after the windows are
+// built) to change in its controls.
 QFont ProgramFont(int pixelSize, bool bold = false);
 
 // A font asking for `family` by name (such as Arial), which Qt substitutes

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/fonts.h"
+
 namespace nenrix::platform {
 namespace {
 
@@ -30,6 +32,8 @@ Qt::WindowFlags FlagsOf(FormBorder border) {
 // the map at once unless the window manager keeps the focus elsewhere.
 constexpr int kActivationWaitMs = 100;
 
+constexpr int kWindowPixelSize = 12;
+
 bool IsEnterKey(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -41,6 +45,10 @@ TForm::TForm(const QString& objectName, const QString& caption, QSize clientSize
   setObjectName(objectName);
   setWindowTitle(caption);
   setFixedSize(clientSize);
+  // The window's own font, which its controls inherit: a desktop's font
+  // (qt6ct, KDE, GNOME set the application's, also for kinds of controls)
+  // would outgrow the fixed layout.
+  setFont(ProgramFont(kWindowPixelSize));
 }
 
 void TForm::ShowForm() {

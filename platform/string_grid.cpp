@@ -1,5 +1,6 @@
 #include "platform/string_grid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace nenrix::platform {
@@ -22,6 +23,25 @@ TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int f
   }
 }
 
+// The heading's face is the button face, and its text the button text that
+// reads on it, both from the current palette.
+void TStringGrid::PaintHeading(QTableWidgetItem* cell) const {
+  cell->setBackground(palette().brush(QPalette::Button));
+  cell->setForeground(palette().brush(QPalette::ButtonText));
+}
+
+void TStringGrid::changeEvent(QEvent* event) {
+  // A new palette (the desktop's theme changed) repaints the headings in its colours.
+  if (event->type() == QEvent::PaletteChange) {
+    for (int row = 0; row < fixedRows_ && row < rowCount(); ++row) {
+      for (int column = 0; column < columnCount(); ++column) {
+        if (QTableWidgetItem* cell = item(row, column)) PaintHeading(cell);
+      }
+    }
+  }
+  QTableWidget::changeEvent(event);
+}
+
 QString TStringGrid::Cell(int column, int row) const {
   const QTableWidgetItem* cell = item(row, column);
   return cell ? cell->text() : QString();
@@ -34,7 +54,7 @@ void TStringGrid::SetCell(int column, int row, const QString& text) {
     if (row < fixedRows_) {
       // A fixed row is a heading: button-face background, never selected.
       cell->setFlags(Qt::ItemIsEnabled);
-      cell->setBackground(palette().brush(QPalette::Button));
+      PaintHeading(cell);
     } else {
       cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }

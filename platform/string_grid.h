@@ -13,7 +13,12 @@ class TStringGrid : public QTableWidget {
   QString Cell(int column, int row) const;
   void SetCell(int column, int row, const QString& text);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void PaintHeading(QTableWidgetItem* cell) const;
+
   int fixedRows_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "ui/about_box.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "calc/nenrix_calc.h"
 #include "platform/application.h"
@@ -28,12 +31,47 @@ constexpr int kNoticeRight = 342;
 
 const QSize kTitlePictureSize(211, 49);
 
+// Relative luminance and contrast ratio of two colours, as WCAG 2 defines them.
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The link's colour where it reads on `background` (contrast at least 4.5:1);
+// otherwise the same hue mixed with white (on a dark window) or black (on a
+// light one), just as far as it takes.
+QColor ReadableOn(const QColor& color, const QColor& background) {
+  constexpr double kMinimumContrast = 4.5;
+  if (Contrast(color, background) >= kMinimumContrast) return color;
+  const QColor towards = Contrast(Qt::white, background) >= Contrast(Qt::black, background)
+                             ? QColor(Qt::white)
+                             : QColor(Qt::black);
+  QColor mixed = towards;
+  for (int step = 1; step <= 20; ++step) {
+    const double t = step / 20.0;
+    mixed = QColor::fromRgbF(float(color.redF() + (towards.redF() - color.redF()) * t),
+                             float(color.greenF() + (towards.greenF() - color.greenF()) * t),
+                             float(color.blueF() + (towards.blueF() - color.blueF()) * t));
+    if (Contrast(mixed, background) >= kMinimumContrast) break;
+  }
+  return mixed;
+}
+
 void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) {
   QFont font = label->font();
   font.setUnderline(underlined);
   label->setFont(font);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::WindowText,
+                   ReadableOn(color, label->parentWidget()->palette().color(QPalette::Window)));
   label->setPalette(palette);
 }
 
@@ -94,9 +132,23 @@ AboutBox::AboutBox()
 
 void AboutBox::FirstShow() { Label2->SetAutoSize(true); }
 
-void AboutBox::Label4MouseEnter() { SetLinkLook(Label4, kLinkHoverColor, true); }
+void AboutBox::Label4MouseEnter() {
+  linkHovered_ = true;
+  SetLinkLook(Label4, kLinkHoverColor, true);
+}
 
-void AboutBox::Label4MouseLeave() { SetLinkLook(Label4, kLinkColor, false); }
+void AboutBox::Label4MouseLeave() {
+  linkHovered_ = false;
+  SetLinkLook(Label4, kLinkColor, false);
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+  // A new window colour (a desktop theme changed) gets the link a colour that reads on it.
+  if (event->type() == QEvent::PaletteChange && Label4) {
+    SetLinkLook(Label4, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
+  }
+  TForm::changeEvent(event);
+}
 
 void AboutBox::Button1Click() { HideForm(); }
 

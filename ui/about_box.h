@@ -19,7 +19,7 @@ class AboutBox : public platform::TForm {
   platform::TImage* Image1;
   platform::TStaticText* StaticText1;
   platform::TLabel* Label3;
-  platform::TLabel* Label4;
+  platform::TLabel* Label4 = nullptr;  // read by changeEvent, which may come early
   platform::TButton* Button1;
   platform::TLabel* Label5;
   platform::TImage* Image2;
@@ -32,6 +32,10 @@ class AboutBox : public platform::TForm {
 
  protected:
   void FirstShow() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool linkHovered_ = false;
 };
 
 extern AboutBox* Form2;

@@ -5,7 +5,10 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -33,6 +36,10 @@ constexpr QSize kClientSize(611, 402);
 const QColor kExampleTextColor(128, 128, 128);
 const QColor kNavigationColor(166, 202, 240);
 const QColor kNavigationTextColor(0, 0, 128);
+// The face the navigation buttons draw when chosen or under the mouse: light,
+// like the column, whatever the desktop's palette, so that their navy
+// captions stay readable on a dark theme too.
+const QColor kNavigationButtonFace(240, 240, 240);
 const QColor kGradientTop(191, 219, 255);
 const QColor kGradientBottom(230, 241, 255);
 
@@ -171,6 +178,15 @@ void MainWindow::BuildNavigation() {
 
   auto* group = new QButtonGroup(Panel1);
   group->setExclusive(true);
+  // The column is one stop of the Tab key: the chosen button's. The mouse
+  // takes the focus from no control.
+  QObject::connect(group, &QButtonGroup::buttonToggled, this, [](QAbstractButton* button, bool on) {
+    button->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+  });
+  QPalette palette(kNavigationButtonFace);
+  for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+    palette.setColor(role, kNavigationTextColor);
+  }
   int top = kNavigationFirstTop;
   for (const MainWindowPage& page : MainWindowPages()) {
     const QString caption =
@@ -178,15 +194,64 @@ void MainWindow::BuildNavigation() {
     auto* button = new TSpeedButton(u"SpeedButton%1"_s.arg(page.index + 1), caption,
                                     NavigationPicture(page.picture), Panel1);
     SetPixelFont(button, 12, true);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, kNavigationTextColor);
     button->setPalette(palette);
     button->setGeometry(QRect(QPoint(kNavigationLeft, top), kNavigationButtonSize));
     top += kNavigationStep;
     group->addButton(button);
+    button->installEventFilter(this);
     this->*page.button = button;
   }
   NavigationButton(0)->setChecked(true);
+
+  // Ctrl+1, Ctrl+2, ... choose the pages in the column's order from anywhere
+  // in the window, as a click on their buttons does.
+  const auto pages = MainWindowPages();
+  for (std::size_t row = 0; row < pages.size() && row < 9; ++row) {
+    QAbstractButton* button = this->*pages[row].button;
+    auto* shortcut =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + static_cast<int>(row))), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+  }
+}
+
+bool MainWindow::NavigationKey(QAbstractButton* button, const QKeyEvent* event) {
+  const auto pages = MainWindowPages();
+  const auto at = std::find_if(pages.begin(), pages.end(), [this, button](const MainWindowPage& p) {
+    return this->*p.button == button;
+  });
+  if (at == pages.end()) return false;
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (event->key()) {
+    // Up and Down move along the column without choosing; at its ends they stay.
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      if (at != pages.begin()) (this->*std::prev(at)->button)->setFocus(Qt::BacktabFocusReason);
+      return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      if (std::next(at) != pages.end()) {
+        (this->*std::next(at)->button)->setFocus(Qt::TabFocusReason);
+      }
+      return true;
+    // Enter chooses the page, as Space does (and not the default button).
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      button->click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* button = qobject_cast<QAbstractButton*>(watched);
+        button && NavigationKey(button, static_cast<QKeyEvent*>(event))) {
+      return true;
+    }
+  }
+  return TForm::eventFilter(watched, event);
 }
 
 platform::TSpeedButton* MainWindow::NavigationButton(int index) const {
@@ -198,8 +263,14 @@ void MainWindow::BuildEraPanel() {
   ComboBox1 = new TComboBox(u"ComboBox1"_s, Panel2);
   for (const auto item : EraItems()) ComboBox1->addItem(ToQ(item));
   ComboBox1->setCurrentIndex(kDefaultEraIndex);
-  ComboBox1->setAccessibleName(u"元号"_s);
   ComboBox1->setGeometry(9, 15, 105, 20);
+  // A screen reader hears a drop-down list's chosen item and, from the label
+  // whose buddy it is, its purpose. The era list has no label on the panel:
+  // one that is never shown names it.
+  auto* eraListName = new QLabel(u"元号"_s, Panel2);
+  eraListName->setObjectName(u"ComboBox1Name"_s);
+  eraListName->hide();
+  eraListName->setBuddy(ComboBox1);
 
   Wareki = new TEdit(u"Wareki"_s, Panel2);
   Wareki->setAccessibleName(u"和暦の年"_s);
@@ -218,13 +289,24 @@ void MainWindow::BuildEraPanel() {
 
 void MainWindow::SetTabOrder(const std::vector<QWidget*>& pageControls) {
   // The page control and the panels pass the focus on to their children; the
-  // tab bar and the speed buttons take none.
+  // tab bar takes none.
   PageControl1->setFocusPolicy(Qt::NoFocus);
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
   std::vector<QWidget*> order = {DateTimePicker1, Edit3, Button1, CheckBox1, BitBtn2, BitBtn3};
   order.insert(order.end(), pageControls.begin(), pageControls.end());
+  // The navigation column after the page, as the panel comes after the page
+  // control. Qt orders only controls that take the focus: the column's
+  // buttons take it while they are put in order; then only the chosen one.
+  for (const MainWindowPage& page : MainWindowPages()) {
+    (this->*page.button)->setFocusPolicy(Qt::TabFocus);
+    order.push_back(this->*page.button);
+  }
   order.insert(order.end(), {Button3, BitBtn1, Wareki, ComboBox1});
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  for (const MainWindowPage& page : MainWindowPages()) {
+    QAbstractButton* button = this->*page.button;
+    button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
+  }
 }
 
 void MainWindow::ConnectHandlers() {
@@ -277,6 +359,10 @@ void MainWindow::Button1Click() {
   try {
     const MainWindowPage* page = FindMainWindowPage(PageControl1->currentIndex());
     if (page && page->ok) computed = (this->*page->ok)(FromQ(Edit3->text()));
+  } catch (const PageWarning& warning) {
+    // A warning of the page's own (a birth date after the reference date).
+    platform::TheServices().WarningBox(ToQ(warning.message()));
+    return;
   } catch (const std::exception&) {
     WarnCannotCompute();
     return;
@@ -315,6 +401,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) platform::RunHandler([] { ReloadFormatSettings(); });
+  // An entered birth date is written in the button-text colour: the new one
+  // when the desktop's palette changes (the grey example text keeps its grey).
+  if (event->type() == QEvent::PaletteChange && Edit3 && Edit3->TextColor() != kExampleTextColor) {
+    Edit3->SetTextColor(palette().color(QPalette::ButtonText));
+  }
   TForm::changeEvent(event);
 }
 

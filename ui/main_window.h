@@ -6,6 +6,8 @@
 #include "platform/form.h"
 #include "ui/main_window_pages.h"
 
+class QKeyEvent;
+
 namespace nenrix::ui {
 
 // The grey example text of the birth-date box.
@@ -48,7 +50,7 @@ class MainWindow : public platform::TForm {
   platform::TLabel* Label16;
   platform::TDateTimePicker* DateTimePicker1;
   platform::TLabel* Label17;
-  platform::TEdit* Edit3;
+  platform::TEdit* Edit3 = nullptr;  // read by changeEvent, which may come early
   platform::TLabel* Label3;
   platform::TDateTimePicker* DateTimePicker2;
   platform::TLabel* Label8;
@@ -114,6 +116,8 @@ class MainWindow : public platform::TForm {
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
   void changeEvent(QEvent* event) override;      // changed regional settings re-read the locale
+  // Up, Down and Enter on the navigation buttons.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend std::span<const MainWindowPage> MainWindowPages();
@@ -130,6 +134,8 @@ class MainWindow : public platform::TForm {
   // all pages that take the focus, in tab order.
   std::vector<QWidget*> BuildPages();
   void BuildNavigation();
+  // Handles a key on a navigation button; false when the key is not the column's.
+  bool NavigationKey(QAbstractButton* button, const QKeyEvent* event);
   void BuildEraPanel();
   void SetTabOrder(const std::vector<QWidget*>& pageControls);
   void ConnectHandlers();

@@ -1,5 +1,7 @@
 #include "ui/result_dialog.h"
 
+#include <algorithm>
+
 #include "platform/application.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
@@ -11,8 +13,34 @@ namespace nenrix::ui {
 ResultDialog* Form4 = nullptr;
 
 namespace {
+
 constexpr QSize kClientSize(607, 95);
 constexpr int kIconSize = 32;
+
+// Heading and answer start at kTextLeft and keep a margin as wide as the
+// icon's on the right. A text wider than that wraps onto further lines, and
+// what lies below moves down by the height they add; one-line texts keep the
+// dialog at its stored size and places.
+constexpr int kTextLeft = 72;
+constexpr int kTextWidth = kClientSize.width() - kTextLeft - 16;
+constexpr int kHeadingTop = 8;
+constexpr int kAnswerTop = 32;
+constexpr QRect kButton(243, 60, 121, 23);
+
+// One line as wide as its text when it fits, else wrapped at kTextWidth,
+// a run without a place to break (a long number) included. Returns the
+// height the wrapped lines add to one line.
+int FitText(platform::TLabel* label) {
+  label->SetWrapping(false);
+  label->SetAutoSize(false);
+  label->resize(label->sizeHint());
+  if (label->width() <= kTextWidth) return 0;
+  const int oneLine = label->height();
+  label->SetWrapping(true);
+  label->resize(kTextWidth, label->heightForWidth(kTextWidth));
+  return std::max(label->height() - oneLine, 0);
+}
+
 }  // namespace
 
 ResultDialog::ResultDialog()
@@ -25,15 +53,17 @@ ResultDialog::ResultDialog()
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
-  Label1->move(72, 8);
+  Label1->move(kTextLeft, kHeadingTop);
   Label1->SetAutoSize(true);
+  Label1->SetBreakingLongWords(true);
 
   Label2 = new platform::TLabel(u"Label2"_s, u"Label2"_s, this);
-  Label2->move(72, 32);
+  Label2->move(kTextLeft, kAnswerTop);
   Label2->SetAutoSize(true);
+  Label2->SetBreakingLongWords(true);
 
   Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
-  Button1->setGeometry(243, 60, 121, 23);
+  Button1->setGeometry(kButton);
   SetDefaultButton(Button1);
   Button1->setFocus();
 
@@ -44,7 +74,16 @@ void ResultDialog::ShowResult(const ResultTexts& texts) {
   setWindowTitle(platform::ToQ(texts.caption));
   Label1->SetCaption(platform::ToQ(texts.heading));
   if (texts.answer) Label2->SetCaption(platform::ToQ(*texts.answer));
+  ArrangeTexts();
   ShowForm();
+}
+
+void ResultDialog::ArrangeTexts() {
+  const int headingExtra = FitText(Label1);
+  const int answerExtra = FitText(Label2);
+  Label2->move(kTextLeft, kAnswerTop + headingExtra);
+  Button1->setGeometry(kButton.translated(0, headingExtra + answerExtra));
+  setFixedSize(kClientSize + QSize(0, headingExtra + answerExtra));
 }
 
 void ResultDialog::SetQuitOption(std::function<bool()> quitAfterResult) {

@@ -15,7 +15,8 @@ class ResultDialog : public platform::TForm {
   ResultDialog();
 
   // Caption, heading and answer in this order, then shows the dialog modeless
-  // and in front. An absent answer leaves Label2 as it was.
+  // and in front. An absent answer leaves Label2 as it was. No text is cut:
+  // one too long for a line wraps and the dialog grows downwards.
   void ShowResult(const ResultTexts& texts);
   // Asked when the dialog is acknowledged with its "OK": true ends the
   // program. Without it the program goes on.
@@ -29,6 +30,10 @@ class ResultDialog : public platform::TForm {
   void Button1Click();
 
  private:
+  // Sizes heading and answer to their texts, wrapping those too wide for one
+  // line, and moves what lies below them down as far as they need.
+  void ArrangeTexts();
+
   std::function<bool()> quitAfterResult_;
 };
 

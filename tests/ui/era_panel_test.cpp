@@ -78,11 +78,9 @@ TEST_F(EraPanelTest, ConvertsTheEraYearKeepingThePickersMonthAndDay) {
     int year;
   };
   const Case cases[] = {
-      {"明治45", kMeiji, u"45"_s, 1912},   {"大正15", kTaisho, u"15"_s, 1926},
-      {"昭和64", kShowa, u"64"_s, 1989},   {"平成24", kHeisei, u"24"_s, 2012},
-      {"昭和0", kShowa, u"0"_s, 1925},     {"昭和-5", kShowa, u"-5"_s, 1920},
-      {"明治1", kMeiji, u"1"_s, 1868},     {"平成-100", kHeisei, u"-100"_s, 1888},
-      {"令和-10", kReiwa, u"-10"_s, 2008},
+      {"明治45", kMeiji, u"45"_s, 1912}, {"大正15", kTaisho, u"15"_s, 1926},
+      {"昭和64", kShowa, u"64"_s, 1989}, {"平成24", kHeisei, u"24"_s, 2012},
+      {"明治1", kMeiji, u"1"_s, 1868},   {"大正1", kTaisho, u"1"_s, 1912},
   };
   for (const auto& c : cases) {
     Convert(c.era, c.eraYear);
@@ -102,7 +100,10 @@ TEST_F(EraPanelTest, TypedBirthDateGivesWayToThePickersMonthAndDay) {
   EXPECT_EQ(Form1->Edit3->text(), u"1955年05月03日"_s);
 }
 
-TEST_F(EraPanelTest, YearBeyondItsEraBringsTheErasWarning) {
+const QString kBelowOneCaption = u"年が正しくありません"_s;
+const QString kBelowOneText = u"1以上の年を入力してください。"_s;
+
+TEST_F(EraPanelTest, YearBeyondItsEraOrBelowOneBringsAWarningAndChangesNothing) {
   struct Case {
     const char* name;
     Era era;
@@ -117,6 +118,14 @@ TEST_F(EraPanelTest, YearBeyondItsEraBringsTheErasWarning) {
       {"昭和65", kShowa, u"65"_s, u"その年は平成です"_s, u"「平成」でお調べください。"_s},
       {"明治1000", kMeiji, u"1000"_s, u"その年は明治ではありません。"_s,
        u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"_s},
+      // No era has a year below 1: 明治0 would be 1867, before the era began.
+      {"明治0", kMeiji, u"0"_s, kBelowOneCaption, kBelowOneText},
+      {"昭和0", kShowa, u"0"_s, kBelowOneCaption, kBelowOneText},
+      {"昭和-5", kShowa, u"-5"_s, kBelowOneCaption, kBelowOneText},
+      {"平成-100", kHeisei, u"-100"_s, kBelowOneCaption, kBelowOneText},
+      {"令和-10", kReiwa, u"-10"_s, kBelowOneCaption, kBelowOneText},
+      {"大正 with a year below 32 bits' least", kTaisho, u"-2147483648"_s, kBelowOneCaption,
+       kBelowOneText},
   };
   for (const auto& c : cases) {
     Boxes().clear();

@@ -200,14 +200,14 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
     }
     w = w->nextInFocusChain();
   } while (w != ui::Form1->DateTimePicker1);
-  EXPECT_EQ(chain,
-            (QStringList{
-                u"DateTimePicker1"_s, u"Edit3"_s,        u"Button1"_s,         u"CheckBox1"_s,
-                u"BitBtn2"_s,         u"BitBtn3"_s,      u"DateTimePicker2"_s, u"Edit2"_s,
-                u"Edit1"_s,           u"Button4"_s,      u"ComboBox2"_s,       u"Button2"_s,
-                u"Edit4"_s,           u"RadioButton1"_s, u"RadioButton2"_s,    u"DateTimePicker3"_s,
-                u"Edit5"_s,           u"Button5"_s,      u"Button3"_s,         u"BitBtn1"_s,
-                u"Wareki"_s,          u"ComboBox1"_s}));
+  EXPECT_EQ(
+      chain,
+      (QStringList{u"DateTimePicker1"_s, u"Edit3"_s, u"Button1"_s, u"CheckBox1"_s, u"BitBtn2"_s,
+                   u"BitBtn3"_s, u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s,
+                   u"ComboBox2"_s, u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s, u"RadioButton2"_s,
+                   u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s,
+                   // The navigation column: one stop, its chosen button.
+                   u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s, u"ComboBox1"_s}));
 }
 
 TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {
@@ -215,13 +215,13 @@ TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {
   Click(ui::Form1->SpeedButton3);  // page ○歳: months box first, then years
   ui::Form1->DateTimePicker1->setFocus();
   QStringList visited;
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 10; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(visited,
-            (QStringList{u"Edit3"_s, u"Button1"_s, u"CheckBox1"_s, u"BitBtn2"_s, u"BitBtn3"_s,
-                         u"Edit2"_s, u"Edit1"_s, u"Button3"_s, u"DateTimePicker1"_s}));
+  EXPECT_EQ(visited, (QStringList{u"Edit3"_s, u"Button1"_s, u"CheckBox1"_s, u"BitBtn2"_s,
+                                  u"BitBtn3"_s, u"Edit2"_s, u"Edit1"_s, u"SpeedButton3"_s,
+                                  u"Button3"_s, u"DateTimePicker1"_s}));
 }
 
 }  // namespace

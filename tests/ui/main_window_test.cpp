@@ -3,10 +3,13 @@
 // 現在, あのとき, ○歳 and 誕生年, and the ways the program ends.
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPalette>
 #include <cmath>
 #include <functional>
 
+#include "text_fits.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +23,7 @@ using ui::Form4;
 const QString kCannotCompute =
     u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s;
 const QString kNoYears = u"年齡が入力されていません。"_s;
+const QString kBirthAfterReference = u"生年月日が基準日より後の日付です。"_s;
 
 // The stored time of day of DateTimePicker1 and DateTimePicker2.
 const double kPickerTimeOfDay = 41158.95499986111 - 41158;
@@ -266,6 +270,13 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
        u"2001年05月03日(木) 生まれの方の2002年05月03日時点の年齢"_s,
        u"2001年05月03日(木) 生まれの方の2002年05月03日時点での年齢です。"_s,
        u"2001年05月03日(木) 生まれの方は、2002年05月03日時点で1歳0ヶ月でした。"_s},
+      {"現在 with eight digits typed, as forms write a date", 0,
+       [this] {
+         Form1->Edit3->clear();
+         Type(Form1->Edit3, u"19800503"_s);
+       },
+       b + u" 生まれの方の現在の年齢"_s, b + u" 生まれの方の現在の年齢です。"_s,
+       b + u" 生まれの方は、現在32歳6ヶ月です。"_s},
       {"○歳 with the months box empty", 2,
        [this] {
          SetBirth(u"1980年05月03日"_s);
@@ -293,6 +304,13 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
        },
        u"010歳の方の誕生年"_s, u"010歳の方の誕生年です。"_s,
        u"2012年10月31日に 010歳だった方は2001年11月01日から2002年10月31日までの間に生まれました。"_s},
+      {"誕生年 at a chosen date and age 100: the longest answer, whole", 5,
+       [this] {
+         Form1->Edit4->setText(u"100"_s);
+         Click(Form1->RadioButton2);
+       },
+       u"100歳の方の誕生年"_s, u"100歳の方の誕生年です。"_s,
+       u"2012年10月31日に 100歳だった方は1911年11月01日から1912年10月31日までの間に生まれました。"_s},
   };
   ShowMainWindow();
   for (const auto& c : cases) {
@@ -308,6 +326,10 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
     EXPECT_EQ(ResultCaption(), c.caption);
     EXPECT_EQ(Form4->Label1->text(), c.heading);
     EXPECT_EQ(Form4->Label2->text(), c.answer);
+    // Shown whole: nothing cut at the dialog's edge, nothing under the OK button.
+    EXPECT_TRUE(LabelShowsWholeText(Form4->Label1));
+    EXPECT_TRUE(LabelShowsWholeText(Form4->Label2));
+    EXPECT_GE(Form4->Button1->y(), Form4->Label2->geometry().bottom());
   }
 }
 
@@ -345,6 +367,16 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
       {"現在 with no date in the box", 0, u"abc"_s, [] {}, ShownBox::Kind::Warning, kCannotCompute},
       {"あのとき with no date in the box", 1, u"abc"_s, [] {}, ShownBox::Kind::Warning,
        kCannotCompute},
+      // No mirrored age for a birth after the reference date.
+      {"現在 born after today", 0, u"2030/1/1"_s, [] {}, ShownBox::Kind::Warning,
+       kBirthAfterReference},
+      {"現在 born tomorrow", 0, u"2012年11月18日"_s, [] {}, ShownBox::Kind::Warning,
+       kBirthAfterReference},
+      {"あのとき born after the chosen date", 1, u"2012/11/17"_s, [] {}, ShownBox::Kind::Warning,
+       kBirthAfterReference},
+      {"あのとき born years after the chosen date", 1, u"20300101"_s,
+       [this] { Form1->DateTimePicker2->SetDateKeepingTime(Day(2000, 1, 1)); },
+       ShownBox::Kind::Warning, kBirthAfterReference},
       {"○歳 without years", 2, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning, kNoYears, u"0"_s},
       {"○歳 without years wins over an unreadable date", 2, u"abc"_s, [] {},
        ShownBox::Kind::Warning, kNoYears, u"0"_s},
@@ -550,6 +582,51 @@ TEST_F(MainWindowTest, DigitBoxesTakeOnlyDigits) {
   }
 }
 
+// Whatever way a text comes into a digit box (Ctrl+V, the context menu's
+// paste, a drop), only its digits go in, full-width ones as ASCII; a text
+// without digits changes nothing. No minus sign ever reaches an age.
+TEST_F(MainWindowTest, DigitBoxesTakeOnlyTheDigitsOfAPaste) {
+  ShowMainWindow();
+  ShowPage(2);
+  struct Case {
+    const char* name;
+    QString pasted;
+    QString kept;  // pasted into a box that holds "5", its cursor at the end
+  };
+  const Case cases[] = {
+      {"a minus sign", u"-1"_s, u"51"_s},
+      {"full-width digits", u"１２"_s, u"512"_s},
+      {"a letter", u"a"_s, u"5"_s},
+      {"digits among words", u"12歳3ヶ月"_s, u"5123"_s},
+      {"a number with a sign", u"+0.5"_s, u"505"_s},
+  };
+  const std::pair<const char*, std::function<void(platform::TEdit*)>> ways[] = {
+      {"Ctrl+V", [](platform::TEdit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
+      {"paste()", [](platform::TEdit* e) { e->paste(); }},
+      {"insert()", [](platform::TEdit* e) { e->insert(QGuiApplication::clipboard()->text()); }},
+  };
+  for (platform::TEdit* edit : {Form1->Edit1, Form1->Edit2, Form1->Edit4}) {
+    for (const auto& [way, paste] : ways) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << edit->objectName().toStdString() << ", " << way << ", " << c.name);
+        edit->clear();
+        edit->setFocus();
+        Type(edit, u"5"_s);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        paste(edit);
+        EXPECT_EQ(edit->text(), c.kept);
+      }
+    }
+  }
+  // The era year box takes what it is given: "元" and signs are its reading's business.
+  Click(Form1->Button3);
+  Form1->Wareki->clear();
+  QGuiApplication::clipboard()->setText(u"-1"_s);
+  Form1->Wareki->paste();
+  EXPECT_EQ(Form1->Wareki->text(), u"-1"_s);
+}
+
 TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
   const std::pair<const char*, QString> names[] = {
       {"DateTimePicker1", u"生年月日"_s},
@@ -559,8 +636,6 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
       {"Edit2", u"年齢（ヶ月）"_s},
       {"Edit4", u"年齢"_s},
       {"DateTimePicker3", u"指定年月日"_s},
-      {"ComboBox2", u"犬・猫の年齢"_s},
-      {"ComboBox1", u"元号"_s},
       {"Wareki", u"和暦の年"_s},
       {"SpeedButton1", u"現在の年齢"_s},
       {"SpeedButton5", u"犬・猫→ヒト　年齢変換"_s},
@@ -581,12 +656,18 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
     ASSERT_NE(accessible, nullptr) << name;
     EXPECT_EQ(accessible->text(QAccessible::Name), spoken) << name;
   }
-  // Every label beside a box names it.
+  // Every label beside a box names it. The drop-down lists speak their chosen
+  // item and take their purpose from their labels; the era list's is not shown.
   const std::pair<QLabel*, QWidget*> buddies[] = {
-      {Form1->Label16, Form1->DateTimePicker1}, {Form1->Label17, Form1->Edit3},
-      {Form1->Label8, Form1->DateTimePicker2},  {Form1->Label10, Form1->Edit1},
-      {Form1->Label11, Form1->Edit2},           {Form1->Label2, Form1->Edit4},
-      {Form1->Label13, Form1->DateTimePicker3}, {Form1->Label6, Form1->Wareki},
+      {Form1->findChild<QLabel*>(u"ComboBox1Name"_s), Form1->ComboBox1},
+      {Form1->Label16, Form1->DateTimePicker1},
+      {Form1->Label17, Form1->Edit3},
+      {Form1->Label8, Form1->DateTimePicker2},
+      {Form1->Label10, Form1->Edit1},
+      {Form1->Label11, Form1->Edit2},
+      {Form1->Label2, Form1->Edit4},
+      {Form1->Label13, Form1->DateTimePicker3},
+      {Form1->Label6, Form1->Wareki},
       {Form1->Label7, Form1->ComboBox2},
   };
   for (const auto& [label, box] : buddies) {

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "text_fits.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -69,13 +70,48 @@ TEST_F(ResultDialogTest, EnterAcknowledgesEscDoesNothing) {
   EXPECT_EQ(Form4->Label2->text(), u"c"_s);
 }
 
-TEST_F(ResultDialogTest, ALongAnswerIsCutOffAtTheRightEdge) {
-  const std::u16string longAnswer(80, u'長');
-  Form4->ShowResult({u"a", u"b", longAnswer});
-  EXPECT_EQ(Form4->size(), QSize(607, 95));
-  EXPECT_EQ(Form4->Label2->text(), Q(longAnswer));
-  EXPECT_GT(Form4->Label2->geometry().right(), Form4->width());
-  EXPECT_EQ(Form4->Label2->pos(), QPoint(72, 32));
+// No text is cut: one too long for its line wraps, and the answer, the OK
+// button and the dialog's bottom edge move down by the lines added; short
+// texts bring back the stored layout.
+TEST_F(ResultDialogTest, LongTextsWrapAndTheDialogGrowsDownwards) {
+  const std::u16string longHeading(60, u'見');
+  const std::u16string longAnswer = std::u16string(70, u'長') + u"。";
+  struct Case {
+    const char* name;
+    std::u16string heading, answer;
+    bool headingWraps, answerWraps;
+  };
+  const Case cases[] = {
+      {"short", u"見出し", u"答え。", false, false},
+      {"long answer", u"見出し", longAnswer, false, true},
+      {"long heading and answer", longHeading, longAnswer, true, true},
+      {"a run of digits with no place to break", u"見出し",
+       u"答えは" + std::u16string(120, u'0') + u"1歳です。", false, true},
+      {"short again", u"見出し", u"答え。", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form4->ShowResult({u"結果", c.heading, c.answer});
+    EXPECT_EQ(Form4->Label1->text(), Q(c.heading));
+    EXPECT_EQ(Form4->Label2->text(), Q(c.answer));
+    EXPECT_EQ(Form4->Label1->wordWrap(), c.headingWraps);
+    EXPECT_EQ(Form4->Label2->wordWrap(), c.answerWraps);
+    EXPECT_TRUE(LabelShowsWholeText(Form4->Label1));
+    EXPECT_TRUE(LabelShowsWholeText(Form4->Label2));
+    EXPECT_EQ(Form4->Label1->pos(), QPoint(72, 8));
+    EXPECT_LE(Form4->Label2->y(), 32 + Form4->Label1->height());
+    EXPECT_GE(Form4->Label2->y(), Form4->Label1->geometry().bottom());
+    EXPECT_GE(Form4->Button1->y(), Form4->Label2->geometry().bottom()) << "OK below the answer";
+    EXPECT_EQ(Form4->Button1->x(), 243);
+    EXPECT_EQ(Form4->width(), 607);
+    EXPECT_EQ(Form4->minimumSize(), Form4->maximumSize()) << "still of fixed size";
+    EXPECT_EQ(Form4->height() - (Form4->Button1->y() + Form4->Button1->height()), 95 - 83);
+    if (!c.headingWraps && !c.answerWraps) {
+      EXPECT_EQ(Form4->size(), QSize(607, 95));
+      EXPECT_EQ(Form4->Label2->pos(), QPoint(72, 32));
+      EXPECT_EQ(Form4->Button1->geometry(), QRect(243, 60, 121, 23));
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// What a screen reader is told while the program runs, with Qt's
+// accessibility on as on a desktop with a screen reader
+// (on_accessibility_bus.sh): a drop-down list announces each new item, and
+// choosing a page announces the buttons that change their pressed state.
+#include <QAccessible>
+
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+// The accessibility events sent while an instance lives, in place of the
+// platform's bridge that would pass them on to the screen reader.
+class AccessibleEvents {
+ public:
+  struct Event {
+    QObject* object;
+    QAccessible::Event type;
+    QString value;                 // a value change's new value
+    QString name;                  // the object's name as the event is sent
+    QAccessible::State changed{};  // a state change's changed states
+  };
+
+  AccessibleEvents() {
+    recorded_ = &events_;
+    previous_ = QAccessible::installUpdateHandler(&Record);
+  }
+  ~AccessibleEvents() {
+    QAccessible::installUpdateHandler(previous_);
+    recorded_ = nullptr;
+  }
+  AccessibleEvents(const AccessibleEvents&) = delete;
+  AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+
+  // The new values announced for `object`, in order.
+  QStringList ValueChanges(const QObject* object) const {
+    QStringList values;
+    for (const Event& e : events_) {
+      if (e.object == object && e.type == QAccessible::ValueChanged) values << e.value;
+    }
+    return values;
+  }
+  // The names of `object` as its value changes were sent: the AT-SPI bridge
+  // sends a drop-down list's name as its new text, which the screen reader speaks.
+  QStringList NamesAtValueChanges(const QObject* object) const {
+    QStringList names;
+    for (const Event& e : events_) {
+      if (e.object == object && e.type == QAccessible::ValueChanged) names << e.name;
+    }
+    return names;
+  }
+  // Whether a change of the checked state of `object` was announced.
+  bool CheckedChanged(const QObject* object) const {
+    return std::any_of(events_.begin(), events_.end(), [object](const Event& e) {
+      return e.object == object && e.type == QAccessible::StateChanged && e.changed.checked;
+    });
+  }
+
+ private:
+  static void Record(QAccessibleEvent* event) {
+    if (!recorded_) return;
+    Event e{event->object(), event->type(), {}, {}};
+    if (event->type() == QAccessible::ValueChanged) {
+      e.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+      e.name = event->accessibleInterface()->text(QAccessible::Name);
+    } else if (event->type() == QAccessible::StateChanged) {
+      e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
+    recorded_->push_back(e);
+  }
+
+  static inline std::vector<Event>* recorded_ = nullptr;
+  std::vector<Event> events_;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+class AccessibilityBusTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    // Qt turns its accessibility on once it has joined the accessibility bus.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        << "Qt's accessibility is off: run under on_accessibility_bus.sh";
+    ShowMainWindow();
+  }
+};
+
+TEST_F(AccessibilityBusTest, DropDownListsAnnounceEachNewItem) {
+  Click(ui::Form1->Button3);  // the era panel
+  struct Case {
+    QComboBox* box;
+    QWidget* page;          // the page to show first, if any
+    QStringList announced;  // by Down, Down, Up
+  };
+  const Case cases[] = {
+      {ui::Form1->ComboBox1, nullptr, {u"平成"_s, u"令和"_s, u"平成"_s}},
+      {ui::Form1->ComboBox2, ui::Form1->SpeedButton5, {u"1年半"_s, u"2年"_s, u"1年半"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    if (auto* button = qobject_cast<QAbstractButton*>(c.page)) Click(button);
+    const AccessibleEvents events;
+    c.box->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+      QTest::keyClick(c.box, key);
+    }
+    EXPECT_EQ(events.ValueChanges(c.box), c.announced);
+    EXPECT_EQ(events.NamesAtValueChanges(c.box), c.announced);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.box)->text(QAccessible::Value),
+              c.announced.last());
+  }
+}
+
+TEST_F(AccessibilityBusTest, ChoosingAPageAnnouncesWhichButtonIsPressed) {
+  const AccessibleEvents events;
+  QTest::keyClick(ui::Form1->Edit3, Qt::Key_4, Qt::ControlModifier);  // ○歳の人の誕生年は？
+  EXPECT_TRUE(events.CheckedChanged(ui::Form1->SpeedButton6));
+  EXPECT_TRUE(events.CheckedChanged(ui::Form1->SpeedButton1));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui::Form1->SpeedButton6)->state().checked);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(ui::Form1->SpeedButton1)->state().checked);
+}
+
+}  // namespace
+}  // namespace nenrix::testing

@@ -1,0 +1,249 @@
+// The windows under a desktop's own look: a dark palette and a large font,
+// set through the application as a platform theme (qt6ct, KDE, GNOME) sets
+// them, before the windows are built or while they are open. The program's
+// own font keeps every caption inside its control, and every colour the
+// program forces reads against the background it is drawn on.
+#include <QApplication>
+#include <QPalette>
+#include <QTableWidgetItem>
+#include <cmath>
+
+#include "text_fits.h"
+#include "ui_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::testing {
+namespace {
+
+// Contrast ratio of two colours after WCAG 2: (L1 + 0.05) / (L2 + 0.05) of
+// their relative luminances, the lighter one above.
+double RelativeLuminance(const QColor& colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+         0.0722 * linear(colour.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kReadable = 4.5;
+
+TEST(ContrastRatioTest, MatchesKnownPairs) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+  EXPECT_NEAR(ContrastRatio(QColor(0, 0, 255), Qt::white), 8.59, 0.01);
+  EXPECT_NEAR(ContrastRatio(QColor(118, 118, 118), Qt::white), 4.54, 0.01);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+}
+
+// A dark scheme like qt6ct's "darker": light text on dark grey.
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Window, window);
+    p.setColor(group, QPalette::WindowText, text);
+    p.setColor(group, QPalette::Base, base);
+    p.setColor(group, QPalette::AlternateBase, window);
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::Button, window);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::Light, QColor(80, 80, 80));
+    p.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
+    p.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+    p.setColor(group, QPalette::Dark, QColor(25, 25, 25));
+    p.setColor(group, QPalette::Shadow, Qt::black);
+    p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(group, QPalette::HighlightedText, Qt::black);
+    p.setColor(group, QPalette::Link, QColor(42, 130, 218));
+  }
+  return p;
+}
+
+// A desktop font of 20 px in another face, for every control and, as KDE
+// sets them, for buttons and labels by their kind.
+void SetDesktopFont() {
+  QFont font(u"DejaVu Sans"_s);
+  font.setPixelSize(20);
+  QApplication::setFont(font);
+  for (const char* kind : {"QPushButton", "QLabel", "QCheckBox", "QRadioButton", "QToolButton"}) {
+    QApplication::setFont(font, kind);
+  }
+}
+
+enum class When { BeforeTheWindowsAreBuilt, WhileTheyAreOpen };
+
+std::string WhenName(const ::testing::TestParamInfo<When>& info) {
+  return info.param == When::BeforeTheWindowsAreBuilt ? "BeforeTheWindowsAreBuilt"
+                                                      : "WhileTheyAreOpen";
+}
+
+class AppearanceTest : public WindowsTest, public ::testing::WithParamInterface<When> {
+ protected:
+  void SetUp() override {
+    savedPalette_ = QApplication::palette();
+    savedFont_ = QApplication::font();
+    if (GetParam() == When::BeforeTheWindowsAreBuilt) ApplyDesktopLook();
+    WindowsTest::SetUp();
+    ShowMainWindow();
+    if (GetParam() == When::WhileTheyAreOpen) ApplyDesktopLook();
+  }
+  void TearDown() override {
+    WindowsTest::TearDown();
+    QApplication::setPalette(savedPalette_);
+    QApplication::setFont(savedFont_);
+  }
+
+  static void ApplyDesktopLook() {
+    QApplication::setPalette(DarkPalette());
+    SetDesktopFont();
+  }
+
+  static std::vector<platform::TForm*> Windows() {
+    return {ui::Form1, ui::Form2, ui::Form4, ui::Form5};
+  }
+
+  QPalette savedPalette_;
+  QFont savedFont_;
+};
+
+bool IsOurControl(const QWidget* w) {
+  return QLatin1StringView(w->metaObject()->className()).startsWith("nenrix::"_L1);
+}
+
+TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
+  ui::Form4->ShowResult({u"結果", u"見出し", u"答え"});
+  for (platform::TForm* window : Windows()) {
+    window->ShowForm();  // builds a window's controls at their first showing
+    int checked = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!IsOurControl(w)) continue;
+      SCOPED_TRACE(window->objectName().toStdString() + "." + w->objectName().toStdString());
+      // The program's sizes: 12 px, the boxes' 16 px, DateTimePicker3's 13 px, the about box's 24
+      // px.
+      const int pixels = QFontInfo(w->font()).pixelSize();
+      EXPECT_TRUE(pixels == 12 || pixels == 13 || pixels == 16 || pixels == 24) << pixels;
+      EXPECT_NE(w->font().family(), u"DejaVu Sans"_s);
+      if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        EXPECT_TRUE(ButtonShowsWholeCaption(button));
+        ++checked;
+      } else if (const auto* label = qobject_cast<const QLabel*>(w);
+                 label && !label->text().isEmpty()) {
+        EXPECT_TRUE(LabelShowsWholeText(label));
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 0) << window->objectName().toStdString();
+  }
+}
+
+// The chosen navigation button draws a face of its own: its navy caption must
+// read on it, as the other buttons' captions read on the column's gradient.
+TEST_P(AppearanceTest, NavigationCaptionsReadOnWhatTheyAreDrawnOn) {
+  for (auto* chosen : {ui::Form1->SpeedButton1, ui::Form1->SpeedButton4}) {
+    Click(chosen);
+    for (auto* button : ui::Form1->Panel1->findChildren<platform::TSpeedButton*>()) {
+      SCOPED_TRACE(button->objectName().toStdString() + (button == chosen ? " chosen" : ""));
+      // What the screen shows: the column with its picture and the button above it.
+      const QImage image = ui::Form1->Panel1->grab(button->geometry()).toImage();
+      const QColor background(image.pixel(image.width() - 8, image.height() / 2));
+      // The caption lies right of the 32 px picture.
+      double best = 1.0;
+      for (int y = 6; y < image.height() - 6; ++y) {
+        for (int x = 44; x < image.width() - 16; ++x) {
+          best = std::max(best, ContrastRatio(QColor(image.pixel(x, y)), background));
+        }
+      }
+      EXPECT_GE(best, kReadable) << "background " << background.name().toStdString();
+      EXPECT_GE(ContrastRatio(button->palette().color(QPalette::ButtonText), background), kReadable)
+          << "background " << background.name().toStdString();
+    }
+  }
+}
+
+// The about box's link, blue and purple on a light window, stays readable on
+// any window colour a theme gives, in both its looks, and still looks like a link.
+TEST_P(AppearanceTest, TheLinkReadsOnAnyWindowColour) {
+  ui::Form2->ShowForm();
+  platform::TLabel* link = ui::Form2->Label4;
+  const auto linkColour = [link] { return link->palette().color(QPalette::WindowText); };
+  const QColor windows[] = {QColor(239, 239, 239), QColor(53, 53, 53), Qt::black,
+                            QColor(128, 128, 128), QColor(0, 0, 80),   Qt::white};
+  for (const QColor& windowColour : windows) {
+    SCOPED_TRACE(windowColour.name().toStdString());
+    QPalette palette = ui::Form2->palette();
+    palette.setColor(QPalette::Window, windowColour);
+    ui::Form2->setPalette(palette);
+    const QColor window = link->palette().color(QPalette::Window);
+    EXPECT_EQ(window, windowColour);
+    for (const bool hovered : {false, true, false}) {
+      if (hovered) {
+        ui::Form2->Label4MouseEnter();
+      } else {
+        ui::Form2->Label4MouseLeave();
+      }
+      EXPECT_EQ(link->font().underline(), hovered);
+      EXPECT_GE(ContrastRatio(linkColour(), window), kReadable)
+          << linkColour().name().toStdString() << (hovered ? " hovered" : "");
+      EXPECT_GT(linkColour().blue(), linkColour().green()) << linkColour().name().toStdString();
+    }
+  }
+  // On the light window of the stored layout: the stored colours themselves.
+  QPalette light = ui::Form2->palette();
+  light.setColor(QPalette::Window, QColor(239, 239, 239));
+  ui::Form2->setPalette(light);
+  EXPECT_EQ(linkColour(), QColor(0, 0, 255));
+  ui::Form2->Label4MouseEnter();
+  EXPECT_EQ(linkColour(), QColor(128, 0, 128));
+}
+
+// The school list's heading row has a face of its own: its texts read on it.
+TEST_P(AppearanceTest, TheSchoolListHeadingsReadOnTheirFace) {
+  // Shown under the light palette, then the desktop turns dark.
+  QApplication::setPalette(savedPalette_);
+  ui::Form1->Edit3->setText(u"1990/2/10"_s);
+  Click(ui::Form1->SpeedButton4);
+  Click(ui::Form1->Button4);
+  ASSERT_TRUE(ui::Form5->isVisible());
+  QApplication::setPalette(DarkPalette());
+  platform::TStringGrid* grid = ui::Form5->StringGrid1;
+  for (int column = 0; column < 2; ++column) {
+    SCOPED_TRACE(column);
+    const QTableWidgetItem* heading = grid->item(0, column);
+    ASSERT_NE(heading, nullptr);
+    const QColor face = heading->background().style() == Qt::NoBrush
+                            ? grid->palette().color(QPalette::Base)
+                            : heading->background().color();
+    const QColor text = heading->foreground().style() == Qt::NoBrush
+                            ? grid->palette().color(QPalette::Text)
+                            : heading->foreground().color();
+    EXPECT_GE(ContrastRatio(text, face), kReadable)
+        << text.name().toStdString() << " on " << face.name().toStdString();
+  }
+}
+
+// Under the dark palette the light one's forced colours would be lost on a
+// change: a birth date typed before the change is written in the new text colour.
+TEST_P(AppearanceTest, TheBirthDateBoxTakesTheNewTextColour) {
+  QApplication::setPalette(savedPalette_);
+  ui::Form1->Edit3->setFocus();
+  Type(ui::Form1->Edit3, u"1980/5/3"_s);
+  QApplication::setPalette(DarkPalette());
+  const QColor text = ui::Form1->Edit3->TextColor();
+  const QColor base = ui::Form1->Edit3->palette().color(QPalette::Base);
+  EXPECT_GE(ContrastRatio(text, base), kReadable)
+      << text.name().toStdString() << " on " << base.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DarkPaletteAndLargeFont, AppearanceTest,
+                         ::testing::Values(When::BeforeTheWindowsAreBuilt, When::WhileTheyAreOpen),
+                         WhenName);
+
+}  // namespace
+}  // namespace nenrix::testing
