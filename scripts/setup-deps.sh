@@ -16,14 +16,14 @@ build_and_run=(
 )
 
 # The tests: GoogleTest, the sanitizer build (clang), source formatting, X
-# under Xvfb with screenshots, the desktop file, AppStream and package checks,
+# under Xvfb with screenshots, the accessibility bus, the desktop file, AppStream and package checks,
 # and the benchmarks (Google Benchmark, ICU, valgrind, perf, locales).
 test_only=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-liberation
-  xvfb xauth x11-utils xdotool imagemagick dbus-x11
+  xvfb xauth x11-utils xdotool imagemagick dbus-x11 at-spi2-core
   desktop-file-utils appstream lintian dpkg-dev file
   locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf
 )
