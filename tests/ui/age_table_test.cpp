@@ -92,6 +92,16 @@ TEST_F(AgeTableTest, NavigationButtonShowsThePage) {
   EXPECT_TRUE(Form1->TabSheet7->isVisible());
 }
 
+// Ctrl+7: the seventh place in the navigation column.
+TEST_F(AgeTableTest, Ctrl7ChoosesThePage) {
+  ShowMainWindow();
+  ASSERT_EQ(Form1->PageControl1->currentIndex(), 0);
+  QTest::keyClick(Form1, Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(Form1->PageControl1->currentIndex(), kPageIndex);
+  EXPECT_TRUE(Form1->SpeedButton7->isChecked());
+  EXPECT_FALSE(Form1->SpeedButton1->isChecked());
+}
+
 // The reference year starts as this year of the clock; "today" is fixed at
 // 17 November 2012 here, and another "today" gives another year.
 TEST_F(AgeTableTest, ReferenceYearStartsAsThisYear) {
