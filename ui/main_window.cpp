@@ -400,7 +400,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) platform::RunHandler([] { ReloadFormatSettings(); });
   // An entered birth date is written in the button-text colour: the new one
   // when the desktop's palette changes (the grey example text keeps its grey).
   if (event->type() == QEvent::PaletteChange && Edit3 && Edit3->TextColor() != kExampleTextColor) {

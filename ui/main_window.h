@@ -115,7 +115,7 @@ class MainWindow : public platform::TForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
-  void changeEvent(QEvent* event) override;      // changed regional settings re-read the locale
+  void changeEvent(QEvent* event) override;      // a new palette recolours the birth date
   // Up, Down and Enter on the navigation buttons.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
