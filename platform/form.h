@@ -32,6 +32,7 @@ class TForm : public QWidget {
   // Builds the window's controls now if they are not built yet; showing the
   // window, or reaching a control through a Part, does it too.
   void EnsureBuilt();
+  bool Built() const { return built_; }
 
   void setVisible(bool visible) override;
 

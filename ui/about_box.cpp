@@ -81,6 +81,11 @@ AboutBox* Form2 = nullptr;
 
 AboutBox::AboutBox()
     : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
+  FormCreate();
+}
+
+// The controls, made at the first showing (or when first reached).
+void AboutBox::Build() {
   Label2 = new platform::TLabel(u"Label2"_s, u"Ver." NENRIX_VERSION_SHORT ""_s, this);
   Label2->setFont(platform::SubstitutedFont(u"Arial"_s, 24));
   Label2->move(264, 71);  // sized at the first showing, when its face is first needed
@@ -119,15 +124,21 @@ AboutBox::AboutBox()
   Image2->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
   Image2->setAccessibleName(u"Nenrix"_s);
 
-  for (platform::TLabel* label : {Label2, Label3, Label4}) label->setAccessibleName(label->text());
+  for (platform::TLabel* label : {Label2.get(), Label3.get(), Label4.get()}) {
+    label->setAccessibleName(label->text());
+  }
   StaticText1->setAccessibleName(StaticText1->text());
 
-  platform::Connect(Label4, &platform::TLabel::MouseEnter, this, [this] { Label4MouseEnter(); });
-  platform::Connect(Label4, &platform::TLabel::MouseLeave, this, [this] { Label4MouseLeave(); });
-  platform::Connect(Label4, &platform::TLabel::Click, this, [this] { Label4Click(); });
-  platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(Label4.get(), &platform::TLabel::MouseEnter, this,
+                    [this] { Label4MouseEnter(); });
+  platform::Connect(Label4.get(), &platform::TLabel::MouseLeave, this,
+                    [this] { Label4MouseLeave(); });
+  platform::Connect(Label4.get(), &platform::TLabel::Click, this, [this] { Label4Click(); });
+  platform::Connect(Button1.get(), &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  FormCreate();
+  Label5->SetCaption(notice_);
+  Label5->move(std::min(244, kNoticeRight - Label5->width()), 155);
+  Label5->setAccessibleName(Label5->text());
 }
 
 void AboutBox::FirstShow() { Label2->SetAutoSize(true); }
@@ -144,7 +155,8 @@ void AboutBox::Label4MouseLeave() {
 
 void AboutBox::changeEvent(QEvent* event) {
   // A new window colour (a desktop theme changed) gets the link a colour that reads on it.
-  if (event->type() == QEvent::PaletteChange && Label4) {
+  // Before the controls are built there is no link to colour.
+  if (event->type() == QEvent::PaletteChange && Built()) {
     SetLinkLook(Label4, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
   }
   TForm::changeEvent(event);
@@ -157,11 +169,10 @@ void AboutBox::Label4Click() {
 }
 
 // The year is that of the day the program started; the notice is not renewed.
+// Label5 shows it once the controls are built.
 void AboutBox::FormCreate() {
   const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
-  Label5->SetCaption(platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail));
-  Label5->move(std::min(244, kNoticeRight - Label5->width()), 155);
-  Label5->setAccessibleName(Label5->text());
+  notice_ = platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail);
 }
 
 }  // namespace nenrix::ui

@@ -15,14 +15,14 @@ class AboutBox : public platform::TForm {
  public:
   AboutBox();
 
-  platform::TLabel* Label2;
-  platform::TImage* Image1;
-  platform::TStaticText* StaticText1;
-  platform::TLabel* Label3;
-  platform::TLabel* Label4 = nullptr;  // read by changeEvent, which may come early
-  platform::TButton* Button1;
-  platform::TLabel* Label5;
-  platform::TImage* Image2;
+  platform::Part<platform::TLabel> Label2{this};
+  platform::Part<platform::TImage> Image1{this};
+  platform::Part<platform::TStaticText> StaticText1{this};
+  platform::Part<platform::TLabel> Label3{this};
+  platform::Part<platform::TLabel> Label4{this};
+  platform::Part<platform::TButton> Button1{this};
+  platform::Part<platform::TLabel> Label5{this};
+  platform::Part<platform::TImage> Image2{this};
 
   void Label4MouseEnter();
   void Label4MouseLeave();
@@ -31,11 +31,13 @@ class AboutBox : public platform::TForm {
   void FormCreate();
 
  protected:
+  void Build() override;
   void FirstShow() override;
   void changeEvent(QEvent* event) override;
 
  private:
   bool linkHovered_ = false;
+  QString notice_;  // Label5's text, of the day the program started
 };
 
 extern AboutBox* Form2;

@@ -44,7 +44,10 @@ int FitText(platform::TLabel* label) {
 }  // namespace
 
 ResultDialog::ResultDialog()
-    : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {
+    : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {}
+
+// The controls, made at the first showing (or when first reached).
+void ResultDialog::Build() {
   Image1 = new platform::TImage(u"Image1"_s, this);
   Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(kIconSize, kIconSize)));
   Image1->setGeometry(16, 8, kIconSize, kIconSize);
@@ -67,7 +70,7 @@ ResultDialog::ResultDialog()
   SetDefaultButton(Button1);
   Button1->setFocus();
 
-  platform::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(Button1.get(), &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void ResultDialog::ShowResult(const ResultTexts& texts) {

@@ -22,12 +22,15 @@ class ResultDialog : public platform::TForm {
   // program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  platform::TImage* Image1;
-  platform::TLabel* Label1;
-  platform::TLabel* Label2;
-  platform::TButton* Button1;
+  platform::Part<platform::TImage> Image1{this};
+  platform::Part<platform::TLabel> Label1{this};
+  platform::Part<platform::TLabel> Label2{this};
+  platform::Part<platform::TButton> Button1{this};
 
   void Button1Click();
+
+ protected:
+  void Build() override;
 
  private:
   // Sizes heading and answer to their texts, wrapping those too wide for one

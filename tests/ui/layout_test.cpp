@@ -168,6 +168,7 @@ TEST_F(LayoutTest, ResultDialogControlsSitWhereTheTableSays) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  ui::Form4->EnsureBuilt();  // its controls are made at its first showing
   CheckRows(ui::Form4, kResultDialog);
   EXPECT_EQ(ui::Form4->Label1->pos(), QPoint(72, 8));
   EXPECT_EQ(ui::Form4->Label2->pos(), QPoint(72, 32));
