@@ -266,9 +266,8 @@ void MainWindow::BuildEraPanel() {
   ComboBox1->setGeometry(9, 15, 105, 20);
   // A screen reader hears a drop-down list's chosen item and, from the label
   // whose buddy it is, its purpose. The era list has no label on the panel:
-  // one that is never shown names it.
+  // one that is never shown names it (no control: it has no name of its own).
   auto* eraListName = new QLabel(u"元号"_s, Panel2);
-  eraListName->setObjectName(u"ComboBox1Name"_s);
   eraListName->hide();
   eraListName->setBuddy(ComboBox1);
 

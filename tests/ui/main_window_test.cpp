@@ -627,6 +627,19 @@ TEST_F(MainWindowTest, DigitBoxesTakeOnlyTheDigitsOfAPaste) {
   EXPECT_EQ(Form1->Wareki->text(), u"-1"_s);
 }
 
+// The label that names the era list: never shown, so that the panel's layout stays.
+QLabel* EraListLabel() {
+  for (auto* label : Form1->Panel2->findChildren<QLabel*>()) {
+    if (label->buddy() == Form1->ComboBox1) {
+      EXPECT_TRUE(label->isHidden());
+      EXPECT_EQ(label->text(), u"元号"_s);
+      return label;
+    }
+  }
+  ADD_FAILURE() << "no label names the era list";
+  return nullptr;
+}
+
 TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
   const std::pair<const char*, QString> names[] = {
       {"DateTimePicker1", u"生年月日"_s},
@@ -659,16 +672,11 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
   // Every label beside a box names it. The drop-down lists speak their chosen
   // item and take their purpose from their labels; the era list's is not shown.
   const std::pair<QLabel*, QWidget*> buddies[] = {
-      {Form1->findChild<QLabel*>(u"ComboBox1Name"_s), Form1->ComboBox1},
-      {Form1->Label16, Form1->DateTimePicker1},
-      {Form1->Label17, Form1->Edit3},
-      {Form1->Label8, Form1->DateTimePicker2},
-      {Form1->Label10, Form1->Edit1},
-      {Form1->Label11, Form1->Edit2},
-      {Form1->Label2, Form1->Edit4},
-      {Form1->Label13, Form1->DateTimePicker3},
-      {Form1->Label6, Form1->Wareki},
-      {Form1->Label7, Form1->ComboBox2},
+      {EraListLabel(), Form1->ComboBox1}, {Form1->Label16, Form1->DateTimePicker1},
+      {Form1->Label17, Form1->Edit3},     {Form1->Label8, Form1->DateTimePicker2},
+      {Form1->Label10, Form1->Edit1},     {Form1->Label11, Form1->Edit2},
+      {Form1->Label2, Form1->Edit4},      {Form1->Label13, Form1->DateTimePicker3},
+      {Form1->Label6, Form1->Wareki},     {Form1->Label7, Form1->ComboBox2},
   };
   for (const auto& [label, box] : buddies) {
     EXPECT_EQ(label->buddy(), box) << label->objectName().toStdString();
