@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "text_fits.h"
+#include "ui/main_window_pages.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -119,6 +120,12 @@ bool IsOurControl(const QWidget* w) {
 
 TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
   ui::Form4->ShowResult({u"結果", u"見出し", u"答え"});
+  // Every page and the era panel shown once: a label takes the size of its
+  // text when it first shows.
+  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+    Click(ui::Form1->NavigationButton(page.index));
+  }
+  Click(ui::Form1->Button3);
   for (platform::TForm* window : Windows()) {
     window->ShowForm();  // builds a window's controls at their first showing
     int checked = 0;
