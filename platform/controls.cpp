@@ -21,12 +21,24 @@ TLabel::TLabel(const QString& objectName, const QString& caption, QWidget* paren
 
 void TLabel::SetCaption(const QString& caption) {
   setText(caption);
-  if (autoSize_) resize(sizeHint());
+  if (autoSize_) {
+    sizePending_ = false;
+    resize(sizeHint());
+  }
 }
 
 void TLabel::SetAutoSize(bool on) {
   autoSize_ = on;
-  if (on) resize(sizeHint());
+  sizePending_ = on && !isVisible();
+  sizeBeforePending_ = size();
+  if (on && !sizePending_) resize(sizeHint());
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+  // A label sized some other way in the meantime keeps that size.
+  if (sizePending_ && autoSize_ && size() == sizeBeforePending_) resize(sizeHint());
+  sizePending_ = false;
+  QLabel::showEvent(event);
 }
 
 void TLabel::SetWrapping(bool on) {

@@ -29,6 +29,10 @@ class TLabel : public QLabel {
   // Sets the text; an auto-sized label then takes the size of its text.
   void SetCaption(const QString& caption);
   // On by default; a label whose geometry is set keeps it until SetCaption.
+  // Turned on, the label takes the size of its text at once if it is showing,
+  // else when it first shows (before it is painted): measuring a text lays it
+  // out and loads its glyphs, which a label on a page not shown yet need not
+  // do at start.
   void SetAutoSize(bool on);
   bool AutoSize() const { return autoSize_; }
   // Breaks lines at the label's width; on, it also turns auto-size off, so
@@ -50,12 +54,16 @@ class TLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Lays the text out in lines of `width`, breaking long words; returns its height.
   int LayOutLines(QTextLayout& layout, int width) const;
 
   bool autoSize_ = true;
   bool breakLongWords_ = false;
+  bool sizePending_ = false;  // to take the size of its text when it shows
+  QSize sizeBeforePending_;
 };
 
 class TButton : public QPushButton {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/main_window_pages.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -150,6 +151,14 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  // A label takes the size of its text when it first shows: the window, each
+  // page and the era panel (where it was built) show once.
+  ShowMainWindow();
+  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+    Click(ui::Form1->NavigationButton(page.index));
+  }
+  ui::Form1->Panel2->show();
+  ui::Form1->Panel2->hide();
   CheckRows(ui::Form1, kMainWindow);
   // Every control of the window is in the table.
   for (const QWidget* w : ui::Form1->findChildren<QWidget*>()) {
