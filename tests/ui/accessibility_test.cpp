@@ -1,4 +1,4 @@
-// What assistive technology sees of the four windows: every control carries a
+// What assistive technology sees of the windows: every control carries a
 // name a screen reader speaks, the drop-down lists tell their items and their
 // changes, the keyboard alone reaches every control that takes the focus and
 // every page, and the chosen page's button is spoken as pressed.
@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "ui/age_table_window.h"
 #include "ui/main_window_pages.h"
 #include "ui_fixture.h"
 
@@ -21,7 +22,9 @@ bool IsContainerOrPicture(const QWidget* w) {
          w->inherits("nenrix::platform::TImage") || w->inherits("nenrix::platform::TPageControl");
 }
 
-std::vector<platform::TForm*> AllWindows() { return {ui::Form1, ui::Form2, ui::Form4, ui::Form5}; }
+std::vector<platform::TForm*> AllWindows() {
+  return {ui::Form1, ui::Form2, ui::Form4, ui::Form5, ui::Form6};
+}
 
 class AccessibilityTest : public WindowsTest {};
 
@@ -86,6 +89,7 @@ TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasASpokenName) {
+  ui::Form6->ShowTable(2012, 1980);  // the age table's heading names the year it shows
   for (platform::TForm* window : AllWindows()) {
     window->EnsureBuilt();  // a window not shown yet builds its controls when it first shows
     int named = 0;
