@@ -19,9 +19,4 @@ struct TFormatSettings {
 // regional settings changes nothing here.
 const TFormatSettings& FormatSettings();
 
-// Nothing to reload: the record is a constant. Kept only until its last
-// caller (the main window's locale-change handler) is gone.
-[[deprecated("the format settings are a constant record; remove the call")]] inline void
-ReloadFormatSettings() {}
-
 }  // namespace nenrix
