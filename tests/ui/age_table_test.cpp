@@ -461,21 +461,29 @@ TEST_F(AgeTableTest, ScreenReaderReadsHeadersAndCells) {
   EXPECT_EQ(table->rowCount(), 145);
   EXPECT_EQ(table->columnCount(), 10);
 
-  QAccessibleInterface* firstCell = table->cellAt(0, 0);
-  ASSERT_NE(firstCell, nullptr);
-  const QList<QAccessibleInterface*> headers = firstCell->tableCellInterface()->columnHeaderCells();
-  ASSERT_EQ(headers.size(), 1);
-  EXPECT_EQ(headers[0]->text(QAccessible::Name), u"西暦"_s);
+  // The header row is the grid's first row of children. (The cells' own
+  // columnHeaderCells() hands out interfaces that Qt 6.4 never frees, so the
+  // headers are read where a reader walking the table meets them.)
+  QStringList headerNames;
+  for (int i = 0; i <= table->columnCount(); ++i) {
+    QAccessibleInterface* child = grid->child(i);
+    if (child != nullptr && child->role() == QAccessible::ColumnHeader) {
+      headerNames << child->text(QAccessible::Name);
+    }
+  }
+  QStringList expectedHeaders;
+  for (int column = 0; column < 10; ++column) {
+    expectedHeaders << Model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(table->columnDescription(column), expectedHeaders.back()) << column;
+  }
+  EXPECT_EQ(headerNames, expectedHeaders);
+  EXPECT_EQ(headerNames.value(0), u"西暦"_s);
 
   const QStringList row1980 = RowTexts(1980);
   for (int column = 0; column < 10; ++column) {
     QAccessibleInterface* cell = table->cellAt(2012 - 1980, column);
     ASSERT_NE(cell, nullptr) << column;
     EXPECT_EQ(cell->text(QAccessible::Name), row1980[column]) << column;
-    const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
-    ASSERT_EQ(columnHeaders.size(), 1) << column;
-    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name),
-              Model()->headerData(column, Qt::Horizontal).toString());
   }
   EXPECT_TRUE(table->cellAt(2012 - 1980, 0)->tableCellInterface()->isSelected());
   EXPECT_EQ(table->selectedRows(), QList<int>{2012 - 1980});
