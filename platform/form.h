@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QAbstractButton;
 
@@ -16,6 +18,8 @@ enum class FormBorder {
   Dialog,      // fixed size; close only
   ToolWindow,  // narrow title bar; close only
 };
+
+class ControlGroup;
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -33,6 +37,9 @@ class TForm : public QWidget {
   // window, or reaching a control through a Part, does it too.
   void EnsureBuilt();
   bool Built() const { return built_; }
+  // Builds the window's controls and every group of them left for later (the
+  // pages not shown yet): for whoever must see all of them at once.
+  void EnsureAllBuilt();
 
   void setVisible(bool visible) override;
 
@@ -53,21 +60,50 @@ class TForm : public QWidget {
   void HoldFirstFrame();
   void PaintHeldFrame();
 
+  friend class ControlGroup;
+
   bool shownOnce_ = false;
   bool built_ = false;
+  std::vector<ControlGroup*> groups_;
   bool awaitingActivation_ = false;  // the window asked to be activated
   bool frameHeld_ = false;           // an exposure waits for the activation
   QPointer<QAbstractButton> defaultButton_;
 };
 
-// A control of a window that builds its controls at its first showing. The
-// window fills it in Build; reaching the control through it builds the
-// window's controls first, so that others (and tests) can use the control of
-// a window that has not been shown yet.
-template <class T>
+// Controls of a window made when they are first needed rather than with the
+// window: a page's when the page first shows, a panel's when it first opens,
+// or when a Part reaches one of them.
+class ControlGroup final : public QObject {
+ public:
+  explicit ControlGroup(TForm* window);
+  ~ControlGroup() override;
+  ControlGroup(const ControlGroup&) = delete;
+  ControlGroup& operator=(const ControlGroup&) = delete;
+
+  // `build` makes the controls on `host`; it runs when the host first shows
+  // (the controls then show with it) or at EnsureBuilt, once.
+  void BuildOnFirstShow(QWidget* host, std::function<void()> build);
+  void EnsureBuilt();
+  bool Built() const { return built_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TForm* window_;
+  QPointer<QWidget> host_;
+  std::function<void()> build_;
+  bool built_ = false;
+};
+
+// A control that is made after its window: at the window's first showing (the
+// window fills it in Build) or with a ControlGroup. Reaching the control
+// through it builds it first, so that others (and tests) can use the control
+// of a window or a page that has not been shown yet.
+template <class T, class Owner = TForm>
 class Part {
  public:
-  explicit Part(TForm* window) : window_(window) {}
+  explicit Part(Owner* window) : window_(window) {}
   Part(const Part&) = delete;
   Part& operator=(const Part&) = delete;
 
@@ -83,7 +119,7 @@ class Part {
   operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): used as the pointer
 
  private:
-  TForm* window_;
+  Owner* window_;
   T* control_ = nullptr;
 };
 

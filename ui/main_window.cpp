@@ -104,7 +104,8 @@ MainWindow::MainWindow()
 
   PageControl1 = new TPageControl(u"PageControl1"_s, this);
   PageControl1->setGeometry(245, 65, 356, 298);
-  const std::vector<QWidget*> pageControls = BuildPages();
+  startDate_ = TodayDate();
+  BuildPages();
 
   Panel1 = new TPanel(u"Panel1"_s, TPanel::Bevel::None, this);
   Panel1->SetColor(kNavigationColor);
@@ -130,18 +131,14 @@ MainWindow::MainWindow()
 
   Panel2 = new TPanel(u"Panel2"_s, TPanel::Bevel::Raised, this);
   Panel2->setGeometry(186, 24, 341, 69);
-  BuildEraPanel();
   Panel2->hide();
+  eraPanelControls_.BuildOnFirstShow(Panel2, [this] { BuildEraPanel(); });
 
   Label16->setBuddy(DateTimePicker1);
   Label17->setBuddy(Edit3);
-  // Labels take the size of their text in the font in use, from the position
-  // they were given; wrapping labels keep their width.
-  for (auto* label : findChildren<TLabel*>()) {
-    if (label->AutoSize()) label->SetAutoSize(true);
-  }
+  SizeLabelsToText(this);
 
-  SetTabOrder(pageControls);
+  SetTabOrder();
   ConnectHandlers();
   platform::RunHandler([this] { FormCreate(); });
   DateTimePicker1->setFocus();
@@ -154,22 +151,45 @@ void MainWindow::SetPixelFont(QWidget* control, int pixelSize, bool bold) {
   control->setFont(font);
 }
 
+void MainWindow::SizeLabelsToText(QWidget* parent) {
+  // From the position they were given, in the font in use; wrapping labels
+  // keep their width. Labels not showing are measured when they show.
+  for (auto* label : parent->findChildren<TLabel*>()) {
+    if (label->AutoSize()) label->SetAutoSize(true);
+  }
+}
+
 void MainWindow::WarnCannotCompute() {
   platform::TheServices().WarningBox(ToQ(kCannotComputeText));
 }
 
-std::vector<QWidget*> MainWindow::BuildPages() {
-  std::vector<QWidget*> focusable;
-  const auto pages = MainWindowPages();
-  for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+void MainWindow::BuildPages() {
+  for (int index = 0; index < kMainWindowPageCount; ++index) {
     const MainWindowPage* page = FindMainWindowPage(index);
     auto* sheet = new TTabSheet(u"TabSheet%1"_s.arg(index + 1));
     this->*page->sheet = sheet;
     PageControl1->AddPage(sheet, page->tabCaption.toString());
-    const std::vector<QWidget*> controls = (this->*page->build)(sheet);
-    focusable.insert(focusable.end(), controls.begin(), controls.end());
+    pageControls_[index].BuildOnFirstShow(sheet, [this, page, sheet] { BuildPage(*page, sheet); });
   }
-  return focusable;
+  // The first page shows with the window.
+  pageControls_[0].EnsureBuilt();
+}
+
+void MainWindow::BuildPage(const MainWindowPage& page, TTabSheet* sheet) {
+  const std::vector<QWidget*> controls = (this->*page.build)(sheet);
+  SizeLabelsToText(sheet);
+  pageFocusOrder_[page.index] = controls;
+  QWidget* previous = BitBtn3;  // the last control before the pages
+  for (int index = page.index - 1; index >= 0; --index) {
+    if (!pageFocusOrder_[index].empty()) {
+      previous = pageFocusOrder_[index].back();
+      break;
+    }
+  }
+  for (QWidget* control : controls) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
 }
 
 void MainWindow::BuildNavigation() {
@@ -284,15 +304,25 @@ void MainWindow::BuildEraPanel() {
 
   Label15 = new TLabel(u"Label15"_s, u"閉じるには「変換」または「和暦→西暦」をクリック"_s, Panel2);
   Label15->setGeometry(51, 50, 244, 12);
+  SizeLabelsToText(Panel2);
+
+  platform::Connect(BitBtn1.get(), &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  QWidget* previous = Button3;
+  for (QWidget* control : std::initializer_list<QWidget*>{BitBtn1, Wareki, ComboBox1}) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
 }
 
-void MainWindow::SetTabOrder(const std::vector<QWidget*>& pageControls) {
+void MainWindow::SetTabOrder() {
   // The page control and the panels pass the focus on to their children; the
   // tab bar takes none.
   PageControl1->setFocusPolicy(Qt::NoFocus);
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
   std::vector<QWidget*> order = {DateTimePicker1, Edit3, Button1, CheckBox1, BitBtn2, BitBtn3};
-  order.insert(order.end(), pageControls.begin(), pageControls.end());
+  for (const std::vector<QWidget*>& pageControls : pageFocusOrder_) {
+    order.insert(order.end(), pageControls.begin(), pageControls.end());
+  }
   // The navigation column after the page, as the panel comes after the page
   // control. Qt orders only controls that take the focus: the column's
   // buttons take it while they are put in order; then only the chosen one.
@@ -300,7 +330,7 @@ void MainWindow::SetTabOrder(const std::vector<QWidget*>& pageControls) {
     (this->*page.button)->setFocusPolicy(Qt::TabFocus);
     order.push_back(this->*page.button);
   }
-  order.insert(order.end(), {Button3, BitBtn1, Wareki, ComboBox1});
+  order.push_back(Button3);
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   for (const MainWindowPage& page : MainWindowPages()) {
     QAbstractButton* button = this->*page.button;
@@ -312,7 +342,6 @@ void MainWindow::ConnectHandlers() {
   using platform::Connect;
   Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   Connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   Connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   for (const MainWindowPage& page : MainWindowPages()) {
     Connect(this->*page.button, &QToolButton::clicked, this,
@@ -330,11 +359,8 @@ void MainWindow::FormCreate() {
   for (int page = 0; page < PageControl1->count(); ++page) {
     PageControl1->ShowPageHeader(page, false);
   }
-  const TDateTime today = TodayDate();
-  DateTimePicker1->SetMaxDate(today + 1);
-  DateTimePicker1->SetDateKeepingTime(today);
-  DateTimePicker2->SetMaxDate(today);
-  DateTimePicker2->SetDateKeepingTime(today - 1);
+  DateTimePicker1->SetMaxDate(startDate_ + 1);
+  DateTimePicker1->SetDateKeepingTime(startDate_);
   // Hiding the header of the showing page may leave none showing.
   ShowPage(0);
 }

@@ -15,6 +15,18 @@ extern const QString EntryExampleText;
 
 class MainWindow : public platform::TForm {
   Q_OBJECT
+
+  // The controls of each page, made when the page first shows (the first
+  // page's with the window), and those of the era panel, made when it first
+  // opens; the controls of a group are reached through LaterParts.
+  platform::ControlGroup pageControls_[kMainWindowPageCount] = {
+      platform::ControlGroup{this}, platform::ControlGroup{this}, platform::ControlGroup{this},
+      platform::ControlGroup{this}, platform::ControlGroup{this}, platform::ControlGroup{this},
+      platform::ControlGroup{this}};
+  platform::ControlGroup eraPanelControls_{this};
+  template <class T>
+  using LaterPart = platform::Part<T, platform::ControlGroup>;
+
  public:
   MainWindow();
 
@@ -52,44 +64,44 @@ class MainWindow : public platform::TForm {
   platform::TLabel* Label17;
   platform::TEdit* Edit3 = nullptr;  // read by changeEvent, which may come early
   platform::TLabel* Label3;
-  platform::TDateTimePicker* DateTimePicker2;
-  platform::TLabel* Label8;
-  platform::TLabel* Label5;
+  LaterPart<platform::TDateTimePicker> DateTimePicker2{&pageControls_[1]};
+  LaterPart<platform::TLabel> Label8{&pageControls_[1]};
+  LaterPart<platform::TLabel> Label5{&pageControls_[1]};
   platform::TButton* Button3;
   platform::TPanel* Panel2;
-  platform::TBitBtn* BitBtn1;
-  platform::TEdit* Wareki;
-  platform::TComboBox* ComboBox1;
-  platform::TLabel* Label6;
-  platform::TLabel* Label11;
-  platform::TEdit* Edit2;
-  platform::TLabel* Label10;
-  platform::TEdit* Edit1;
-  platform::TLabel* Label9;
-  platform::TButton* Button4;
-  platform::TLabel* Label12;
-  platform::TLabel* Label7;
-  platform::TComboBox* ComboBox2;
-  platform::TButton* Button2;
+  LaterPart<platform::TBitBtn> BitBtn1{&eraPanelControls_};
+  LaterPart<platform::TEdit> Wareki{&eraPanelControls_};
+  LaterPart<platform::TComboBox> ComboBox1{&eraPanelControls_};
+  LaterPart<platform::TLabel> Label6{&eraPanelControls_};
+  LaterPart<platform::TLabel> Label11{&pageControls_[2]};
+  LaterPart<platform::TEdit> Edit2{&pageControls_[2]};
+  LaterPart<platform::TLabel> Label10{&pageControls_[2]};
+  LaterPart<platform::TEdit> Edit1{&pageControls_[2]};
+  LaterPart<platform::TLabel> Label9{&pageControls_[2]};
+  LaterPart<platform::TButton> Button4{&pageControls_[3]};
+  LaterPart<platform::TLabel> Label12{&pageControls_[3]};
+  LaterPart<platform::TLabel> Label7{&pageControls_[4]};
+  LaterPart<platform::TComboBox> ComboBox2{&pageControls_[4]};
+  LaterPart<platform::TButton> Button2{&pageControls_[4]};
   platform::TTabSheet* TabSheet6;
   platform::TSpeedButton* SpeedButton6;
-  platform::TLabel* Label1;
-  platform::TLabel* Label2;
-  platform::TEdit* Edit4;
-  platform::TLabel* Label4;
-  platform::TRadioButton* RadioButton1;
-  platform::TRadioButton* RadioButton2;
-  platform::TDateTimePicker* DateTimePicker3;
-  platform::TLabel* Label13;
-  platform::TLabel* Label14;
-  platform::TLabel* Label15;
+  LaterPart<platform::TLabel> Label1{&pageControls_[5]};
+  LaterPart<platform::TLabel> Label2{&pageControls_[5]};
+  LaterPart<platform::TEdit> Edit4{&pageControls_[5]};
+  LaterPart<platform::TLabel> Label4{&pageControls_[5]};
+  LaterPart<platform::TRadioButton> RadioButton1{&pageControls_[5]};
+  LaterPart<platform::TRadioButton> RadioButton2{&pageControls_[5]};
+  LaterPart<platform::TDateTimePicker> DateTimePicker3{&pageControls_[5]};
+  LaterPart<platform::TLabel> Label13{&pageControls_[5]};
+  LaterPart<platform::TLabel> Label14{&pageControls_[5]};
+  LaterPart<platform::TLabel> Label15{&eraPanelControls_};
   platform::TTabSheet* TabSheet7;
   platform::TSpeedButton* SpeedButton7;
-  platform::TLabel* Label18;
-  platform::TLabel* Label19;
-  platform::TEdit* Edit5;
-  platform::TButton* Button5;
-  platform::TLabel* Label20;
+  LaterPart<platform::TLabel> Label18{&pageControls_[6]};
+  LaterPart<platform::TLabel> Label19{&pageControls_[6]};
+  LaterPart<platform::TEdit> Edit5{&pageControls_[6]};
+  LaterPart<platform::TButton> Button5{&pageControls_[6]};
+  LaterPart<platform::TLabel> Label20{&pageControls_[6]};
 
   // Handlers, in declaration order.
   void Button1Click();
@@ -127,17 +139,23 @@ class MainWindow : public platform::TForm {
   static constexpr TDateTime kBirthPickerStored = 41158.95499986111;
 
   static void SetPixelFont(QWidget* control, int pixelSize, bool bold = false);
+  // The labels on `parent` that size themselves take the size of their text.
+  static void SizeLabelsToText(QWidget* parent);
   // The standard warning that a computation failed.
   static void WarnCannotCompute();
 
-  // Adds the pages in their order and builds each; returns the controls of
-  // all pages that take the focus, in tab order.
-  std::vector<QWidget*> BuildPages();
+  // Adds the pages in their order; the first page's controls are made now,
+  // the others' when their page first shows.
+  void BuildPages();
+  // Makes the controls of a page and puts those that take the focus in the
+  // tab order, after the controls of the pages before it.
+  void BuildPage(const MainWindowPage& page, platform::TTabSheet* sheet);
   void BuildNavigation();
   // Handles a key on a navigation button; false when the key is not the column's.
   bool NavigationKey(QAbstractButton* button, const QKeyEvent* event);
+  // Makes the era panel's controls; they come after Button3 in the tab order.
   void BuildEraPanel();
-  void SetTabOrder(const std::vector<QWidget*>& pageControls);
+  void SetTabOrder();
   void ConnectHandlers();
   void ShowPage(int index);
 
@@ -149,6 +167,12 @@ class MainWindow : public platform::TForm {
   std::vector<QWidget*> BuildDogCatPage(platform::TTabSheet* page);
   std::vector<QWidget*> BuildBirthRangePage(platform::TTabSheet* page);
   std::vector<QWidget*> BuildAgeTablePage(platform::TTabSheet* page);
+
+  // The controls of each built page that take the focus, in their tab order.
+  std::vector<QWidget*> pageFocusOrder_[kMainWindowPageCount];
+  // The day the window was made: today for the pickers' limits, and this
+  // year for the reference year, whenever their pages first show.
+  TDateTime startDate_ = 0;
   OkStep AgeNowStep(const std::u16string& birthEntry);
   OkStep AgeThenStep(const std::u16string& birthEntry);
   OkStep YearAtAgeStep(const std::u16string& birthEntry);

@@ -28,6 +28,8 @@ std::vector<QWidget*> MainWindow::BuildAgeThenPage(TTabSheet* page) {
   SetPixelFont(DateTimePicker2, 16);
   DateTimePicker2->setAccessibleName(u"年齢を求める日付"_s);
   DateTimePicker2->setGeometry(17, 18, 164, 24);
+  DateTimePicker2->SetMaxDate(startDate_);
+  DateTimePicker2->SetDateKeepingTime(startDate_ - 1);
   Label8 = new TLabel(u"Label8"_s, u"時点での年齢を求める"_s, page);
   Label8->setGeometry(187, 24, 115, 12);
   Label8->setBuddy(DateTimePicker2);

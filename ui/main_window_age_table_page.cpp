@@ -45,14 +45,14 @@ std::vector<QWidget*> MainWindow::BuildAgeTablePage(TTabSheet* page) {
   Edit5 = new TEdit(u"Edit5"_s, page);
   Edit5->SetDigitsOnly(true);
   Edit5->setAccessibleName(u"基準年"_s);
-  // This year until the user types another.
-  Edit5->setText(QString::number(LocalToday().year));
+  // This year (of the day the window was made) until the user types another.
+  Edit5->setText(QString::number(DecodeDate(startDate_).year));
   Edit5->setGeometry(62, 42, 57, 20);
   Label19->setBuddy(Edit5);
 
   Button5 = new TButton(u"Button5"_s, u"早見表を表示(&H)"_s, page);
   Button5->setGeometry(131, 40, 150, 25);
-  platform::Connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  platform::Connect(Button5.get(), &QPushButton::clicked, this, [this] { Button5Click(); });
 
   Label20 = new TLabel(u"Label20"_s,
                        u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s, page);

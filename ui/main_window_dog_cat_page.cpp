@@ -24,7 +24,7 @@ std::vector<QWidget*> MainWindow::BuildDogCatPage(TTabSheet* page) {
   Label7->setBuddy(ComboBox2);
   Button2 = new TButton(u"Button2"_s, u"&OK"_s, page);
   Button2->setGeometry(184, 29, 113, 25);
-  platform::Connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  platform::Connect(Button2.get(), &QPushButton::clicked, this, [this] { Button2Click(); });
   return {ComboBox2, Button2};
 }
 

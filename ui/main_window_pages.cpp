@@ -22,6 +22,7 @@ std::span<const MainWindowPage> MainWindowPages() {
       {6, &W::TabSheet7, &W::SpeedButton7, u"早見表", u"年齢早見表", 11, u"nav-age-table",
        &W::BuildAgeTablePage, &W::SpeedButton7Click, nullptr},
   };
+  static_assert(std::size(kPages) == kMainWindowPageCount);
   return kPages;
 }
 

@@ -49,6 +49,8 @@ struct MainWindowPage {
   OkStep (MainWindow::*ok)(const std::u16string& birthEntry);
 };
 
+inline constexpr int kMainWindowPageCount = 7;
+
 // The pages from the top of the navigation column to its bottom.
 std::span<const MainWindowPage> MainWindowPages();
 // The page at `index` in PageControl1; nullptr when there is none.

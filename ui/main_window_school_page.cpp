@@ -20,7 +20,7 @@ std::vector<QWidget*> MainWindow::BuildSchoolPage(TTabSheet* page) {
   Label12->setGeometry(12, 0, 267, 12);
   Button4 = new TButton(u"Button4"_s, u"小・中・高校在籍年一覧を表示(&S)"_s, page);
   Button4->setGeometry(71, 21, 214, 25);
-  platform::Connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  platform::Connect(Button4.get(), &QPushButton::clicked, this, [this] { Button4Click(); });
   return {Button4};
 }
 

@@ -91,7 +91,9 @@ TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasASpokenName) {
   ui::Form6->ShowTable(2012, 1980);  // the age table's heading names the year it shows
   for (platform::TForm* window : AllWindows()) {
-    window->EnsureBuilt();  // a window not shown yet builds its controls when it first shows
+    // A window not shown yet builds its controls when it first shows, a page
+    // when it first shows: all of them, here.
+    window->EnsureAllBuilt();
     int named = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
       if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s) ||

@@ -200,8 +200,8 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
   EXPECT_EQ(ui::Form1->Panel1->children().indexOf(ui::Form1->Image1), 0);
 }
 
-TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
-  // The whole chain, hidden pages and the hidden era panel included.
+// The whole focus chain of the main window, hidden controls included.
+QStringList FocusChain() {
   QStringList chain;
   QWidget* w = ui::Form1->DateTimePicker1;
   do {
@@ -210,14 +210,32 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
     }
     w = w->nextInFocusChain();
   } while (w != ui::Form1->DateTimePicker1);
-  EXPECT_EQ(
-      chain,
-      (QStringList{u"DateTimePicker1"_s, u"Edit3"_s, u"Button1"_s, u"CheckBox1"_s, u"BitBtn2"_s,
-                   u"BitBtn3"_s, u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s,
-                   u"ComboBox2"_s, u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s, u"RadioButton2"_s,
-                   u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s,
-                   // The navigation column: one stop, its chosen button.
-                   u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s, u"ComboBox1"_s}));
+  return chain;
+}
+
+TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
+  const QStringList frame = {u"DateTimePicker1"_s, u"Edit3"_s,   u"Button1"_s,
+                             u"CheckBox1"_s,       u"BitBtn2"_s, u"BitBtn3"_s};
+  // Pages not shown yet have no controls; the navigation column is one stop,
+  // its chosen button.
+  EXPECT_EQ(FocusChain(), (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
+
+  // The pages and the era panel make their controls in whatever order the
+  // user opens them; each comes into the chain at its own place.
+  ShowMainWindow();
+  ui::Form1->Panel2->show();
+  ui::Form1->Panel2->hide();
+  const auto pages = ui::MainWindowPages();
+  for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+    Click(ui::Form1->NavigationButton(page->index));
+  }
+  Click(ui::Form1->SpeedButton1);
+  EXPECT_EQ(FocusChain(),
+            (frame + QStringList{u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s,
+                                 u"ComboBox2"_s, u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s,
+                                 u"RadioButton2"_s, u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s,
+                                 u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s,
+                                 u"ComboBox1"_s}));
 }
 
 TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {

@@ -155,6 +155,39 @@ TEST_F(MainWindowTest, EachSpeedButtonShowsThePageOfItsNumberMinusOne) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Only the first page's controls are made with the window; each other page
+// makes its own when it first shows, shown and measured in that same showing,
+// the era panel when it first opens. Today's limits are those of the day the
+// window was made, as if the page had been there from the start.
+TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
+  const auto controlsOf = [](QWidget* parent) {
+    return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+  };
+  EXPECT_GT(controlsOf(Form1->TabSheet1), 0);
+  for (QWidget* sheet : {Form1->TabSheet2, Form1->TabSheet3, Form1->TabSheet4, Form1->TabSheet5,
+                         Form1->TabSheet6, Form1->TabSheet7}) {
+    EXPECT_EQ(controlsOf(sheet), 0) << sheet->objectName().toStdString();
+  }
+  EXPECT_EQ(Form1->Panel2->findChildren<QAbstractButton*>().size(), 0);
+
+  SetToday({2012, 11, 20});
+  ShowMainWindow();
+  Click(Form1->SpeedButton2);
+  ASSERT_EQ(controlsOf(Form1->TabSheet2), 3);
+  EXPECT_TRUE(Form1->DateTimePicker2->isVisible());
+  EXPECT_TRUE(Form1->Label8->isVisible());
+  EXPECT_EQ(Form1->Label8->size(), Form1->Label8->sizeHint()) << "measured as it shows";
+  EXPECT_EQ(Form1->DateTimePicker2->MaxDate(), Day(2012, 11, 17));
+  EXPECT_DOUBLE_EQ(Form1->DateTimePicker2->Value(), Day(2012, 11, 16) + kPickerTimeOfDay);
+  Click(Form1->SpeedButton7);
+  EXPECT_TRUE(Form1->Edit5->isVisible());
+  EXPECT_EQ(Form1->Edit5->text(), u"2012"_s);
+  Click(Form1->Button3);
+  EXPECT_TRUE(Form1->Wareki->isVisible());
+  EXPECT_EQ(Form1->Label6->size(), Form1->Label6->sizeHint());
+  EXPECT_EQ(controlsOf(Form1->TabSheet3), 0) << "pages not shown still have none";
+}
+
 // The page table names each page of the page control once; its rows run
 // down the navigation column in their order.
 TEST_F(MainWindowTest, ThePageTableHasOneRowPerPageInTheColumnsOrder) {
@@ -605,7 +638,7 @@ TEST_F(MainWindowTest, DigitBoxesTakeOnlyTheDigitsOfAPaste) {
       {"paste()", [](platform::TEdit* e) { e->paste(); }},
       {"insert()", [](platform::TEdit* e) { e->insert(QGuiApplication::clipboard()->text()); }},
   };
-  for (platform::TEdit* edit : {Form1->Edit1, Form1->Edit2, Form1->Edit4}) {
+  for (platform::TEdit* edit : {Form1->Edit1.get(), Form1->Edit2.get(), Form1->Edit4.get()}) {
     for (const auto& [way, paste] : ways) {
       for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -641,6 +674,7 @@ QLabel* EraListLabel() {
 }
 
 TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
+  Form1->EnsureAllBuilt();  // the controls of every page, shown or not
   const std::pair<const char*, QString> names[] = {
       {"DateTimePicker1", u"生年月日"_s},
       {"Edit3", u"生年月日（直接入力）"_s},
