@@ -1,5 +1,5 @@
 // The start-up floor: a bare Qt Widgets program of the main window's shape
-// (611 x 402 fixed client area, about 45 widgets at fixed places, IPAPGothic
+// (611 x 402 fixed client area, about 50 widgets at fixed places, IPAPGothic
 // 12 px) with no logic, no pictures and no other windows. Whatever Nenrix
 // needs beyond this to show its main window is its own cost.
 #include <QApplication>
@@ -84,6 +84,16 @@ void BuildPages(QStackedWidget* pages) {
   Text(range, u"歳"_s, 331, 48, 12);
   Text(range, u"の人の誕生年を表示。"_s, 216, 96, 114);
   pages->addWidget(range);
+
+  auto* table = new QWidget;
+  Text(table, u"生まれ年ごとの和暦・干支・年齢・学年・厄年・長寿祝いを一覧にします。"_s, 12, 3, 330,
+       30);
+  Text(table, u"基準年"_s, 20, 48, 36);
+  Place(new QLineEdit(u"2026"_s, table), 62, 42, 57, 20);
+  Place(new QPushButton(u"早見表を表示(&H)"_s, table), 131, 40, 150, 25);
+  Text(table, u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s, 12, 78, 330,
+       30);
+  pages->addWidget(table);
 }
 
 }  // namespace
@@ -115,8 +125,9 @@ int main(int argc, char* argv[]) {
                               u"○歳のとき、何年何月？"_s,
                               u"○歳の人の誕生年は？"_s,
                               u"小・中・高校在籍年一覧を生成"_s,
-                              u"犬・猫→ヒト　年齢変換"_s};
-  for (int i = 0; i < 6; ++i) {
+                              u"犬・猫→ヒト　年齢変換"_s,
+                              u"年齢早見表"_s};
+  for (int i = 0; i < 7; ++i) {
     auto* button = Place(new QToolButton(column), 4, 3 + 36 * i, 225, 37);
     button->setText(captions[i]);
     button->setCheckable(true);
@@ -136,7 +147,7 @@ int main(int argc, char* argv[]) {
   eraPanel->setFrameShape(QFrame::Panel);
   eraPanel->setFrameShadow(QFrame::Raised);
   auto* eras = Place(new QComboBox(eraPanel), 9, 15, 105, 20);
-  eras->addItems({u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s});
+  eras->addItems({u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"令和"_s});
   eras->setCurrentIndex(2);
   Place(new QLineEdit(eraPanel), 120, 15, 81, 20);
   Text(eraPanel, u"年"_s, 206, 21, 12);

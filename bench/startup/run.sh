@@ -83,18 +83,21 @@ measure() {  # name path round
   printf '%-8s %3s  %s\n' "$name" "$( ((round)) && echo "$round" || echo warm)" "$line"
 }
 
-# One launch under callgrind: the program is slower there, so the window
-# counts as complete only after 3 s without damage; ending it with SIGTERM
-# makes callgrind write its counts.
+# One launch under callgrind. The probe has callgrind dump its counts at each
+# damage of the window, and the dumps together are the instructions up to the
+# complete window; the part after the last dump (idling for 3 s without
+# damage, a blinking cursor, the exit) is left out.
 count_instructions() {  # name path
   local name=$1 path=$2
   env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
     XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-    "$probe" --size 611x402 --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 \
+    "$probe" --size 611x402 --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \
     -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" "$(realpath "$path")" \
     >/dev/null 2>"$work/valgrind.$name.log" || { cat "$work/valgrind.$name.log" >&2; exit 1; }
   for _ in $(seq 100); do grep -q '^totals:' "$work/cg.$name" 2>/dev/null && break; sleep 0.1; done
-  echo "program=$name ir=$(awk '/^totals:/{print $2}' "$work/cg.$name")" >>"$work/instructions"
+  local dumps
+  dumps=$(cat "$work/cg.$name".[0-9]* | awk '/^totals:/ { sum += $2 } END { printf "%.0f", sum }')
+  echo "program=$name ir=$dumps" >>"$work/instructions"
 }
 
 run_all() {

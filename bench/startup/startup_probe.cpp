@@ -2,7 +2,7 @@
 // its main window mapped and painted complete, and reads its memory.
 //
 //   startup_probe [--size WxH] [--quiet-ms 200] [--settle-ms 1000]
-//                 [--timeout-ms 15000] -- program [args...]
+//                 [--timeout-ms 15000] [--callgrind-dumps] -- program [args...]
 //
 // The main window is the first top-level, not override-redirect window that
 // gets mapped (of the given size, when --size is given). Every top-level
@@ -12,6 +12,11 @@
 // text cursor's thin rectangles do not count). The memory
 // is read from /proc/<pid>/status --settle-ms after the map; then the
 // program is ended with SIGTERM.
+//
+// With --callgrind-dumps, for a program run under callgrind, every damage
+// that counts makes callgrind dump its counts so far (callgrind_control -d):
+// the dumps together count the instructions up to the complete window, and
+// none of the idling after it (a blinking cursor, the quiet time).
 //
 // With STARTUP_PROBE_DEBUG set, every X event, the main window ("main 0x...")
 // and every damage rectangle ("damage 0x... WxH+X+Y") are logged on stderr
@@ -39,6 +44,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,13 +66,14 @@ struct Options {
   double quietMs = 200;
   double settleMs = 1000;
   double timeoutMs = 15000;
+  bool callgrindDumps = false;
   char** program = nullptr;
 };
 
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
                "usage: startup_probe [--size WxH] [--quiet-ms N] [--settle-ms N] "
-               "[--timeout-ms N] -- program [args...]\n");
+               "[--timeout-ms N] [--callgrind-dumps] -- program [args...]\n");
   std::exit(2);
 }
 
@@ -78,6 +85,10 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) Usage();
       o.program = argv + i + 1;
       return o;
+    }
+    if (a == "--callgrind-dumps") {
+      o.callgrindDumps = true;
+      continue;
     }
     if (i + 1 >= argc) Usage();
     const char* v = argv[++i];
@@ -143,6 +154,22 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+// Asks callgrind, running as `pid`, to dump its counts so far; returns the
+// asking process, or -1.
+pid_t RequestCallgrindDump(pid_t pid) {
+  const pid_t helper = fork();
+  if (helper == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    const std::string target = std::to_string(pid);
+    execlp("callgrind_control", "callgrind_control", "-d", target.c_str(),
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return helper;
+}
+
 struct TopLevel {
   Damage damage = 0;
   int width = 0;
@@ -189,6 +216,7 @@ int main(int argc, char** argv) {
   double mapped = -1, firstDamage = -1, lastDamage = -1;
   long damageEvents = 0;
   const char* failure = nullptr;
+  std::vector<pid_t> dumpRequests;
 
   for (;;) {
     while (XPending(display) > 0) {
@@ -229,6 +257,7 @@ int main(int argc, char** argv) {
           if (firstDamage < 0) firstDamage = t;
           lastDamage = t;
           ++damageEvents;
+          if (options.callgrindDumps) dumpRequests.push_back(RequestCallgrindDump(pid));
         }
       }
     }
@@ -251,6 +280,15 @@ int main(int argc, char** argv) {
   }
 
   const double cpuMs = CpuMs(pid);
+  bool dumped = !dumpRequests.empty();
+  for (const pid_t request : dumpRequests) {
+    int status = 0;
+    if (request < 0 || waitpid(request, &status, 0) != request || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      dumped = false;
+    }
+  }
+  if (options.callgrindDumps && !dumped && failure == nullptr) failure = "callgrind did not dump";
   if (failure != nullptr) {
     std::fprintf(stderr, "startup_probe: %s: %s\n", options.program[0], failure);
     Stop(pid);
