@@ -36,15 +36,16 @@ QString SvgPath(QStringView name) { return u":/icons/"_s + name.toString() + u".
 QImage Rendering(QStringView name, QSize pixels) {
   const QResource resource(u":/pictures/"_s + name.toString() + u'-' +
                            QString::number(pixels.width()) + u'x' +
-                           QString::number(pixels.height()) + u".rgba"_s);
+                           QString::number(pixels.height()) + u".argb32"_s);
   const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
       resource.size() != bytes) {
     return {};
   }
-  // The pixels stay in the program's data; the image only points at them.
+  // The pixels stay in the program's data; the image only points at them, in
+  // the format the screen's pixmaps have, so that none is converted.
   return QImage(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
-                QImage::Format_RGBA8888_Premultiplied);
+                QImage::Format_ARGB32_Premultiplied);
 }
 
 // The highest pixel ratio of the screens, one of the rendered ones.
@@ -76,8 +77,12 @@ QPixmap PicturePixmap(QStringView name, QSize size) { return Picture(name, size)
 
 QIcon ProgramIcon() {
   if (RenderingsFit()) {
+    // The sizes a window manager asks of a window's own icon for title bars,
+    // task bars and window lists; a desktop's launcher and larger views show
+    // the installed theme icon of the desktop entry. Each size is converted
+    // and sent to the X server at start, the largest costing the most.
     QIcon icon;
-    for (const int side : {16, 32, 64, 128}) {
+    for (const int side : {16, 32, 64}) {
       const QImage image = Rendering(u"nenrix", QSize(side, side));
       if (image.isNull()) return QIcon(SvgPath(u"nenrix"));
       icon.addPixmap(QPixmap::fromImage(image));

@@ -1,7 +1,8 @@
 // Build-time tool: renders an SVG picture with Qt's own SVG renderer at a
-// pixel size and writes its pixels raw, as premultiplied RGBA bytes row by
-// row, so that the program shows exactly what the renderer would draw without
-// loading the renderer itself.
+// pixel size and writes its pixels raw, row by row, as premultiplied 32-bit
+// ARGB words in the byte order of the machine (the one the program is built
+// for and runs on, as the tool runs where it is built). The program shows
+// them as they are, with neither the renderer nor a conversion of pixels.
 //
 //   render_picture SVG WIDTH HEIGHT OUTPUT
 #include <QFile>
@@ -35,7 +36,6 @@ int main(int argc, char* argv[]) {
     QPainter painter(&image);
     renderer.render(&painter);
   }
-  image.convertTo(QImage::Format_RGBA8888_Premultiplied);
   QFile out(QString::fromLocal8Bit(argv[4]));
   if (!out.open(QIODevice::WriteOnly)) {
     std::fprintf(stderr, "render_picture: cannot write %s\n", argv[4]);

@@ -65,15 +65,15 @@ struct Rendering {
 };
 
 constexpr Rendering kRenderings[] = {
-    {"nenrix", 16, 16},          {"nenrix", 32, 32},         {"nenrix", 64, 64},
-    {"nenrix", 128, 128},        {"nav-age-now", 32, 32},    {"nav-age-now", 64, 64},
-    {"nav-age-then", 32, 32},    {"nav-age-then", 64, 64},   {"nav-year-at-age", 32, 32},
-    {"nav-year-at-age", 64, 64}, {"nav-school", 32, 32},     {"nav-school", 64, 64},
-    {"nav-dog-cat", 32, 32},     {"nav-dog-cat", 64, 64},    {"nav-birth-range", 32, 32},
-    {"nav-birth-range", 64, 64}, {"nav-age-table", 32, 32},  {"nav-age-table", 64, 64},
-    {"button-about", 16, 16},    {"button-about", 32, 32},   {"button-quit", 16, 16},
-    {"button-quit", 32, 32},     {"button-convert", 16, 16}, {"button-convert", 32, 32},
-    {"title", 211, 49},          {"title", 422, 98},
+    {"nenrix", 16, 16},         {"nenrix", 32, 32},          {"nenrix", 64, 64},
+    {"nav-age-now", 32, 32},    {"nav-age-now", 64, 64},     {"nav-age-then", 32, 32},
+    {"nav-age-then", 64, 64},   {"nav-year-at-age", 32, 32}, {"nav-year-at-age", 64, 64},
+    {"nav-school", 32, 32},     {"nav-school", 64, 64},      {"nav-dog-cat", 32, 32},
+    {"nav-dog-cat", 64, 64},    {"nav-birth-range", 32, 32}, {"nav-birth-range", 64, 64},
+    {"nav-age-table", 32, 32},  {"nav-age-table", 64, 64},   {"button-about", 16, 16},
+    {"button-about", 32, 32},   {"button-quit", 16, 16},     {"button-quit", 32, 32},
+    {"button-convert", 16, 16}, {"button-convert", 32, 32},  {"title", 211, 49},
+    {"title", 422, 98},
 };
 
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that
@@ -82,12 +82,12 @@ TEST(Pictures, RenderingsMatchTheirSvg) {
   for (const auto& r : kRenderings) {
     const QString name = QLatin1StringView(r.name);
     const QResource resource(u":/pictures/"_s + name + u'-' + QString::number(r.width) + u'x' +
-                             QString::number(r.height) + u".rgba"_s);
+                             QString::number(r.height) + u".argb32"_s);
     ASSERT_TRUE(resource.isValid()) << r.name << " " << r.width;
     EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << r.name;
     ASSERT_EQ(resource.size(), qint64(r.width) * r.height * 4) << r.name << " " << r.width;
     const QImage stored(resource.data(), r.width, r.height, r.width * 4,
-                        QImage::Format_RGBA8888_Premultiplied);
+                        QImage::Format_ARGB32_Premultiplied);
 
     QSvgRenderer renderer(u":/icons/"_s + name + u".svg"_s);
     QImage drawn(r.width, r.height, QImage::Format_ARGB32_Premultiplied);
@@ -95,8 +95,7 @@ TEST(Pictures, RenderingsMatchTheirSvg) {
     QPainter painter(&drawn);
     renderer.render(&painter);
     painter.end();
-    EXPECT_EQ(stored.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn)
-        << r.name << " " << r.width << "x" << r.height;
+    EXPECT_EQ(stored, drawn) << r.name << " " << r.width << "x" << r.height;
   }
 }
 
