@@ -5,9 +5,9 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QShortcut>
 #include <algorithm>
 
@@ -57,21 +57,22 @@ QIcon NavigationPicture(QStringView name) { return platform::Picture(name, QSize
 QIcon ButtonPicture(const QString& name) { return platform::Picture(name, QSize(16, 16)); }
 
 // Top row in `top`, bottom row in `bottom`, each row between them
-// interpolated linearly; the colour changes only from row to row.
+// interpolated linearly; the colour changes only from row to row. The rows
+// are written straight into the image, one colour each.
 QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor& bottom) {
-  QPixmap pixmap(width, height);
-  QPainter painter(&pixmap);
+  QImage image(width, height, QImage::Format_RGB32);
   const int span = std::max(height - 1, 1);
   const auto mix = [span](int from, int to, int row) {
     return (from * (span - row) + to * row + span / 2) / span;
   };
   for (int row = 0; row < height; ++row) {
-    painter.fillRect(
-        0, row, width, 1,
-        QColor(mix(top.red(), bottom.red(), row), mix(top.green(), bottom.green(), row),
-               mix(top.blue(), bottom.blue(), row)));
+    const QRgb colour =
+        qRgb(mix(top.red(), bottom.red(), row), mix(top.green(), bottom.green(), row),
+             mix(top.blue(), bottom.blue(), row));
+    auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
+    std::fill(pixels, pixels + width, colour);
   }
-  return pixmap;
+  return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
