@@ -1,7 +1,8 @@
 // What a screen reader is told while the program runs, with Qt's
 // accessibility on as on a desktop with a screen reader
-// (on_accessibility_bus.sh): a drop-down list announces each new item, and
-// choosing a page announces the buttons that change their pressed state.
+// (on_accessibility_bus.sh): a drop-down list announces each new item,
+// choosing a page announces the buttons that change their pressed state and
+// the controls the page makes when it first shows.
 #include <QAccessible>
 
 #include "ui_fixture.h"
@@ -50,6 +51,12 @@ class AccessibleEvents {
       if (e.object == object && e.type == QAccessible::ValueChanged) names << e.name;
     }
     return names;
+  }
+  // Whether an event of `type` was sent for `object`.
+  bool Sent(const QObject* object, QAccessible::Event type) const {
+    return std::any_of(events_.begin(), events_.end(), [object, type](const Event& e) {
+      return e.object == object && e.type == type;
+    });
   }
   // Whether a change of the checked state of `object` was announced.
   bool CheckedChanged(const QObject* object) const {
@@ -120,6 +127,27 @@ TEST_F(AccessibilityBusTest, ChoosingAPageAnnouncesWhichButtonIsPressed) {
   EXPECT_TRUE(events.CheckedChanged(ui::Form1->SpeedButton1));
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui::Form1->SpeedButton6)->state().checked);
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(ui::Form1->SpeedButton1)->state().checked);
+}
+
+// A page makes its controls when it first shows: the screen reader is told
+// that they appear, and finds them among the page's children.
+TEST_F(AccessibilityBusTest, ControlsOfAPageShownForTheFirstTimeAreAnnounced) {
+  const AccessibleEvents events;
+  QTest::keyClick(ui::Form1->Edit3, Qt::Key_2, Qt::ControlModifier);  // あのとき何歳？
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(ui::Form1->TabSheet2);
+  ASSERT_NE(page, nullptr);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ui::Form1->Label5, ui::Form1->DateTimePicker2, ui::Form1->Label8}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(events.Sent(control, QAccessible::ObjectShow));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->state().invisible);
+    EXPECT_GE(page->indexOfChild(accessible), 0);
+  }
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(ui::Form1->DateTimePicker2)->text(QAccessible::Name),
+      u"年齢を求める日付"_s);
 }
 
 }  // namespace
