@@ -1,9 +1,10 @@
 // The monkey: a seeded, reproducible stream of user input over every visible,
-// enabled control of the four windows: clicks, keys, typed, composed and
+// enabled control of the five windows: clicks, keys, typed, composed and
 // pasted texts of every kind (10,000 characters included), popup choices,
-// picker changes, window switches and close boxes. Boxes and the save dialog
-// are answered by FakeServices; the save dialog cancels, names a new or an
-// existing file, a directory or a file in a missing folder.
+// picker changes, window switches and close boxes. Boxes and the save dialogs
+// of the school list and the age table are answered by FakeServices; a save
+// dialog cancels, names a new or an existing file, a directory or a file in a
+// missing folder.
 //
 // After every event the windows must still hold together (invariants below)
 // and every failure must have reached the default error box; no exception may
@@ -24,6 +25,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -42,6 +44,7 @@
 
 #include "platform/fonts.h"
 #include "platform/text_file.h"
+#include "ui/age_table_window.h"
 #include "ui_fixture.h"
 
 #if defined(__has_feature)
@@ -65,6 +68,7 @@ using ui::Form1;
 using ui::Form2;
 using ui::Form4;
 using ui::Form5;
+using ui::Form6;
 
 constexpr std::uint64_t kDefaultSeed = 20121117;
 constexpr long kDefaultEvents = 20000;
@@ -319,8 +323,8 @@ const KeyChoice kCalendarKeys[] = {
     {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
 };
 
-// The accelerators of the windows' buttons, and two that none has.
-const char kAcceleratorLetters[] = {'A', 'X', 'C', 'S', 'O', 'Q', 'Z'};
+// The accelerators of the windows' buttons, and three that none has.
+const char kAcceleratorLetters[] = {'A', 'X', 'C', 'S', 'H', 'O', 'Q', 'Z'};
 
 const char16_t* const kDateTexts[] = {
     u"2012年10月1日",  u"2012/10/1",     u"昭和55年5月3日",  u"1月1日",
@@ -331,6 +335,13 @@ const char16_t* const kDateTexts[] = {
     u"１９８０/５/３", u" 2012/10/1 ",   u"2012/10/1 12:00", u"昭和元年12月25日",
     u"元年",
 };
+
+// Numbers at the edges of the boxes' ranges and of the integer types, ages and
+// years.
+const char16_t* const kNumberTexts[] = {u"0",          u"00",          u"2147483647", u"2147483648",
+                                        u"4294967296", u"99999999999", u"0000000001", u"120",
+                                        u"64",         u"1867",        u"1868",       u"1980",
+                                        u"2012",       u"9999",        u"10000"};
 
 char16_t RandomInRange(std::mt19937_64& rng, char16_t first, char16_t last) {
   return char16_t(first + rng() % (unsigned(last - first) + 1));
@@ -397,13 +408,25 @@ QString RandomText(std::mt19937_64& rng, TextKind kind, int length) {
     return text;
   }
   if (kind == TextKind::Digits && rng() % 4 == 0) {
-    static const char16_t* const kNumbers[] = {u"0",          u"00",         u"2147483647",
-                                               u"2147483648", u"4294967296", u"99999999999",
-                                               u"0000000001", u"120",        u"64"};
-    return QString::fromUtf16(kNumbers[rng() % std::size(kNumbers)]);
+    return QString::fromUtf16(kNumberTexts[rng() % std::size(kNumberTexts)]);
   }
   while (text.size() < length) AppendOne(rng, kind, text);
   return text;
+}
+
+// What a user types into a box of digits: an age, a year around those the
+// program knows, or a number of note.
+QString RandomNumberText(std::mt19937_64& rng) {
+  switch (rng() % 5) {
+    case 0:
+    case 1:
+      return QString::number(rng() % 121);
+    case 2:
+    case 3:
+      return QString::number(1800 + rng() % 401);
+    default:
+      return QString::fromUtf16(kNumberTexts[rng() % std::size(kNumberTexts)]);
+  }
 }
 
 enum class SaveAnswer { Cancel, NewFile, ExistingFile, JapaneseName, Directory, MissingFolder };
@@ -416,7 +439,7 @@ class MonkeyTest : public WindowsTest {
     WindowsTest::SetUp();
     ASSERT_TRUE(files_.isValid());
     ShowMainWindow();
-    windows_ = {Form1, Form2, Form4, Form5};
+    windows_ = {Form1, Form2, Form4, Form5, Form6};
     for (QWidget* w : windows_) guards_.emplace_back(w);
     QObject::connect(Form1->DateTimePicker1, &platform::TDateTimePicker::Change, Form1,
                      [this] { birthPickerChanged_ = true; });
@@ -434,10 +457,12 @@ class MonkeyTest : public WindowsTest {
     running = true;
     for (long i = 0; i < events && !failed_; ++i) {
       PrepareSaveAnswer();
+      WatchAgeTableCopy();
       boxesBefore_ = Boxes().size();
       savesBefore_ = services->saveRequests.size();
       addressesBefore_ = services->openedAddresses.size();
       birthPickerChanged_ = false;
+      copiedAgeTable_ = false;
       Step();
       Check();
       if (!failed_) EndOfStep();
@@ -445,7 +470,10 @@ class MonkeyTest : public WindowsTest {
     running = false;
   }
 
-  // The named controls of the four windows that no click was aimed at.
+  // The named controls of the five windows that no click was aimed at. The
+  // controls of a page or a window are made when it first shows; those of one
+  // that never showed do not exist yet, and its page or window itself is then
+  // the one missed.
   std::vector<std::string> Unreached() const {
     std::vector<std::string> missed;
     for (QWidget* window : windows_) {
@@ -543,6 +571,7 @@ class MonkeyTest : public WindowsTest {
     if (roll < 915) return HoverStep();
     if (roll < 920) return AcceleratorStep();
     if (roll < 922) return LocaleStep();
+    if (roll < 982) return FillStep();
     // Posted and window system events (painting, activation), but no
     // timers: which of those are due depends on the clock.
     Log().Add("flush pending events");
@@ -586,15 +615,22 @@ class MonkeyTest : public WindowsTest {
   TextKind PickTextKind() { return TextKind(Pick(kTextKinds)); }
 
   // Typed key by key: ASCII as its key, anything else as a key that carries
-  // its text, as from a keyboard layout that has it.
+  // its text, as from a keyboard layout that has it. Now and then the whole
+  // box is selected first (Ctrl+A), so that the text replaces what it held.
   void TypeStep() {
     QWidget* target = KeyboardTarget();
     if (!target) return Idle("type: no window active");
     const TextKind kind = PickTextKind();
     const QString text = RandomText(rng_, kind, 1 + int(Pick(12)));
-    Log().Add(std::string("type ") + kTextKindNames[int(kind)] + " " + Printable(text) + " to " +
-              NameOf(target));
+    const bool replace = Chance(25);
+    Log().Add(std::string("type ") + kTextKindNames[int(kind)] + " " + Printable(text) +
+              (replace ? " over all of " : " to ") + NameOf(target));
     QPointer<QWidget> guard(target);
+    if (replace) QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(guard, text);
+  }
+
+  static void TypeKeys(const QPointer<QWidget>& guard, const QString& text) {
     for (const QChar c : text) {
       if (!guard || !guard->isVisible()) break;
       if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
@@ -602,6 +638,32 @@ class MonkeyTest : public WindowsTest {
       } else {
         QTest::sendKeyEvent(QTest::Click, guard, Qt::Key_unknown, QString(c), Qt::NoModifier);
       }
+    }
+  }
+
+  // A box filled in as a user fills it: clicked, all of it selected and a
+  // date typed over it, or a number where the box takes digits only; then,
+  // as an event of its own, a button that reads the boxes is clicked most
+  // of the time, the one beside the box if there is one. Random typing alone
+  // seldom leaves a box holding a value that opens what lies behind it (the
+  // age table needs a year).
+  void FillStep() {
+    const auto boxes = ReachableOf<platform::TEdit>();
+    if (boxes.empty()) return Idle("fill: no box reachable");
+    platform::TEdit* box = boxes[Pick(boxes.size())];
+    const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
+                             ? RandomNumberText(rng_)
+                             : RandomText(rng_, TextKind::DateLike, 1 + int(Pick(12)));
+    Log().Add("fill " + NameOf(box) + " with " + Printable(text));
+    const QPointer<QWidget> guard(box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    if (!guard || !guard->isVisible()) return;
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(guard, text);
+    if (Chance(75)) {
+      followUps_.push_back([this, guard] {
+        ClickReadingButton("after filling a box", guard ? guard->parentWidget() : nullptr);
+      });
     }
   }
 
@@ -649,18 +711,7 @@ class MonkeyTest : public WindowsTest {
   // 10,000 characters again, which only slows the run.
   void AfterLongText(QWidget* box) {
     if (Chance(10)) return;
-    followUps_.push_back([this] {
-      std::vector<QAbstractButton*> readers;
-      const std::initializer_list<QAbstractButton*> buttons = {Form1->Button1, Form1->Button4,
-                                                               Form1->BitBtn1, Form1->Button2};
-      for (QAbstractButton* b : buttons) {
-        if (b->isVisible() && b->isEnabled()) readers.push_back(b);
-      }
-      if (readers.empty()) return Idle("long text: no button reads it");
-      QAbstractButton* reader = readers[Pick(readers.size())];
-      Log().Add("click " + NameOf(reader) + " with the long text in place");
-      Click(reader);
-    });
+    followUps_.push_back([this] { ClickReadingButton("with the long text in place"); });
     const QPointer<QWidget> guard(box);
     for (const KeyChoice& k : {KeyChoice{Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
                                KeyChoice{Qt::Key_Backspace, Qt::NoModifier, "Backspace"}}) {
@@ -670,6 +721,25 @@ class MonkeyTest : public WindowsTest {
         QTest::keyClick(guard, k.key, k.modifiers);
       });
     }
+  }
+
+  // A visible button of the main window that reads its boxes, one beside
+  // them (on `place`) if there is one. Looked up by name: a page's button
+  // exists only once the page showed.
+  void ClickReadingButton(const std::string& when, const QWidget* place = nullptr) {
+    std::vector<QAbstractButton*> readers;
+    for (const QString& name :
+         {u"Button1"_s, u"Button4"_s, u"BitBtn1"_s, u"Button2"_s, u"Button5"_s}) {
+      auto* b = Form1->findChild<QAbstractButton*>(name);
+      if (b && b->isVisible() && b->isEnabled()) readers.push_back(b);
+    }
+    if (place &&
+        std::ranges::any_of(readers, [place](auto* b) { return b->parentWidget() == place; }))
+      std::erase_if(readers, [place](auto* b) { return b->parentWidget() != place; });
+    if (readers.empty()) return Idle("no button reads the boxes " + when);
+    QAbstractButton* reader = readers[Pick(readers.size())];
+    Log().Add("click " + NameOf(reader) + " " + when);
+    Click(reader);
   }
 
   // A date chosen in the picker as its calendar would: any day of the
@@ -746,19 +816,32 @@ class MonkeyTest : public WindowsTest {
 
   // Alt with a letter. A button's accelerator clicks it a moment later, so
   // the run waits for that click to keep the sequence the same every time.
+  // It waits for the click itself, not for the button to come up: a button
+  // that loses the focus comes up at once, and its click would otherwise
+  // come in a later event.
   void AcceleratorStep() {
     QWidget* target = KeyboardTarget();
     if (!target) return Idle("accelerator: no window active");
     const char letter = kAcceleratorLetters[Pick(std::size(kAcceleratorLetters))];
     Log().Add(std::string("Alt+") + letter + " to " + NameOf(target));
     QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-    const auto anyDown = [this] {
-      for (auto* b : ReachableOf<QAbstractButton>())
-        if (b->isDown()) return true;
-      return false;
-    };
-    if (anyDown() && !QTest::qWaitFor([&] { return !anyDown(); }, 2000))
-      Fail("a button pressed by its accelerator stayed down");
+    std::vector<QPointer<QAbstractButton>> pressed;
+    for (auto* b : ReachableOf<QAbstractButton>())
+      if (b->isDown()) pressed.emplace_back(b);
+    if (pressed.empty()) return;
+    std::vector<QMetaObject::Connection> connections;
+    for (const auto& b : pressed) {
+      connections.push_back(
+          QObject::connect(b, &QAbstractButton::clicked, b, [&pressed, b = b.data()] {
+            for (auto& p : pressed)
+              if (p == b) p = nullptr;
+          }));
+    }
+    const bool clicked = QTest::qWaitFor(
+        [&] { return std::ranges::all_of(pressed, [](const auto& p) { return p.isNull(); }); },
+        2000);
+    for (const auto& c : connections) QObject::disconnect(c);
+    if (!clicked) Fail("a button pressed by its accelerator was not clicked");
   }
 
   // The system announces changed regional settings.
@@ -804,7 +887,7 @@ class MonkeyTest : public WindowsTest {
     popup->close();
   }
 
-  void Idle(const char* why) { Log().Add(std::string("(skipped) ") + why); }
+  void Idle(const std::string& why) { Log().Add("(skipped) " + why); }
 
   // The save dialog's next answer, chosen before every event.
   void PrepareSaveAnswer() {
@@ -855,12 +938,14 @@ class MonkeyTest : public WindowsTest {
       if (!guards_[i]) return Fail("a window was destroyed");
     }
     if (Form1 != windows_[0] || Form2 != windows_[1] || Form4 != windows_[2] ||
-        Form5 != windows_[3]) {
+        Form5 != windows_[3] || Form6 != windows_[4]) {
       return Fail("a window global changed");
     }
     CheckBoxes();
     if (failed_) return;
     CheckSave();
+    if (failed_) return;
+    CheckAgeTable();
     if (failed_) return;
     CheckMainWindow();
     if (failed_) return;
@@ -870,7 +955,10 @@ class MonkeyTest : public WindowsTest {
         return Fail("opened another address: " +
                     services->openedAddresses[i].toString().toStdString());
     }
-    if (Form5->StringGrid1->rowCount() != 13 || Form5->StringGrid1->columnCount() != 2)
+    // A window's controls are made when it first shows; reaching them through
+    // its members before that would make them.
+    if (Form5->Built() &&
+        (Form5->StringGrid1->rowCount() != 13 || Form5->StringGrid1->columnCount() != 2))
       return Fail("the school grid lost its shape");
     if (QWidget* modal = QApplication::activeModalWidget())
       return Fail("a modal window is open: " + NameOf(modal));
@@ -911,22 +999,31 @@ class MonkeyTest : public WindowsTest {
     return false;
   }
 
-  // The saved file holds grid rows 1 to 12 as they stand, each ending in
-  // CR LF; a save that cannot go through reaches the default error box and
-  // leaves the folder, the directory and any old file as they were. Only the
-  // first save dialog of an event has a scripted answer; a second one (a
-  // double click) is cancelled.
+  // A save dialog belongs to the school list or the age table and starts
+  // from that window's last confirmed save (each window keeps its own). The
+  // school list's file holds grid rows 1 to 12 as they stand, each ending in
+  // CR LF; the age table's holds the table it shows as CSV. A save that
+  // cannot go through reaches the default error box and leaves the folder,
+  // the directory and any old file as they were. Only the first save dialog
+  // of an event has a scripted answer; a second one (a double click) is
+  // cancelled.
   void CheckSave() {
     for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
       const platform::SaveRequest& request = services->saveRequests[i];
-      if (services->saveOwners[i] != Form5) return Fail("the save dialog has another owner");
-      if (request.fileName != lastSavedName_ || request.filterIndex != lastSavedFilter_)
-        return Fail("the save dialog did not start from the last confirmed save");
+      const QWidget* owner = services->saveOwners[i];
+      LastSave* last = owner == Form5   ? &schoolListSave_
+                       : owner == Form6 ? &ageTableSave_
+                                        : nullptr;
+      if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
+      if (request.fileName != last->fileName || request.filterIndex != last->filter)
+        return Fail("the save dialog of " + NameOf(owner) +
+                    " did not start from its last confirmed save");
       const SaveAnswer answer = i == savesBefore_ ? nextSave_ : SaveAnswer::Cancel;
-      Log().Note(std::string("save dialog answered: ") + kSaveAnswerNames[int(answer)]);
+      Log().Note(std::string("save dialog of ") + NameOf(owner) +
+                 " answered: " + kSaveAnswerNames[int(answer)]);
       if (answer == SaveAnswer::Cancel) continue;
-      lastSavedName_ = nextSavePath_;
-      lastSavedFilter_ = nextSaveFilter_;
+      last->fileName = nextSavePath_;
+      last->filter = nextSaveFilter_;
     }
     if (services->saveRequests.size() == savesBefore_) return;
     switch (nextSave_) {
@@ -948,6 +1045,11 @@ class MonkeyTest : public WindowsTest {
     if (ErrorBoxThisStep()) return Fail("saving to a writable file failed");
     QFile saved(nextSavePath_);
     if (!saved.open(QIODevice::ReadOnly)) return Fail("the saved file is missing");
+    if (services->saveOwners[savesBefore_] == Form6) {
+      if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(ShownAgeTable(true))))
+        return Fail("the saved file differs from the age table");
+      return;
+    }
     QString text;
     for (int row = 1; row <= 12; ++row) {
       text += Form5->StringGrid1->Cell(0, row) + kSeparator + Form5->StringGrid1->Cell(1, row) +
@@ -955,6 +1057,69 @@ class MonkeyTest : public WindowsTest {
     }
     if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(text)))
       return Fail("the saved file differs from the grid");
+  }
+
+  // The table the age table window shows, its header line first: as CSV,
+  // cells joined by commas and lines ending in CR LF, a cell holding a
+  // comma, a double quote, CR or LF quoted with its double quotes doubled;
+  // otherwise as the clipboard takes it, tabs and LF.
+  static QString ShownAgeTable(bool csv) {
+    const QAbstractItemModel* model = Form6->StringGrid1->model();
+    const QString separator = csv ? u","_s : u"\t"_s;
+    const QString lineEnd = csv ? u"\r\n"_s : u"\n"_s;
+    const auto cell = [csv](QString text) {
+      if (!csv || !(text.contains(u',') || text.contains(u'"') || text.contains(u'\r') ||
+                    text.contains(u'\n')))
+        return text;
+      return u"\""_s + text.replace(u"\""_s, u"\"\""_s) + u"\""_s;
+    };
+    const int columns = model->columnCount();
+    QString text;
+    for (int column = 0; column < columns; ++column) {
+      if (column > 0) text += separator;
+      text += cell(model->headerData(column, Qt::Horizontal).toString());
+    }
+    text += lineEnd;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      for (int column = 0; column < columns; ++column) {
+        if (column > 0) text += separator;
+        text += cell(model->index(row, column).data().toString());
+      }
+      text += lineEnd;
+    }
+    return text;
+  }
+
+  // The copy button of the age table is watched from the moment the window
+  // has made it (at its first showing).
+  void WatchAgeTableCopy() {
+    if (copyWatched_ || !Form6->Built()) return;
+    copyWatched_ = true;
+    QObject::connect(Form6->Button2, &QAbstractButton::clicked, Form6,
+                     [this] { copiedAgeTable_ = true; });
+  }
+
+  // Once shown, the age table holds the rows of the year its caption names
+  // down to 1868, ten columns; a copy puts exactly that table on the
+  // clipboard and never fails.
+  void CheckAgeTable() {
+    if (!Form6->Built()) return;
+    const QAbstractItemModel* model = Form6->StringGrid1->model();
+    const QString caption = Form6->Label1->text();
+    const int year = caption.left(caption.indexOf(u'年')).toInt();
+    const int rows = model->rowCount();
+    if (year < kAgeTableFirstYear || year > kAgeTableLastYear || model->columnCount() != 10 ||
+        rows != year - kAgeTableFirstYear + 1 ||
+        model->index(0, 0).data().toString() != QString::number(year) + u"年"_s ||
+        model->index(rows - 1, 0).data().toString() !=
+            QString::number(kAgeTableFirstYear) + u"年"_s)
+      return Fail("the age table lost its shape: " + Printable(caption) + ", " +
+                  std::to_string(rows) + " rows");
+    if (!copiedAgeTable_) return;
+    Log().Note("age table copied");
+    if (ErrorBoxThisStep()) return Fail("copying the age table showed an error");
+    if (QGuiApplication::clipboard()->text() != ShownAgeTable(false))
+      return Fail("the clipboard differs from the age table");
   }
 
   void CheckMainWindow() {
@@ -986,7 +1151,9 @@ class MonkeyTest : public WindowsTest {
     const QDate today(kFixedToday.year, kFixedToday.month, kFixedToday.day);
     if (Form1->DateTimePicker1->date() > today.addDays(1))
       return Fail("the birth-date picker went past tomorrow");
-    if (Form1->DateTimePicker2->date() > today) return Fail("the date picker went past today");
+    // The second page's picker exists once that page showed.
+    const auto* datePicker = Form1->findChild<platform::TDateTimePicker*>(u"DateTimePicker2"_s);
+    if (datePicker && datePicker->date() > today) return Fail("the date picker went past today");
   }
 
   // An end request is taken back so that the run goes on; the window that
@@ -1018,9 +1185,16 @@ class MonkeyTest : public WindowsTest {
   SaveAnswer nextSave_ = SaveAnswer::Cancel;
   QString nextSavePath_;
   int nextSaveFilter_ = 0;
-  QString lastSavedName_;
-  int lastSavedFilter_ = 0;
+  // The file name and filter of a window's last confirmed save.
+  struct LastSave {
+    QString fileName;
+    int filter = 0;
+  };
+  LastSave schoolListSave_;
+  LastSave ageTableSave_;
   int savedFiles_ = 0;
+  bool copyWatched_ = false;
+  bool copiedAgeTable_ = false;
 };
 
 // The guard itself: an exception that a handler lets through is caught at
