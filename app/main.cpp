@@ -1,4 +1,4 @@
-// Nenrix: start the application, create its four windows, run until told to end.
+// Nenrix: start the application, create its five windows, run until told to end.
 #include <QApplication>
 #include <optional>
 

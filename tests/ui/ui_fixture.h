@@ -1,4 +1,4 @@
-// Fixture of the window tests: the four windows created as the program
+// Fixture of the window tests: the five windows created as the program
 // creates them, with "today" fixed and every box recorded by FakeServices.
 #pragma once
 
