@@ -167,8 +167,7 @@ void ControlGroup::BuildOnFirstShow(QWidget* host, std::function<void()> build) 
 }
 
 void ControlGroup::EnsureBuilt() {
-  if (built_ || !build_) return;
-  built_ = true;
+  if (!build_) return;
   if (host_) host_->removeEventFilter(this);
   const std::function<void()> build = std::exchange(build_, nullptr);
   build();

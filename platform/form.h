@@ -84,7 +84,6 @@ class ControlGroup final : public QObject {
   // (the controls then show with it) or at EnsureBuilt, once.
   void BuildOnFirstShow(QWidget* host, std::function<void()> build);
   void EnsureBuilt();
-  bool Built() const { return built_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,8 +91,7 @@ class ControlGroup final : public QObject {
  private:
   TForm* window_;
   QPointer<QWidget> host_;
-  std::function<void()> build_;
-  bool built_ = false;
+  std::function<void()> build_;  // empty once it has run
 };
 
 // A control that is made after its window: at the window's first showing (the
@@ -103,7 +101,7 @@ class ControlGroup final : public QObject {
 template <class T, class Owner = TForm>
 class Part {
  public:
-  explicit Part(Owner* window) : window_(window) {}
+  explicit Part(Owner* owner) : owner_(owner) {}
   Part(const Part&) = delete;
   Part& operator=(const Part&) = delete;
 
@@ -112,14 +110,14 @@ class Part {
     return *this;
   }
   T* get() const {
-    window_->EnsureBuilt();
+    owner_->EnsureBuilt();
     return control_;
   }
   T* operator->() const { return get(); }
   operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): used as the pointer
 
  private:
-  Owner* window_;
+  Owner* owner_;
   T* control_ = nullptr;
 };
 

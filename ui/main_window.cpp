@@ -155,7 +155,7 @@ void MainWindow::SetPixelFont(QWidget* control, int pixelSize, bool bold) {
 void MainWindow::SizeLabelsToText(QWidget* parent) {
   // From the position they were given, in the font in use; wrapping labels
   // keep their width. Labels not showing are measured when they show.
-  for (auto* label : parent->findChildren<TLabel*>()) {
+  for (auto* label : parent->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label->AutoSize()) label->SetAutoSize(true);
   }
 }
@@ -187,6 +187,10 @@ void MainWindow::BuildPage(const MainWindowPage& page, TTabSheet* sheet) {
       break;
     }
   }
+  PlaceInTabOrder(previous, controls);
+}
+
+void MainWindow::PlaceInTabOrder(QWidget* previous, std::span<QWidget* const> controls) {
   for (QWidget* control : controls) {
     QWidget::setTabOrder(previous, control);
     previous = control;
@@ -308,11 +312,8 @@ void MainWindow::BuildEraPanel() {
   SizeLabelsToText(Panel2);
 
   platform::Connect(BitBtn1.get(), &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  QWidget* previous = Button3;
-  for (QWidget* control : std::initializer_list<QWidget*>{BitBtn1, Wareki, ComboBox1}) {
-    QWidget::setTabOrder(previous, control);
-    previous = control;
-  }
+  QWidget* const panelOrder[] = {BitBtn1, Wareki, ComboBox1};
+  PlaceInTabOrder(Button3, panelOrder);
 }
 
 void MainWindow::SetTabOrder() {
@@ -332,7 +333,7 @@ void MainWindow::SetTabOrder() {
     order.push_back(this->*page.button);
   }
   order.push_back(Button3);
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  PlaceInTabOrder(order.front(), std::span(order).subspan(1));
   for (const MainWindowPage& page : MainWindowPages()) {
     QAbstractButton* button = this->*page.button;
     button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);

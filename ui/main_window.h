@@ -1,6 +1,8 @@
 // The main window.
 #pragma once
 
+#include <span>
+
 #include "platform/controls.h"
 #include "platform/date_time_picker.h"
 #include "platform/form.h"
@@ -153,6 +155,8 @@ class MainWindow : public platform::TForm {
   void BuildNavigation();
   // Handles a key on a navigation button; false when the key is not the column's.
   bool NavigationKey(QAbstractButton* button, const QKeyEvent* event);
+  // Puts `controls` in the tab order one after the other, the first after `previous`.
+  static void PlaceInTabOrder(QWidget* previous, std::span<QWidget* const> controls);
   // Makes the era panel's controls; they come after Button3 in the tab order.
   void BuildEraPanel();
   void SetTabOrder();
@@ -167,16 +171,16 @@ class MainWindow : public platform::TForm {
   std::vector<QWidget*> BuildDogCatPage(platform::TTabSheet* page);
   std::vector<QWidget*> BuildBirthRangePage(platform::TTabSheet* page);
   std::vector<QWidget*> BuildAgeTablePage(platform::TTabSheet* page);
+  OkStep AgeNowStep(const std::u16string& birthEntry);
+  OkStep AgeThenStep(const std::u16string& birthEntry);
+  OkStep YearAtAgeStep(const std::u16string& birthEntry);
+  OkStep BirthRangeStep(const std::u16string& birthEntry);
 
   // The controls of each built page that take the focus, in their tab order.
   std::vector<QWidget*> pageFocusOrder_[kMainWindowPageCount];
   // The day the window was made: today for the pickers' limits, and this
   // year for the reference year, whenever their pages first show.
   TDateTime startDate_ = 0;
-  OkStep AgeNowStep(const std::u16string& birthEntry);
-  OkStep AgeThenStep(const std::u16string& birthEntry);
-  OkStep YearAtAgeStep(const std::u16string& birthEntry);
-  OkStep BirthRangeStep(const std::u16string& birthEntry);
 };
 
 extern MainWindow* Form1;

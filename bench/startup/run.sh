@@ -94,7 +94,6 @@ count_instructions() {  # name path
     "$probe" --size 611x402 --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \
     -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" "$(realpath "$path")" \
     >/dev/null 2>"$work/valgrind.$name.log" || { cat "$work/valgrind.$name.log" >&2; exit 1; }
-  for _ in $(seq 100); do grep -q '^totals:' "$work/cg.$name" 2>/dev/null && break; sleep 0.1; done
   local dumps
   dumps=$(cat "$work/cg.$name".[0-9]* | awk '/^totals:/ { sum += $2 } END { printf "%.0f", sum }')
   echo "program=$name ir=$dumps" >>"$work/instructions"
