@@ -32,19 +32,9 @@ class AgeTableWindow : public platform::TForm {
   // the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  // Controls, created at the first showing (or when one is first reached).
-  platform::Part<platform::TLabel> Label1{this};
-  platform::Part<QTableView> StringGrid1{this};
-  platform::Part<platform::TButton> Button1{this};
-  platform::Part<platform::TButton> Button2{this};
-  platform::Part<platform::TButton> Button3{this};
   // The save dialog's settings; the file name and filter of the last
   // confirmed save are carried into the next one.
   platform::SaveRequest SaveDialog1;
-
-  void Button1Click();  // 閉じる
-  void Button2Click();  // コピー(&C)
-  void Button3Click();  // 保存(&S)
 
  protected:
   void Build() override;
@@ -53,11 +43,14 @@ class AgeTableWindow : public platform::TForm {
 
  private:
   void FitColumns();
+  void Close();  // 閉じる
+  void Copy();   // コピー(&C)
+  void Save();   // 保存(&S)
 
   AgeTableModel* model_ = nullptr;
   std::function<bool()> quitAfterResult_;
+  platform::TLabel* caption_ = nullptr;  // Label1
+  QTableView* grid_ = nullptr;           // StringGrid1
 };
-
-extern AgeTableWindow* Form6;
 
 }  // namespace nenrix::ui
