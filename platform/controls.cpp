@@ -5,7 +5,6 @@
 #include <QTextLayout>
 #include <cmath>
 
-
 namespace nenrix::platform {
 
 TLabel::TLabel(const QString& objectName, const QString& caption, QWidget* parent)

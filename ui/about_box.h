@@ -28,7 +28,7 @@ class AboutBox : public platform::TForm {
   void OpenSupportSite();  // a click on the address
 
   bool linkHovered_ = false;
-  QString notice_;  // Label5's text, of the day the program started
+  QString notice_;                       // Label5's text, of the day the program started
   platform::TLabel* version_ = nullptr;  // Label2
   platform::TLabel* link_ = nullptr;     // Label4
 };

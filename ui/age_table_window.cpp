@@ -79,9 +79,9 @@ QString Caption(int referenceYear) {
 
 AgeTableWindow::AgeTableWindow()
     : TForm(u"Form6"_s, u"年齢早見表"_s, kClientSize, platform::FormBorder::ToolWindow) {
-  SaveDialog1.filter = u"CSVファイル（*.csv）|*.csv|すべてのファイル（*.*）|*.*"_s;
-  SaveDialog1.filterIndex = 0;
-  SaveDialog1.defaultSuffix = u"csv"_s;
+  saveRequest_.nameFilters = {u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s};
+  saveRequest_.filterIndex = 0;
+  saveRequest_.defaultSuffix = u"csv"_s;
 }
 
 const std::vector<AgeTableRow>& AgeTableWindow::Rows() const {
@@ -162,8 +162,7 @@ void AgeTableWindow::ShowTable(int referenceYear, std::optional<int> birthYear) 
     grid_->selectRow(cell.row());
     grid_->scrollTo(cell, QAbstractItemView::PositionAtCenter);
   } else {
-    grid_->selectionModel()->setCurrentIndex(model_->index(0, 0),
-                                                   QItemSelectionModel::NoUpdate);
+    grid_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     grid_->scrollToTop();
   }
   grid_->setFocus();
@@ -211,10 +210,10 @@ void AgeTableWindow::Copy() {
 
 void AgeTableWindow::Save() {
   const std::u16string text = AgeTableCsv(Rows());
-  const auto choice = platform::TheServices().SaveFileName(this, SaveDialog1);
+  const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  SaveDialog1.fileName = choice->fileName;
-  SaveDialog1.filterIndex = choice->filterIndex;
+  saveRequest_.fileName = choice->fileName;
+  saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
 }
 

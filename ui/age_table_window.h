@@ -32,16 +32,15 @@ class AgeTableWindow : public platform::TForm {
   // the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  // The save dialog's settings; the file name and filter of the last
-  // confirmed save are carried into the next one.
-  platform::SaveRequest SaveDialog1;
-
  protected:
   void Build() override;
   // Esc hides the window, as its close box does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The save dialog's settings; the file name and filter of the last
+  // confirmed save are carried into the next one.
+  platform::SaveRequest saveRequest_;
   void FitColumns();
   void Close();  // 閉じる
   void Copy();   // コピー(&C)

@@ -11,7 +11,7 @@
 #include "platform/date_time_picker.h"
 #include "platform/pictures.h"
 #include "ui/about_box.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 #include "ui/pages/era_panel.h"
 
 using namespace Qt::StringLiterals;
@@ -91,8 +91,8 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   quitAfterResult_ = new TCheckBox(u"CheckBox1"_s, u"結果表示後、終了する"_s, this);
   quitAfterResult_->setGeometry(468, 42, 135, 17);
 
-  showAbout_ = new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"),
-                           this);
+  showAbout_ =
+      new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"), this);
   showAbout_->setGeometry(7, 369, 153, 25);
 
   quit_ = new TBitBtn(u"BitBtn3"_s, u"終了(&X)"_s, ButtonPicture(u"button-quit"), this);
@@ -114,7 +114,7 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   navigation_->setGeometry(6, 66, 233, 297);
   MakeNavigation();
 
-  birth_ = new BirthEntry(this);
+  birth_ = new BirthDateEntry(this);
   birthLabel->setBuddy(birth_->Picker());
   boxLabel->setBuddy(birth_->Box());
   SizeLabelsToText(this);
@@ -145,9 +145,9 @@ void MainWindow::MakeNavigation() {
   }
   int top = kNavigationFirstTop;
   for (const PageRow& row : PageRows()) {
-    auto* button = new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1),
-                                    row.navigationCaption.toString(),
-                                    NavigationPicture(row.picture), navigation_);
+    auto* button =
+        new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption.toString(),
+                         NavigationPicture(row.picture), navigation_);
     SetPixelFont(button, 12, true);
     button->setPalette(palette);
     button->setGeometry(QRect(QPoint(kNavigationLeft, top), kNavigationButtonSize));
@@ -240,8 +240,8 @@ EraPanel& MainWindow::EraPanelWithControls() {
 void MainWindow::SetTabOrder() {
   // The page control and the panels pass the focus on to their children.
   pages_->setFocusPolicy(Qt::NoFocus);
-  std::vector<QWidget*> order = {birth_->Picker(), birth_->Box(), ok_, quitAfterResult_,
-                                 showAbout_,       quit_};
+  std::vector<QWidget*> order = {birth_->Picker(), birth_->Box(), ok_,
+                                 quitAfterResult_, showAbout_,    quit_};
   for (const Page* page : madePages_) {
     if (!page) continue;
     const auto controls = page->FocusOrder();

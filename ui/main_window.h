@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QStackedWidget>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -17,7 +17,7 @@ class QKeyEvent;
 namespace nenrix::ui {
 
 class AboutBox;
-class BirthEntry;
+class BirthDateEntry;
 class EraPanel;
 
 class MainWindow final : public platform::TForm {
@@ -37,7 +37,7 @@ class MainWindow final : public platform::TForm {
   Page& PageAt(int index);
   // The era panel with its controls, made now if it has not opened yet.
   EraPanel& EraPanelWithControls();
-  BirthEntry& Birth() const { return *birth_; }
+  BirthDateEntry& Birth() const { return *birth_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
@@ -57,16 +57,16 @@ class MainWindow final : public platform::TForm {
   void Ok();  // Button1
 
   AboutBox& about_;
-  platform::TCheckBox* quitAfterResult_;   // CheckBox1
-  platform::TBitBtn* showAbout_;           // BitBtn2
-  platform::TBitBtn* quit_;                // BitBtn3
-  platform::TButton* ok_;                  // Button1
-  QStackedWidget* pages_;                  // PageControl1
-  platform::TPanel* navigation_;           // Panel1
+  platform::TCheckBox* quitAfterResult_;    // CheckBox1
+  platform::TBitBtn* showAbout_;            // BitBtn2
+  platform::TBitBtn* quit_;                 // BitBtn3
+  platform::TButton* ok_;                   // Button1
+  QStackedWidget* pages_;                   // PageControl1
+  platform::TPanel* navigation_;            // Panel1
   platform::TImage* navigationBackground_;  // Image1
   // The navigation buttons (SpeedButton<index + 1>), in the rows' order.
   std::vector<platform::TSpeedButton*> navigationButtons_;
-  BirthEntry* birth_ = nullptr;  // read by changeEvent, which may come early
+  BirthDateEntry* birth_ = nullptr;  // read by changeEvent, which may come early
   // The day the window was made: today for the pickers' limits, and this
   // year for the reference year, whenever their pages first show.
   TDateTime startDate_ = 0;

@@ -3,7 +3,7 @@
 #include "calc/pages.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 #include "ui/result_dialog.h"
 
 namespace nenrix::ui {

@@ -12,7 +12,7 @@
 
 namespace nenrix::ui {
 
-class BirthEntry;
+class BirthDateEntry;
 class ResultDialog;
 class SchoolListWindow;
 class AgeTableWindow;
@@ -21,7 +21,7 @@ class AgeTableWindow;
 // main window, the windows that show its outcomes, and the day the main
 // window was made (the pickers' limits, this year).
 struct PageContext {
-  BirthEntry& birth;
+  BirthDateEntry& birth;
   ResultDialog& result;
   SchoolListWindow& schoolList;
   AgeTableWindow& ageTable;

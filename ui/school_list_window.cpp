@@ -24,9 +24,10 @@ constexpr int kPeriodColumnWidth = 300;
 SchoolListWindow::SchoolListWindow()
     : TForm(u"Form5"_s, u"小・中・高校在籍年一覧"_s, QSize(386, 332),
             platform::FormBorder::ToolWindow) {
-  SaveDialog1.filter = u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s;
-  SaveDialog1.filterIndex = 0;
-  SaveDialog1.defaultSuffix = u"txt"_s;
+  saveRequest_.nameFilters = {u"テキストファイル（*.txt） (*.txt)"_s,
+                              u"すべてのファイル（*.*） (*)"_s};
+  saveRequest_.filterIndex = 0;
+  saveRequest_.defaultSuffix = u"txt"_s;
 }
 
 void SchoolListWindow::Build() {
@@ -91,10 +92,10 @@ void SchoolListWindow::SaveList() {
   }
   const std::u16string text = SchoolListText(rows);
 
-  const auto choice = platform::TheServices().SaveFileName(this, SaveDialog1);
+  const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  SaveDialog1.fileName = choice->fileName;
-  SaveDialog1.filterIndex = choice->filterIndex;
+  saveRequest_.fileName = choice->fileName;
+  saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
 }
 

@@ -24,14 +24,13 @@ class SchoolListWindow : public platform::TForm {
   // ends the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  // The save dialog's settings; the file name and filter of the last
-  // confirmed save are carried into the next one.
-  platform::SaveRequest SaveDialog1;
-
  protected:
   void Build() override;
 
  private:
+  // The save dialog's settings; the file name and filter of the last
+  // confirmed save are carried into the next one.
+  platform::SaveRequest saveRequest_;
   void Close();     // 閉じる(&C)
   void SaveList();  // リストを保存(&S)
 

@@ -2,7 +2,7 @@
 
 #include "calc/pages.h"
 #include "platform/controls.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/age_table_window.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +16,7 @@ namespace {
 
 // The year of the date that the birth-date box names; nothing while it shows
 // the example text, is empty or holds no readable date.
-std::optional<int> BirthYearOf(const BirthEntry& birth) {
+std::optional<int> BirthYearOf(const BirthDateEntry& birth) {
   if (birth.IsBlank()) return std::nullopt;
   try {
     return DecodeDate(ReadDateText(birth.Text())).year;

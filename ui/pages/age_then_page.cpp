@@ -1,7 +1,7 @@
 #include "ui/pages/age_then_page.h"
 
 #include "calc/pages.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
 

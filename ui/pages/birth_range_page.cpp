@@ -53,7 +53,8 @@ BirthRangePage::BirthRangePage(const PageContext& context) : Page(context) {
   // A click and a screen reader's toggle both tick the button; the sentence
   // then ends as the reference reads.
   QObject::connect(today_, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) platform::RunHandler([this] { sentenceEnd_->SetCaption(u"の人の誕生年を表示。"_s); });
+    if (checked)
+      platform::RunHandler([this] { sentenceEnd_->SetCaption(u"の人の誕生年を表示。"_s); });
   });
   QObject::connect(chosenDate_, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) {
@@ -71,8 +72,7 @@ void BirthRangePage::Ok() {
     const std::u16string ageText = platform::FromQ(age_->text());
     const RangeReference which =
         today_->isChecked() ? RangeReference::Today : RangeReference::ChosenDate;
-    const TDateTime reference =
-        which == RangeReference::Today ? TodayDate() : reference_->Value();
+    const TDateTime reference = which == RangeReference::Today ? TodayDate() : reference_->Value();
     const BirthRange range = BirthDateRange(ageText, reference);
     return [ageText, which, reference, range](const std::u16string&) {
       return BirthDateRangeResult(ageText, which, reference, range);

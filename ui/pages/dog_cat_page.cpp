@@ -30,8 +30,7 @@ std::vector<QWidget*> DogCatPage::FocusOrder() const { return {petAge_, convert_
 // keeps the answer it showed last.
 void DogCatPage::Convert() {
   const int index = petAge_->currentIndex();
-  Context().result.ShowResult(
-      DogCatAgeResult(index, platform::FromQ(petAge_->itemText(index))));
+  Context().result.ShowResult(DogCatAgeResult(index, platform::FromQ(petAge_->itemText(index))));
 }
 
 }  // namespace nenrix::ui

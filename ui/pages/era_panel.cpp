@@ -6,7 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +17,7 @@ using platform::TComboBox;
 using platform::TEdit;
 using platform::TLabel;
 
-EraPanel::EraPanel(BirthEntry& birth, QWidget* window)
+EraPanel::EraPanel(BirthDateEntry& birth, QWidget* window)
     : TPanel(u"Panel2"_s, TPanel::Bevel::Raised, window), birth_(birth) {
   setGeometry(186, 24, 341, 69);
   hide();

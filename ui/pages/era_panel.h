@@ -6,13 +6,13 @@
 
 namespace nenrix::ui {
 
-class BirthEntry;
+class BirthDateEntry;
 
 class EraPanel final : public platform::TPanel {
   Q_OBJECT
  public:
   // The panel, hidden, named Panel2, on `window`.
-  EraPanel(BirthEntry& birth, QWidget* window);
+  EraPanel(BirthDateEntry& birth, QWidget* window);
 
   // Makes the panel's controls if they are not made yet; they come after
   // Button3 in the tab order.
@@ -24,10 +24,10 @@ class EraPanel final : public platform::TPanel {
  private:
   void Convert();  // 変換(&C)
 
-  BirthEntry& birth_;
-  platform::TComboBox* era_ = nullptr;       // ComboBox1
-  platform::TEdit* eraYear_ = nullptr;       // Wareki
-  platform::TBitBtn* convert_ = nullptr;     // BitBtn1
+  BirthDateEntry& birth_;
+  platform::TComboBox* era_ = nullptr;    // ComboBox1
+  platform::TEdit* eraYear_ = nullptr;    // Wareki
+  platform::TBitBtn* convert_ = nullptr;  // BitBtn1
 };
 
 }  // namespace nenrix::ui

@@ -4,7 +4,7 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 #include "ui/school_list_window.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +28,7 @@ std::vector<QWidget*> SchoolPage::FocusOrder() const { return {showList_}; }
 // school year's label comes before its dates, which may fail); the window
 // hides once the warning has been acknowledged.
 void SchoolPage::ShowList() {
-  BirthEntry& birth = Context().birth;
+  BirthDateEntry& birth = Context().birth;
   SchoolListWindow& list = Context().schoolList;
   birth.Normalize();
   QList<QStringList> rows;

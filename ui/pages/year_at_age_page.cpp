@@ -3,15 +3,15 @@
 #include "calc/pages.h"
 #include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
 
 YearAtAgePage::YearAtAgePage(const PageContext& context) : Page(context) {
-  auto* intro = new platform::TLabel(
-      u"Label9"_s, u"指定した年齡のとき、何年何月だったかを計算します。"_s, this);
+  auto* intro = new platform::TLabel(u"Label9"_s,
+                                     u"指定した年齡のとき、何年何月だったかを計算します。"_s, this);
   intro->setGeometry(11, 0, 273, 12);
   years_ = new platform::TEdit(u"Edit1"_s, this);
   years_->SetDigitsOnly(true);

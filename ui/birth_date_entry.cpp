@@ -1,4 +1,4 @@
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
 
 #include <QPalette>
 
@@ -26,7 +26,7 @@ constexpr TDateTime kBirthPickerStored = 41158.95499986111;
 
 }  // namespace
 
-BirthEntry::BirthEntry(QWidget* window) : QObject(window), window_(window) {
+BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(window) {
   picker_ = new platform::TDateTimePicker(u"DateTimePicker1"_s, kBirthPickerStored, window);
   platform::SetPixelFont(picker_, 16);
   picker_->setToolTip(u"↑↓で値の増減、←→で年・月・日の選択"_s);
@@ -52,41 +52,41 @@ BirthEntry::BirthEntry(QWidget* window) : QObject(window), window_(window) {
   platform::Connect(eraButton_, &QPushButton::clicked, this, [this] { EraButtonClick(); });
 }
 
-void BirthEntry::ShowToday(TDateTime today) {
+void BirthDateEntry::ShowToday(TDateTime today) {
   picker_->SetMaxDate(today + 1);
   picker_->SetDateKeepingTime(today);
 }
 
-void BirthEntry::BoxEnter() {
+void BirthDateEntry::BoxEnter() {
   if (box_->text() != EntryExampleText) return;
   box_->SetTextColor(window_->palette().color(QPalette::ButtonText));
   box_->clear();
 }
 
-void BirthEntry::WritePickerDate() {
+void BirthDateEntry::WritePickerDate() {
   box_->SetTextColor(window_->palette().color(QPalette::ButtonText));
   box_->setText(ToQ(FormatDate(DayPattern, picker_->Value())));
 }
 
-bool BirthEntry::IsBlank() const {
+bool BirthDateEntry::IsBlank() const {
   const QString text = box_->text();
   return text == EntryExampleText || text.isEmpty();
 }
 
-void BirthEntry::Normalize() {
+void BirthDateEntry::Normalize() {
   if (IsBlank()) WritePickerDate();
 }
 
-std::u16string BirthEntry::Text() const { return FromQ(box_->text()); }
+std::u16string BirthDateEntry::Text() const { return FromQ(box_->text()); }
 
-void BirthEntry::Recolour(const QPalette& palette) {
+void BirthDateEntry::Recolour(const QPalette& palette) {
   if (box_->TextColor() != kExampleTextColor) {
     box_->SetTextColor(palette.color(QPalette::ButtonText));
   }
 }
 
 // The panel opens just below the right end of Button3.
-void BirthEntry::EraButtonClick() {
+void BirthDateEntry::EraButtonClick() {
   if (eraPanel_->isHidden()) {
     eraPanel_->move(eraButton_->x() + eraButton_->width(), eraButton_->y() + eraButton_->height());
     eraPanel_->show();

@@ -24,11 +24,11 @@ class EraPanel;
 // The grey example text of the birth-date box.
 extern const QString EntryExampleText;
 
-class BirthEntry final : public QObject {
+class BirthDateEntry final : public QObject {
  public:
   // Makes the picker, the box, the button and the (hidden) era panel on
   // `window`, one above the other in this order.
-  explicit BirthEntry(QWidget* window);
+  explicit BirthDateEntry(QWidget* window);
   // The picker shows `today`'s date (keeping its time of day), the latest it offers.
   void ShowToday(TDateTime today);
 
