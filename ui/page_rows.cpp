@@ -1,6 +1,7 @@
 // The pages of the main window, one row each: the navigation column, its
-// shortcuts and the page control are all made from this table. A new page
-// is a class in ui/pages/, one row here, and its picture in resources/.
+// shortcuts and the page control are all made from this table. A new page is
+// a use case in calc/use_cases/, a class in ui/pages/ (and its CMake entry),
+// one row here and its picture in resources/ (docs/architecture.md).
 #include "ui/page.h"
 #include "ui/pages/age_now_page.h"
 #include "ui/pages/age_table_page.h"
