@@ -25,7 +25,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "calc/era_calendar.h"
+#include "calc/eras.h"
 #include "calc/internal.h"
 #include "calc/nenrix_calc.h"
 
@@ -65,7 +65,7 @@ enum class Kind : std::uint8_t {
 struct Token {
   Kind kind;
   char16_t separator;  // kSeparator: '/', '-' or '.'
-  int era;             // kEra: index into Eras()
+  int era;             // kEra: index into kEraTable
   std::int64_t value;  // kNumber
   int digits;          // kNumber
 };
@@ -85,19 +85,19 @@ constexpr char16_t Fold(char16_t c) {
 
 constexpr bool IsBlank(char16_t c) { return c == u' ' || c == u'　'; }
 
-// Era letters in the order of Eras().
-constexpr std::u16string_view kEraLetters = u"mtshr";
-
+// The era row whose letter `c` is, in either case; -1 for none.
 int EraOfLetter(char16_t c) {
-  const std::size_t at = kEraLetters.find(AsciiLower(c));
-  return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
+  for (std::size_t i = 0; i < kEraTable.size(); ++i) {
+    if (AsciiLower(kEraTable[i].letter) == AsciiLower(c)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // Splits the text into tokens; false when a character fits no token or the
 // text has more tokens than any form.
 bool Tokenize(std::u16string_view text, std::array<Token, kMaxTokens>& tokens, std::size_t& count) {
   count = 0;
-  const auto eras = Eras();
+  const auto& eras = kEraTable;
   std::size_t i = 0;
   while (i < text.size()) {
     const char16_t c = Fold(text[i]);
@@ -177,8 +177,8 @@ ReaderResult Verdict(std::int64_t year, std::int64_t month, std::int64_t day) {
 }
 
 ReaderResult EraVerdict(int eraIndex, std::int64_t eraYear, std::int64_t month, std::int64_t day) {
-  const auto eras = Eras();
-  const Era& era = eras[static_cast<std::size_t>(eraIndex)];
+  const auto& eras = kEraTable;
+  const EraRow& era = eras[static_cast<std::size_t>(eraIndex)];
   if (eraYear < 1) return kNotADate;
   const std::int64_t year = era.firstDay.year + eraYear - 1;
   if (!IsValidDay(year, month, day)) return kNotADate;

@@ -10,9 +10,6 @@
 
 namespace nenrix::detail {
 
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string ToUtf8(std::u16string_view text);
-
 inline constexpr std::int64_t kMsPerDay = 86'400'000;
 // Day number (1 is 0001-01-01) of the serial's origin 1899-12-30.
 inline constexpr std::int64_t kDayNumberOfSerialZero = 693'594;
