@@ -16,14 +16,13 @@
 // ReadShortDate and ReadInteger live here too: every reading of text is in
 // this unit, every writing in date_writer.cpp.
 #include <array>
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "calc/eras.h"
 #include "calc/internal.h"
@@ -343,35 +342,36 @@ std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
   std::size_t end = text.size();
   while (begin < end && text[begin] == kBlank) ++begin;
   while (end > begin && text[end - 1] == kBlank) --end;
-  std::string ascii;
-  ascii.reserve(end - begin);
   std::size_t i = begin;
-  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') ascii += '-';
-    ++i;
-  }
-  int mantissaDigits = 0;
-  for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) ascii += static_cast<char>(text[i]);
+  bool negative = false;
+  if (i < end && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  std::string digits;
+  digits.reserve(end - i);
+  for (; i < end && IsDigit(text[i]); ++i) digits += static_cast<char>(text[i]);
+  std::int64_t fractionDigits = 0;
   if (i < end && text[i] == FormatSettings().DecimalSeparator) {
-    ascii += '.';
-    for (++i; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
-      ascii += static_cast<char>(text[i]);
+    for (++i; i < end && IsDigit(text[i]); ++i, ++fractionDigits) {
+      digits += static_cast<char>(text[i]);
     }
   }
-  if (mantissaDigits == 0) return std::nullopt;
+  if (digits.empty()) return std::nullopt;
+  // The exponent saturates far beyond any that a text's digits can bring
+  // back into the range of a double.
+  constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;  // 10^15
+  std::int64_t exponent = 0;
   if (i < end && AsciiLower(text[i]) == u'e') {
-    ascii += 'e';
     ++i;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    bool negativeExponent = false;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) negativeExponent = text[i++] == u'-';
     int exponentDigits = 0;
-    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) ascii += static_cast<char>(text[i]);
+    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) {
+      exponent = std::min(exponent * 10 + (text[i] - u'0'), kExponentCap);
+    }
     if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != end) return std::nullopt;
-  double value = 0;
-  const auto [ptr, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (error != std::errc{} || ptr != ascii.data() + ascii.size()) return std::nullopt;
-  return value;
+  return NearestDouble(negative, digits, exponent - fractionDigits);
 }
 
 std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
