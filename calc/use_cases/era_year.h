@@ -17,10 +17,9 @@ struct EraYearRequest {
 };
 
 struct EraPanelAnswer {
-  // The picker's new value: its date with the Western year of the era year,
-  // month, day and time of day kept (read back as a short date at 00:00, as
-  // ReplaceYear does). Absent when the era year box is empty: nothing
-  // changes and the panel closes.
+  // The picker's new value: its date with the year replaced by the Western
+  // year of the era year, month and day kept, at 00:00 (ReplaceYear). Absent
+  // when the era year box is empty: nothing changes and the panel closes.
   std::optional<TDateTime> newPickerValue;
 };
 
