@@ -15,8 +15,8 @@
 // ReadDateText tries this reader, then the short date, then the number form.
 // ReadShortDate and ReadInteger live here too: every reading of text is in
 // this unit, every writing in date_writer.cpp.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>

@@ -128,8 +128,8 @@ std::optional<double> Round(std::uint64_t q, std::int64_t exponent, bool sticky)
   constexpr std::int64_t kLeastSubnormalExponent = -1074;
   const int length = static_cast<int>(std::bit_width(q));
   const std::int64_t top = length - 1 + exponent;
-  const std::int64_t drop = top >= kLeastNormalExponent ? length - kMantissaBits
-                                                        : kLeastSubnormalExponent - exponent;
+  const std::int64_t drop =
+      top >= kLeastNormalExponent ? length - kMantissaBits : kLeastSubnormalExponent - exponent;
   std::uint64_t kept = q;
   if (drop > 0) {
     kept = drop >= 64 ? 0 : q >> drop;
@@ -137,16 +137,15 @@ std::optional<double> Round(std::uint64_t q, std::int64_t exponent, bool sticky)
     const bool below = drop - 1 >= 64 ? q != 0 : (q & ((std::uint64_t{1} << (drop - 1)) - 1)) != 0;
     if (half && (below || sticky || (kept & 1) != 0)) ++kept;
   }
-  const double value =
-      std::ldexp(static_cast<double>(kept), static_cast<int>(exponent + std::max<std::int64_t>(drop, 0)));
+  const double value = std::ldexp(static_cast<double>(kept),
+                                  static_cast<int>(exponent + std::max<std::int64_t>(drop, 0)));
   if (value == 0 || std::isinf(value)) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
-std::optional<double> NearestDouble(bool negative, std::string_view digits,
-                                    std::int64_t exponent) {
+std::optional<double> NearestDouble(bool negative, std::string_view digits, std::int64_t exponent) {
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return negative ? -0.0 : 0.0;
   const std::size_t last = digits.find_last_not_of('0');

@@ -24,7 +24,10 @@ struct EraRow {
 
 // Oldest first; the first days increase strictly and the letters differ.
 inline constexpr std::array<EraRow, 5> kEraTable = {{
-    {u"明治", u'M', {1868, 1, 1}, u"その年は明治ではありません。",
+    {u"明治",
+     u'M',
+     {1868, 1, 1},
+     u"その年は明治ではありません。",
      u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"},
     {u"大正", u'T', {1912, 7, 30}, u"その年は昭和です", u"「昭和」でお調べください。"},
     {u"昭和", u'S', {1926, 12, 25}, u"その年は平成です", u"「平成」でお調べください。"},

@@ -23,8 +23,7 @@ namespace {
 
 }  // namespace
 
-Failure::Failure(std::u16string message)
-    : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
+Failure::Failure(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
 
 const std::u16string& Failure::message() const noexcept { return message_; }
 

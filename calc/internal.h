@@ -76,8 +76,7 @@ std::int32_t ReadAgeCount(std::u16string_view text);
 // when `negative`, ties to even (-0.0 for a negative zero). `digits` holds
 // ASCII digits only, at least one. Nothing when the number is beyond the
 // range of a double or, not zero, is nearer to zero than to the least one.
-std::optional<double> NearestDouble(bool negative, std::string_view digits,
-                                    std::int64_t exponent);
+std::optional<double> NearestDouble(bool negative, std::string_view digits, std::int64_t exponent);
 
 // The failures, each with its one message text.
 [[noreturn]] void FailInvalidOperation();

@@ -70,8 +70,8 @@ std::u16string AgeCommand(const Request& request) {
 std::u16string AtAgeCommand(const Request& request) {
   const std::u16string months =
       request.operands.size() > 2 ? request.operands[2] : std::u16string();
-  return Answer(AnswerOf(
-      YearMonthAtAgePage({BirthBox(request.operands[0]), request.operands[1], months})));
+  return Answer(
+      AnswerOf(YearMonthAtAgePage({BirthBox(request.operands[0]), request.operands[1], months})));
 }
 
 // Page 誕生年: the reference is today, or the date of --on. The birth-date
@@ -135,8 +135,8 @@ std::u16string EraCommand(const Request& request) {
                        "元号は 明治 大正 昭和 平成 令和 のどれかです"};
   }
   if (request.operands[1].empty()) throw UsageProblem{"no era year given", "年がありません"};
-  const EraPanelAnswer answer = AnswerOf(
-      EraYearPanel({era, request.operands[1], EncodeDate(LocalToday().year, 1, 1)}));
+  const EraPanelAnswer answer =
+      AnswerOf(EraYearPanel({era, request.operands[1], EncodeDate(LocalToday().year, 1, 1)}));
   return IntegerText(DecodeDate(answer.newPickerValue.value()).year) + u"\n";
 }
 

@@ -11,11 +11,11 @@
 namespace nenrix {
 
 struct BirthYearRangeRequest {
-  BirthEntry birth;  // plays no part in the answer, but is read after computing
+  BirthEntry birth;        // plays no part in the answer, but is read after computing
   std::u16string ageText;  // the age box (Edit4)
   RangeReference which = RangeReference::Today;  // RadioButton1 (Today) or RadioButton2
-  TDateTime today = 0;   // TodayDate() when "OK" is clicked
-  TDateTime chosen = 0;  // DateTimePicker3's value
+  TDateTime today = 0;                           // TodayDate() when "OK" is clicked
+  TDateTime chosen = 0;                          // DateTimePicker3's value
 };
 
 // The texts of the result dialog (BirthDateRangeResult) for an age of

@@ -21,8 +21,7 @@ Outcome<EraPanelAnswer> EraYearPanel(const EraYearRequest& request) {
     return Warning{warning->caption, warning->text};
   }
   return detail::Unguarded<EraPanelAnswer>([&] {
-    return EraPanelAnswer{
-        ReplaceYear(request.pickerValue, WesternYear(request.eraIndex, eraYear))};
+    return EraPanelAnswer{ReplaceYear(request.pickerValue, WesternYear(request.eraIndex, eraYear))};
   });
 }
 

@@ -13,7 +13,7 @@ namespace nenrix {
 
 // One row of the school list's grid: column 0 and, once computed, column 1.
 struct SchoolListRow {
-  std::u16string grade;                 // 学年 in the header row, 小学1年 … 高校3年 below
+  std::u16string grade;  // 学年 in the header row, 小学1年 … 高校3年 below
   std::optional<std::u16string> period;  // absent: the row's period failed to compute
 
   friend bool operator==(const SchoolListRow&, const SchoolListRow&) = default;

@@ -34,8 +34,8 @@ TEST(EraTable, ReaderWriterConversionAndAgeTableAgreeAtEachFirstDay) {
     // Reader: the first day by name and by letter, in either case.
     EXPECT_EQ(ReadDateText(EraDateText(era.name, 1, first)), serial) << label;
     for (const char16_t letter : {era.letter, static_cast<char16_t>(era.letter - u'A' + u'a')}) {
-      const std::u16string text = std::u16string(1, letter) + u"1." + Number(first.month) + u"." +
-                                  Number(first.day);
+      const std::u16string text =
+          std::u16string(1, letter) + u"1." + Number(first.month) + u"." + Number(first.day);
       EXPECT_EQ(ReadDateText(text), serial) << U8(text);
     }
     // Writer: the era and era year 1 from the first day on.
@@ -62,8 +62,8 @@ TEST(EraTable, ReaderWriterConversionAndAgeTableAgreeAtEachFirstDay) {
     EXPECT_EQ(U8(FormatDate(EraYearPattern, serial - 1)),
               U8(Number(dayBefore.year) + u"年（" + std::u16string(previous.name) +
                  Number(lastYear) + u"年）"));
-    EXPECT_EQ(U8(EraYearLabel(first.year)), U8(previous.name) + std::to_string(lastYear) + "年／" +
-                                                 label + "元年");
+    EXPECT_EQ(U8(EraYearLabel(first.year)),
+              U8(previous.name) + std::to_string(lastYear) + "年／" + label + "元年");
     // The era panel accepts the previous era up to the year this one began;
     // beyond it, the previous era's own warning when it has one.
     const int previousIndex = static_cast<int>(i - 1);

@@ -40,7 +40,9 @@ TEST(Unicode, Utf8EncodingWritesEachLengthAndReplacesLoneSurrogates) {
       {"two bytes", u"é", "\xC3\xA9"},
       {"three bytes", u"年…", "\xE5\xB9\xB4\xE2\x80\xA6"},
       {"surrogate pair", u"\U00020B9F", "\xF0\xA0\xAE\x9F"},
-      {"lone high surrogate", std::u16string{u'a', char16_t{0xD800}, u'b'}, "a\xEF\xBF\xBD" "b"},
+      {"lone high surrogate", std::u16string{u'a', char16_t{0xD800}, u'b'},
+       "a\xEF\xBF\xBD"
+       "b"},
       {"lone low surrogate", std::u16string{char16_t{0xDC00}}, "\xEF\xBF\xBD"},
       {"high surrogate at the end", std::u16string{u'x', char16_t{0xDBFF}}, "x\xEF\xBF\xBD"},
       {"low before high", std::u16string{char16_t{0xDC00}, char16_t{0xD800}},

@@ -11,9 +11,9 @@
 namespace nenrix {
 namespace {
 
+using testing::kPickerTimeOfDay;
 using testing::Serial;
 using testing::U8;
-using testing::kPickerTimeOfDay;
 
 const std::string kCannotCompute = U8(kCannotComputeText);
 const std::string kBirthAfter = U8(kBirthAfterReferenceText);
@@ -39,8 +39,8 @@ TEST(OutcomeText, ErrorBoxTextEndsInAFullStopWhenTheLastCharacterLiesAboveIt) {
     std::u16string_view message;
     std::u16string_view shown;
   } kCases[] = {
-      {u"", u""},       {u"abc", u"abc."},     {u"end.", u"end."},  {u"line\r\n", u"line\r\n"},
-      {u"wow!", u"wow!"}, {u"a/", u"a/."},     {u"ません", u"ません."},
+      {u"", u""},         {u"abc", u"abc."}, {u"end.", u"end."},      {u"line\r\n", u"line\r\n"},
+      {u"wow!", u"wow!"}, {u"a/", u"a/."},   {u"ません", u"ません."},
   };
   for (const auto& c : kCases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << U8(c.message);
 }
@@ -104,9 +104,10 @@ TEST(YearMonthAtAgePage, EmptyBoxesDigitsAndTheGuard) {
       {"full-width digits as ASCII", YearMonthAtAgePage({birth, u"３２", u"０"}), answer32},
       {"years and months", YearMonthAtAgePage({birth, u"1", u"11"}),
        "answer: 1980年05月03日(土) 生まれの方が、1歳11ヶ月のときの年・月は1982年04月です。"},
-      {"empty years", YearMonthAtAgePage({birth, u"", u"3"}), "warning: 年齡が入力されていません。"},
-      {"empty years come before an unreadable birth",
-       YearMonthAtAgePage({{u"abc", 0}, u"", u""}), "warning: 年齡が入力されていません。"},
+      {"empty years", YearMonthAtAgePage({birth, u"", u"3"}),
+       "warning: 年齡が入力されていません。"},
+      {"empty years come before an unreadable birth", YearMonthAtAgePage({{u"abc", 0}, u"", u""}),
+       "warning: 年齡が入力されていません。"},
       {"a sign is no digit", YearMonthAtAgePage({birth, u"-1", u""}), "warning: " + kCannotCompute},
       {"a letter in the months", YearMonthAtAgePage({birth, u"1", u"x"}),
        "warning: " + kCannotCompute},
@@ -133,8 +134,8 @@ TEST(BirthYearRangePage, TodayOrTheChosenDateAndTheBirthBoxReadAfterwards) {
       {"empty age", page(untouched, u"", RangeReference::Today), "warning: " + kCannotCompute},
       {"a sign is no digit", page(untouched, u"-3", RangeReference::Today),
        "warning: " + kCannotCompute},
-      {"an unreadable birth box fails after computing", page({u"abc", today}, u"30",
-                                                             RangeReference::Today),
+      {"an unreadable birth box fails after computing",
+       page({u"abc", today}, u"30", RangeReference::Today),
        "error: UnicodeString型から Date 型へのバリアント型変換はできません."},
       {"the guard's warning comes first", page({u"abc", today}, u"", RangeReference::Today),
        "warning: " + kCannotCompute},
@@ -156,7 +157,8 @@ TEST(SchoolYearsPage, ThirteenRowsAndTheSavedText) {
   EXPECT_FALSE(years.warning);
   ASSERT_EQ(years.rows.size(), 13U);
   EXPECT_EQ(years.rows[0], (SchoolListRow{u"学年", u"開始年月～修了年月"}));
-  EXPECT_EQ(years.rows[1], (SchoolListRow{u"小学1年", u"1996年（平成8年）4月～1997年（平成9年）3月"}));
+  EXPECT_EQ(years.rows[1],
+            (SchoolListRow{u"小学1年", u"1996年（平成8年）4月～1997年（平成9年）3月"}));
   EXPECT_EQ(years.rows[12],
             (SchoolListRow{u"高校3年", u"2007年（平成19年）4月～2008年（平成20年）3月"}));
   std::u16string saved;
@@ -214,9 +216,12 @@ TEST(EraYearPanel, ConvertsWarnsOrFails) {
       {"empty year closes the panel", {2, u"", may3}, "closes"},
       {"no integer", {2, u"x", may3}, "error: ''x'' は整数ではありません."},
       {"below 1", {4, u"0", may3}, "warning: 年が正しくありません | 1以上の年を入力してください。"},
-      {"昭和 past its end", {2, u"65", may3}, "warning: その年は平成です | 「平成」でお調べください。"},
+      {"昭和 past its end",
+       {2, u"65", may3},
+       "warning: その年は平成です | 「平成」でお調べください。"},
       {"昭和64 still accepted", {2, u"64", may3}, "picker: 1989/05/03 00:00"},
-      {"29 February into a common year", {3, u"11", leapDay},
+      {"29 February into a common year",
+       {3, u"11", leapDay},
        "error: ''1999/02/29'' は日付ではありません."},
       {"past 9999", {4, u"8000", may3}, "error: ''10018/05/03'' は日付ではありません."},
   };
