@@ -146,9 +146,14 @@ void AgeTableWindow::Build() {
 }
 
 void AgeTableWindow::ShowTable(int referenceYear, std::optional<int> birthYear) {
-  std::vector<AgeTableRow> rows = AgeTable(referenceYear);
+  ShowTable(AgeTableAnswer{referenceYear, AgeTable(referenceYear), birthYear});
+}
+
+void AgeTableWindow::ShowTable(AgeTableAnswer answer) {
+  const int referenceYear = answer.referenceYear;
+  const std::optional<int> birthYear = answer.birthYear;
   EnsureBuilt();
-  model_->SetRows(std::move(rows));
+  model_->SetRows(std::move(answer.rows));
   caption_->SetCaption(Caption(referenceYear));
   caption_->setAccessibleName(caption_->text());
   FitColumns();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/age_table.h"
+#include "calc/use_cases/age_table_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -26,6 +27,8 @@ class AgeTableWindow : public platform::TForm {
   // 1868. The row of `birthYear` is selected and scrolled into view when the
   // table has one; otherwise no row is selected and the table shows its top.
   void ShowTable(int referenceYear, std::optional<int> birthYear);
+  // The same for the table the page's use case made.
+  void ShowTable(AgeTableAnswer answer);
   // The rows the window shows (none before the first table).
   const std::vector<AgeTableRow>& Rows() const;
   // Asked when the window is closed with its own button "閉じる": true ends

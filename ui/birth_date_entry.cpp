@@ -79,6 +79,10 @@ void BirthDateEntry::Normalize() {
 
 std::u16string BirthDateEntry::Text() const { return FromQ(box_->text()); }
 
+BirthEntry BirthDateEntry::Entry() const {
+  return BirthEntry{IsBlank() ? std::u16string() : Text(), picker_->Value()};
+}
+
 void BirthDateEntry::Recolour(const QPalette& palette) {
   if (box_->TextColor() != kExampleTextColor) {
     box_->SetTextColor(palette.color(QPalette::ButtonText));

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <string>
 
-#include "calc/nenrix_calc.h"
+#include "calc/core.h"
 
 class QWidget;
 class QPalette;
@@ -41,6 +41,9 @@ class BirthDateEntry final : public QObject {
   void Normalize();
   // The box's text.
   std::u16string Text() const;
+  // The birth date as the pages' use cases take it: the box's text (empty
+  // while it shows the example text) and the picker's value.
+  BirthEntry Entry() const;
   // The box shows the example text or nothing.
   bool IsBlank() const;
   // Writes the picker's date into the box, as after a change of the picker.

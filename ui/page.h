@@ -3,12 +3,11 @@
 
 #include <QStringView>
 #include <QWidget>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "calc/nenrix_calc.h"
+#include "calc/core.h"
 
 namespace nenrix::ui {
 
@@ -39,18 +38,14 @@ class Page : public QWidget {
   // The page's controls that take the focus, in their tab order.
   virtual std::vector<QWidget*> FocusOrder() const { return {}; }
   // The main window's "OK" while the page shows; the birth-date box has been
-  // filled when it was empty.
+  // filled when it was empty. A page without an answer of its own reads the
+  // birth text all the same: an unreadable one reaches the default error box.
   virtual void Ok();
 
  protected:
-  // What the computing step of "OK" leaves for the answer: empty when the
-  // page gave a warning of its own and "OK" ends there.
-  using Answer = std::function<ResultTexts(const std::u16string& birthText)>;
-  // Runs `compute` inside the guard of "OK": a page's warning is shown as it
-  // stands, any other failure as the warning that the computation failed.
-  // Then the birth text is read, unguarded (an unreadable box reaches the
-  // default error box there), and the answer shows in the result dialog.
-  void ComputeAndShow(const std::function<Answer()>& compute);
+  // The outcome of an "OK" use case: the answer in the result dialog, a
+  // warning or an error in its box.
+  void ShowResult(const Outcome<ResultTexts>& outcome);
 
   const PageContext& Context() const { return context_; }
 

@@ -1,6 +1,5 @@
 #include "ui/pages/age_now_page.h"
 
-#include "calc/pages.h"
 #include "platform/controls.h"
 #include "ui/birth_date_entry.h"
 
@@ -14,11 +13,6 @@ AgeNowPage::AgeNowPage(const PageContext& context) : Page(context) {
   hint->setGeometry(8, 3, 280, 12);
 }
 
-void AgeNowPage::Ok() {
-  ComputeAndShow([this]() -> Answer {
-    const Age age = CurrentAge(Context().birth.Text(), TodayDate());
-    return [age](const std::u16string& birth) { return CurrentAgeResult(birth, age); };
-  });
-}
+void AgeNowPage::Ok() { ShowResult(nenrix::AgeNowPage({Context().birth.Entry(), TodayDate()})); }
 
 }  // namespace nenrix::ui

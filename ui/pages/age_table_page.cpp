@@ -1,31 +1,14 @@
 #include "ui/pages/age_table_page.h"
 
-#include <optional>
-
-#include "calc/pages.h"
 #include "platform/application.h"
-#include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/age_table_window.h"
 #include "ui/birth_date_entry.h"
+#include "ui/outcome_view.h"
 
 using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
-namespace {
-
-// The year of the date that the birth-date box names; nothing while it shows
-// the example text, is empty or holds no readable date.
-std::optional<int> BirthYearOf(const BirthDateEntry& birth) {
-  if (birth.IsBlank()) return std::nullopt;
-  try {
-    return DecodeDate(ReadDateText(birth.Text())).year;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 AgeTablePage::AgeTablePage(const PageContext& context) : Page(context) {
   auto* intro = new platform::TLabel(
@@ -56,17 +39,13 @@ AgeTablePage::AgeTablePage(const PageContext& context) : Page(context) {
 
 std::vector<QWidget*> AgeTablePage::FocusOrder() const { return {referenceYear_, showTable_}; }
 
-// A reference year outside 1868 to 9999 gives the page's warning and no
-// table; a birth-date box without a readable date just selects no row.
+// A birth-date box without a readable date just selects no row.
 void AgeTablePage::ShowTable() {
-  int referenceYear = 0;
-  try {
-    referenceYear = AgeTableReferenceYear(platform::FromQ(referenceYear_->text()));
-  } catch (const PageWarning& warning) {
-    platform::TheServices().WarningBox(platform::ToQ(warning.message()));
-    return;
-  }
-  Context().ageTable.ShowTable(referenceYear, BirthYearOf(Context().birth));
+  AgeTableWindow& table = Context().ageTable;
+  const BirthDateEntry& birth = Context().birth;
+  ShowOutcome(nenrix::AgeTablePage({platform::FromQ(referenceYear_->text()),
+                                    birth.IsBlank() ? std::u16string() : birth.Text()}),
+              window(), [&table](const AgeTableAnswer& answer) { table.ShowTable(answer); });
 }
 
 }  // namespace nenrix::ui

@@ -1,6 +1,5 @@
 #include "ui/pages/age_then_page.h"
 
-#include "calc/pages.h"
 #include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
@@ -32,13 +31,7 @@ AgeThenPage::AgeThenPage(const PageContext& context) : Page(context) {
 std::vector<QWidget*> AgeThenPage::FocusOrder() const { return {referenceDate_}; }
 
 void AgeThenPage::Ok() {
-  ComputeAndShow([this]() -> Answer {
-    const TDateTime reference = referenceDate_->Value();
-    const Age age = AgeAtDate(Context().birth.Text(), reference);
-    return [age, reference](const std::u16string& birth) {
-      return AgeAtDateResult(birth, reference, age);
-    };
-  });
+  ShowResult(nenrix::AgeThenPage({Context().birth.Entry(), referenceDate_->Value()}));
 }
 
 }  // namespace nenrix::ui

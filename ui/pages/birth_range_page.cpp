@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "calc/pages.h"
 #include "platform/application.h"
 #include "platform/strings.h"
+#include "ui/birth_date_entry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,16 +68,13 @@ std::vector<QWidget*> BirthRangePage::FocusOrder() const {
 }
 
 void BirthRangePage::Ok() {
-  ComputeAndShow([this]() -> Answer {
-    const std::u16string ageText = platform::FromQ(age_->text());
-    const RangeReference which =
-        today_->isChecked() ? RangeReference::Today : RangeReference::ChosenDate;
-    const TDateTime reference = which == RangeReference::Today ? TodayDate() : reference_->Value();
-    const BirthRange range = BirthDateRange(ageText, reference);
-    return [ageText, which, reference, range](const std::u16string&) {
-      return BirthDateRangeResult(ageText, which, reference, range);
-    };
-  });
+  BirthYearRangeRequest request;
+  request.birth = Context().birth.Entry();
+  request.ageText = platform::FromQ(age_->text());
+  request.which = today_->isChecked() ? RangeReference::Today : RangeReference::ChosenDate;
+  request.today = TodayDate();
+  request.chosen = reference_->Value();
+  ShowResult(BirthYearRangePage(request));
 }
 
 }  // namespace nenrix::ui

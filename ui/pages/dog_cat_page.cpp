@@ -1,9 +1,7 @@
 #include "ui/pages/dog_cat_page.h"
 
-#include "calc/pages.h"
 #include "platform/application.h"
 #include "platform/strings.h"
-#include "ui/result_dialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +28,7 @@ std::vector<QWidget*> DogCatPage::FocusOrder() const { return {petAge_, convert_
 // keeps the answer it showed last.
 void DogCatPage::Convert() {
   const int index = petAge_->currentIndex();
-  Context().result.ShowResult(DogCatAgeResult(index, platform::FromQ(petAge_->itemText(index))));
+  ShowResult(nenrix::DogCatPage({index, platform::FromQ(petAge_->itemText(index))}));
 }
 
 }  // namespace nenrix::ui

@@ -1,12 +1,12 @@
 #include "ui/pages/era_panel.h"
 
-#include "calc/nenrix_calc.h"
+#include "calc/core.h"
 #include "platform/application.h"
 #include "platform/date_time_picker.h"
 #include "platform/pictures.h"
-#include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/birth_date_entry.h"
+#include "ui/outcome_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,29 +74,21 @@ void EraPanel::MakeControls() {
 }
 
 // Puts the Western year of the era year into the picker's date, keeping its
-// month and day. An unreadable era year, a 29 February that the new year
-// lacks, or a date the picker refuses fails before anything has changed and
-// goes to the default error box; a year beyond its era brings the era's own
-// warning. Only a conversion that went through closes the panel; an empty
-// year box just closes it.
+// month and day, and closes the panel; an empty year box just closes it. A
+// warning leaves the panel open; a date the picker refuses fails to the
+// default error box before anything has changed.
 void EraPanel::Convert() {
-  const QString eraYearText = eraYear_->text();
-  if (eraYearText.isEmpty()) {
-    hide();
-    return;
-  }
-  const std::int32_t eraYear = ReadInteger(platform::FromQ(eraYearText));
-  const int era = era_->currentIndex();
-  if (const auto warning = EraYearWarning(era, eraYear)) {
-    platform::TheServices().MessageBox(window(), platform::ToQ(warning->caption),
-                                       platform::ToQ(warning->text), platform::BoxIcon::Warning);
-    return;
-  }
   platform::TDateTimePicker* picker = birth_.Picker();
-  picker->SetValue(ReplaceYear(picker->Value(), WesternYear(era, eraYear)));
-  // The box is written from the picker's stored value, as after a change by the user.
-  birth_.WritePickerDate();
-  hide();
+  const auto outcome =
+      EraYearPanel({era_->currentIndex(), platform::FromQ(eraYear_->text()), picker->Value()});
+  ShowOutcome(outcome, window(), [this, picker](const EraPanelAnswer& answer) {
+    if (answer.newPickerValue) {
+      picker->SetValue(*answer.newPickerValue);
+      // The box is written from the picker's stored value, as after a change by the user.
+      birth_.WritePickerDate();
+    }
+    hide();
+  });
 }
 
 }  // namespace nenrix::ui

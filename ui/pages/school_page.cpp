@@ -1,10 +1,9 @@
 #include "ui/pages/school_page.h"
 
-#include "calc/pages.h"
 #include "platform/application.h"
-#include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/birth_date_entry.h"
+#include "ui/outcome_view.h"
 #include "ui/school_list_window.h"
 
 using namespace Qt::StringLiterals;
@@ -31,22 +30,16 @@ void SchoolPage::ShowList() {
   BirthDateEntry& birth = Context().birth;
   SchoolListWindow& list = Context().schoolList;
   birth.Normalize();
+  list.ShowForm();
+  const SchoolYears years = SchoolYearsPage(birth.Entry());
   QList<QStringList> rows;
-  bool failed = false;
-  try {
-    list.ShowForm();
-    const TDateTime entry = SchoolEntryDate(ReadDateText(birth.Text()));
-    rows.append({platform::ToQ(SchoolHeaderGrade), platform::ToQ(SchoolHeaderPeriod)});
-    for (int k = 1; k <= 12; ++k) {
-      rows.append({platform::ToQ(SchoolGradeLabel(k))});
-      rows.back().append(platform::ToQ(SchoolYearRow(entry, k).periodText));
-    }
-  } catch (const Failure&) {
-    failed = true;
+  for (const SchoolListRow& row : years.rows) {
+    rows.append({platform::ToQ(row.grade)});
+    if (row.period) rows.back().append(platform::ToQ(*row.period));
   }
   list.ShowRows(rows);
-  if (failed) {
-    platform::TheServices().WarningBox(platform::ToQ(kCannotComputeText));
+  if (years.warning) {
+    ShowWarning(*years.warning, window());
     list.HideForm();
   }
 }

@@ -1,7 +1,5 @@
 #include "ui/pages/year_at_age_page.h"
 
-#include "calc/pages.h"
-#include "platform/services.h"
 #include "platform/strings.h"
 #include "ui/birth_date_entry.h"
 
@@ -32,23 +30,11 @@ YearAtAgePage::YearAtAgePage(const PageContext& context) : Page(context) {
 // The months box comes first.
 std::vector<QWidget*> YearAtAgePage::FocusOrder() const { return {months_, years_}; }
 
-// An empty months box counts as 0 and shows it; an empty years box ends
-// "OK" with a warning of its own.
+// The months box first shows what it counts as.
 void YearAtAgePage::Ok() {
-  ComputeAndShow([this]() -> Answer {
-    if (months_->text().isEmpty()) months_->setText(u"0"_s);
-    if (years_->text().isEmpty()) {
-      // Written with the variant 齡.
-      platform::TheServices().WarningBox(u"年齡が入力されていません。"_s);
-      return {};
-    }
-    const std::u16string years = platform::FromQ(years_->text());
-    const std::u16string months = platform::FromQ(months_->text());
-    const TDateTime target = YearMonthAtAge(Context().birth.Text(), years, months);
-    return [years, months, target](const std::u16string& birth) {
-      return YearMonthAtAgeResult(birth, years, months, target);
-    };
-  });
+  months_->setText(platform::ToQ(MonthsBoxText(platform::FromQ(months_->text()))));
+  ShowResult(nenrix::YearMonthAtAgePage({Context().birth.Entry(), platform::FromQ(years_->text()),
+                                         platform::FromQ(months_->text())}));
 }
 
 }  // namespace nenrix::ui
