@@ -34,10 +34,10 @@ class AgeTableTest : public WindowsTest {
     Click(Find<QAbstractButton>(Main(), u"Button5"));
   }
 
-  static QAbstractItemModel* Model() { return Find<QTableView>(AgeTable(), u"StringGrid1")->model(); }
+  QAbstractItemModel* Model() { return Find<QTableView>(AgeTable(), u"StringGrid1")->model(); }
 
   // The texts of the grid's row for a birth year, as the grid shows them.
-  static QStringList RowTexts(int birthYear) {
+  QStringList RowTexts(int birthYear) {
     QStringList texts;
     for (int row = 0; row < Model()->rowCount(); ++row) {
       if (Model()->index(row, 0).data().toString() != u"%1年"_s.arg(birthYear)) continue;
@@ -48,7 +48,7 @@ class AgeTableTest : public WindowsTest {
   }
 
   // The birth year of the selected row, or 0 when no row is selected.
-  static int SelectedBirthYear() {
+  int SelectedBirthYear() {
     const QModelIndexList rows = Find<QTableView>(AgeTable(), u"StringGrid1")->selectionModel()->selectedRows();
     if (rows.size() != 1) return 0;
     return Model()->index(rows[0].row(), 0).data().toString().chopped(1).toInt();
@@ -259,7 +259,7 @@ TEST_F(AgeTableTest, CopyPutsTheWholeTableOnTheClipboard) {
   QApplication::clipboard()->setText(u"before"_s);
   Click(Find<QAbstractButton>(AgeTable(), u"Button2"));
   const QString copied = QApplication::clipboard()->text();
-  EXPECT_EQ(copied, Q(AgeTableTsv(AgeTable(2012))));
+  EXPECT_EQ(copied, Q(AgeTableTsv(nenrix::AgeTable(2012))));
   const QStringList lines = copied.split(u'\n');
   ASSERT_EQ(lines.size(), 147);  // header, 145 rows, and nothing after the last LF
   EXPECT_EQ(lines[0],
@@ -291,7 +291,7 @@ const QByteArray kCp932Row1980 = QByteArray::fromHex(
 
 TEST_F(SaveAgeTableTest, SavesTheCsvInTheSystemsTextEncoding) {
   ShowTable(u"2012"_s, u"1980/5/3"_s);
-  const std::u16string csv = AgeTableCsv(AgeTable(2012));
+  const std::u16string csv = AgeTableCsv(nenrix::AgeTable(2012));
   {
     const ScopedLocaleEnvironment locale("C");
     const QString path = dir_.filePath(u"cp932.csv"_s);
@@ -407,11 +407,11 @@ TEST_F(AgeTableTest, CloseButtonEndsTheProgramOnlyWithTheQuitOption) {
     bool ends;
   };
   const Case cases[] = {
-      {"close button", false, [] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, false},
-      {"close button with the quit option", true, [] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, true},
-      {"close box with the quit option", true, [] { AgeTable().close(); }, false},
+      {"close button", false, [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, false},
+      {"close button with the quit option", true, [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, true},
+      {"close box with the quit option", true, [this] { AgeTable().close(); }, false},
       {"Esc with the quit option", true,
-       [] { QTest::keyClick(Find<QTableView>(AgeTable(), u"StringGrid1"), Qt::Key_Escape); }, false},
+       [this] { QTest::keyClick(Find<QTableView>(AgeTable(), u"StringGrid1"), Qt::Key_Escape); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

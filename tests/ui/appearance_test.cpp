@@ -107,7 +107,7 @@ class AppearanceTest : public WindowsTest, public ::testing::WithParamInterface<
     SetDesktopFont();
   }
 
-  static std::vector<platform::TForm*> Windows() {
+  std::vector<platform::TForm*> Windows() {
     return {&Main(), &About(), &Result(), &SchoolList()};
   }
 
@@ -229,7 +229,7 @@ TEST_P(AppearanceTest, TheSchoolListHeadingsReadOnTheirFace) {
   Click(Find<QAbstractButton>(Main(), u"Button4"));
   ASSERT_TRUE(SchoolList().isVisible());
   QApplication::setPalette(DarkPalette());
-  platform::TStringGrid* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
+  QTableWidget* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
   for (int column = 0; column < 2; ++column) {
     SCOPED_TRACE(column);
     const QTableWidgetItem* heading = grid->item(0, column);

@@ -43,11 +43,16 @@ class EraPanelTest : public WindowsTest {
   }
   // What must stay as it was when a conversion does not go through.
   struct Untouched {
-    TDateTime picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value();
-    QString birth = Find<QLineEdit>(Main(), u"Edit3")->text();
-    QColor birthColor = Find<platform::TEdit>(Main(), u"Edit3")->TextColor();
+    TDateTime picker;
+    QString birth;
+    QColor birthColor;
   };
-  static void ExpectUnchanged(const Untouched& before, const char* name) {
+  Untouched Now() {
+    const auto* birth = Find<platform::TEdit>(Main(), u"Edit3");
+    return {Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), birth->text(),
+            birth->TextColor()};
+  }
+  void ExpectUnchanged(const Untouched& before, const char* name) {
     EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), before.picker) << name;
     EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), before.birth) << name;
     EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), before.birthColor) << name;
@@ -129,7 +134,7 @@ TEST_F(EraPanelTest, YearBeyondItsEraOrBelowOneBringsAWarningAndChangesNothing) 
   for (const auto& c : cases) {
     Boxes().clear();
     Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(Day(1980, 5, 3));
-    const Untouched before;
+    const Untouched before = Now();
     Convert(c.era, c.eraYear);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
     const ShownBox& box = Boxes()[0];
@@ -178,7 +183,7 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
   for (const auto& c : cases) {
     Boxes().clear();
     Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(c.pickerDay);
-    const Untouched before;
+    const Untouched before = Now();
     Convert(c.era, c.eraYear, c.pickerDay);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
     EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Error) << c.name;

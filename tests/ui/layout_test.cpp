@@ -200,16 +200,16 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
   EXPECT_EQ(Find(Main(), u"Panel1")->children().indexOf(Find<QLabel>(Main(), u"Image1")), 0);
 }
 
-// The whole focus chain of the main window, hidden controls included.
-QStringList FocusChain() {
+// The whole focus chain of `window` from `first` round, hidden controls included.
+QStringList FocusChain(const QWidget* window, QWidget* first) {
   QStringList chain;
-  QWidget* w = Find<QDateTimeEdit>(Main(), u"DateTimePicker1");
+  QWidget* w = first;
   do {
-    if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w) && w != &Main()) {
+    if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w) && w != window) {
       chain << w->objectName();
     }
     w = w->nextInFocusChain();
-  } while (w != Find<QDateTimeEdit>(Main(), u"DateTimePicker1"));
+  } while (w != first);
   return chain;
 }
 
@@ -218,7 +218,7 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
                              u"CheckBox1"_s,       u"BitBtn2"_s, u"BitBtn3"_s};
   // Pages not shown yet have no controls; the navigation column is one stop,
   // its chosen button.
-  EXPECT_EQ(FocusChain(), (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
+  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")), (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
 
   // The pages and the era panel make their controls in whatever order the
   // user opens them; each comes into the chain at its own place.
@@ -230,7 +230,7 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
     Click(NavigationButton(page->index));
   }
   Click(Find<QAbstractButton>(Main(), u"SpeedButton1"));
-  EXPECT_EQ(FocusChain(),
+  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
             (frame + QStringList{u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s,
                                  u"ComboBox2"_s, u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s,
                                  u"RadioButton2"_s, u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s,

@@ -436,7 +436,7 @@ class MonkeyTest : public WindowsTest {
     ShowMainWindow();
     windows_ = {&Main(), &About(), &Result(), &SchoolList(), &AgeTable()};
     for (QWidget* w : windows_) guards_.emplace_back(w);
-    QObject::connect(Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), &platform::TDateTimePicker::Change, &Main(),
+    QObject::connect(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1"), &platform::TDateTimePicker::Change, &Main(),
                      [this] { birthPickerChanged_ = true; });
   }
 

@@ -50,21 +50,13 @@ const std::array<Row, 12> kTable1990 = {{
 // The 26 cells of the grid, row by row.
 using GridTexts = std::array<std::array<QString, 2>, 13>;
 
-GridTexts Grid() {
-  GridTexts texts;
-  for (int row = 0; row < 13; ++row)
-    for (int column = 0; column < 2; ++column)
-      texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-          Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(column, row);
-  return texts;
-}
-
 // Services that note whether the list window was showing when the warning came.
 class WarningProbe final : public platform::Services {
  public:
+  explicit WarningProbe(const QWidget* list) : list_(list) {}
   void WarningBox(const QString& text) override {
     warnings.push_back(text);
-    listShownAtWarning.push_back(SchoolList().isVisible());
+    listShownAtWarning.push_back(list_->isVisible());
   }
   void MessageBox(QWidget*, const QString&, const QString&, platform::BoxIcon) override {
     ADD_FAILURE() << "unexpected message box";
@@ -80,6 +72,9 @@ class WarningProbe final : public platform::Services {
 
   std::vector<QString> warnings;
   std::vector<bool> listShownAtWarning;
+
+ private:
+  const QWidget* list_;
 };
 
 class SchoolListTest : public WindowsTest {
@@ -93,17 +88,28 @@ class SchoolListTest : public WindowsTest {
     platform::SetDiskSpaceForTesting(std::nullopt);
     WindowsTest::TearDown();
   }
+  // The text of a cell of the list's grid.
+  QString Cell(int column, int row) {
+    return Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(column, row);
+  }
+  GridTexts Grid() {
+    GridTexts texts;
+    for (int row = 0; row < 13; ++row)
+      for (int column = 0; column < 2; ++column)
+        texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = Cell(column, row);
+    return texts;
+  }
   void ShowList(const QString& birth) {
     Find<QLineEdit>(Main(), u"Edit3")->setText(birth);
     Click(Find<QAbstractButton>(Main(), u"Button4"));
   }
   void ExpectTable1990() {
-    EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, 0), u"学年"_s);
-    EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, 0), u"開始年月～修了年月"_s);
+    EXPECT_EQ(Cell(0, 0), u"学年"_s);
+    EXPECT_EQ(Cell(1, 0), u"開始年月～修了年月"_s);
     for (int k = 1; k <= 12; ++k) {
       const Row& row = kTable1990[static_cast<std::size_t>(k - 1)];
-      EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, k), row.grade) << "row " << k;
-      EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, k), row.period) << "row " << k;
+      EXPECT_EQ(Cell(0, k), row.grade) << "row " << k;
+      EXPECT_EQ(Cell(1, k), row.period) << "row " << k;
     }
   }
 };
@@ -134,8 +140,8 @@ TEST_F(SchoolListTest, EarlyBirthLimitsDecideTheFirstSchoolYear) {
   };
   for (const auto& c : cases) {
     ShowList(c.birth);
-    EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, 1), c.firstRow) << c.name;
-    EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, 1), u"小学1年"_s) << c.name;
+    EXPECT_EQ(Cell(1, 1), c.firstRow) << c.name;
+    EXPECT_EQ(Cell(0, 1), u"小学1年"_s) << c.name;
   }
   EXPECT_TRUE(Boxes().empty());
 }
@@ -147,7 +153,7 @@ TEST_F(SchoolListTest, ExampleTextOrEmptyBoxTakesThePickersDateFirst) {
     ShowList(start);
     EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"2012年11月17日"_s);
     for (int k = 1; k <= 12; ++k)
-      EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
+      EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
   }
   EXPECT_TRUE(Boxes().empty());
 }
@@ -161,7 +167,7 @@ TEST_F(SchoolListTest, AnotherBirthDateOverwritesEveryCellOfTheOpenWindow) {
 }
 
 TEST_F(SchoolListTest, UnreadableBirthDateWarnsAfterShowingAndLeavesTheGridAsItWas) {
-  auto probe = std::make_unique<WarningProbe>();
+  auto probe = std::make_unique<WarningProbe>(&SchoolList());
   WarningProbe* seen = probe.get();
   auto fake = platform::SetServices(std::move(probe));
 
@@ -202,11 +208,11 @@ TEST_F(SchoolListTest, LateBirthYearsFailAfterSomeRows) {
     Boxes().clear();
     ShowList(c.birth);
     for (int k = 1; k < c.failingRow; ++k) {
-      EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText))
+      EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText))
           << c.name << ", row " << k;
     }
     for (int k = c.failingRow; k <= 12; ++k) {
-      EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, k), kTable1990[static_cast<std::size_t>(k - 1)].period)
+      EXPECT_EQ(Cell(1, k), kTable1990[static_cast<std::size_t>(k - 1)].period)
           << c.name << ", row " << k;
     }
     const bool fails = c.failingRow <= 12;
@@ -221,14 +227,14 @@ TEST_F(SchoolListTest, LateBirthYearsFailAfterSomeRows) {
 
 TEST_F(SchoolListTest, FailingRowGetsItsGradeLabelBeforeItsDatesFail) {
   ShowList(u"9990/01/01"_s);
-  EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, 0), u"学年"_s);
-  EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, 0), u"開始年月～修了年月"_s);
-  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, k).isEmpty()) << k;
-  EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, 4), u"小学4年"_s);
-  EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, 4), QString());
+  EXPECT_EQ(Cell(0, 0), u"学年"_s);
+  EXPECT_EQ(Cell(1, 0), u"開始年月～修了年月"_s);
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Cell(1, k).isEmpty()) << k;
+  EXPECT_EQ(Cell(0, 4), u"小学4年"_s);
+  EXPECT_EQ(Cell(1, 4), QString());
   for (int k = 5; k <= 12; ++k) {
-    EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, k), QString()) << k;
-    EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, k), QString()) << k;
+    EXPECT_EQ(Cell(0, k), QString()) << k;
+    EXPECT_EQ(Cell(1, k), QString()) << k;
   }
 }
 
@@ -281,7 +287,7 @@ TEST_F(SchoolListTest, WindowLayout) {
   EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button2")->text(), u"リストを保存(&S)"_s);
   EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button2")->geometry(), QRect(188, 298, 97, 25));
 
-  platform::TStringGrid* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
+  QTableWidget* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
   EXPECT_EQ(grid->geometry(), QRect(8, 36, 370, 255));
   EXPECT_EQ(grid->columnCount(), 2);
   EXPECT_EQ(grid->rowCount(), 13);
@@ -295,7 +301,7 @@ TEST_F(SchoolListTest, WindowLayout) {
       const Qt::ItemFlags flags = grid->item(row, column)->flags();
       EXPECT_FALSE(flags.testFlag(Qt::ItemIsEditable)) << row << "," << column;
       EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), row > 0) << row << "," << column;
-      EXPECT_EQ(grid->Cell(column, row), QString()) << "a new window's cells are empty";
+      EXPECT_EQ(Cell(column, row), QString()) << "a new window's cells are empty";
     }
   }
 }
