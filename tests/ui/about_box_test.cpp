@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 const QColor kBlue(0, 0, 255);
 const QColor kPurple(128, 0, 128);
 
@@ -92,7 +91,8 @@ TEST_F(AboutBoxTest, LayoutAndTexts) {
   EXPECT_EQ(Find<QLabel>(About(), u"StaticText1")->text(),
             u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s);
   EXPECT_EQ(Find<QLabel>(About(), u"StaticText1")->geometry(), QRect(8, 104, 335, 29));
-  EXPECT_TRUE(Find<QLabel>(About(), u"StaticText1")->wordWrap()) << "the greeting is longer than one line";
+  EXPECT_TRUE(Find<QLabel>(About(), u"StaticText1")->wordWrap())
+      << "the greeting is longer than one line";
   EXPECT_LE(Find<QLabel>(About(), u"StaticText1")->heightForWidth(335), 29) << "and fits in two";
   EXPECT_EQ(Find<QLabel>(About(), u"Label3")->text(), u"サポートWebサイト"_s);
   EXPECT_EQ(Find<QLabel>(About(), u"Label3")->pos(), QPoint(8, 139));
@@ -125,7 +125,8 @@ TEST_F(AboutBoxTest, NoticeEndsInTheYearTheProgramStarted) {
   const QString notice = Find<QLabel>(About(), u"Label5")->text();
   EXPECT_TRUE(notice.contains(u"2012"_s)) << notice.toStdString();
   EXPECT_TRUE(notice.endsWith(u"2012 Nenrix developers"_s)) << notice.toStdString();
-  EXPECT_LE(Find<QLabel>(About(), u"Label5")->geometry().right(), About().width() - 1) << "the notice fits";
+  EXPECT_LE(Find<QLabel>(About(), u"Label5")->geometry().right(), About().width() - 1)
+      << "the notice fits";
   EXPECT_EQ(Find<QLabel>(About(), u"Label5")->y(), 155);
 
   SetToday({2013, 1, 1});
@@ -174,8 +175,11 @@ TEST_F(AboutBoxTest, ClickOnTheLinkOpensTheSiteAndLeavesTheBoxOpen) {
 }
 
 TEST_F(AboutBoxTest, EveryControlHasAnAccessibleName) {
-  const QWidget* controls[] = {Find<QLabel>(About(), u"Label2"), Find<QLabel>(About(), u"Image1"),  Find<QLabel>(About(), u"StaticText1"), Find<QLabel>(About(), u"Label3"),
-                               Find<QLabel>(About(), u"Label4"), Find<QAbstractButton>(About(), u"Button1"), Find<QLabel>(About(), u"Label5"),      Find<QLabel>(About(), u"Image2")};
+  const QWidget* controls[] = {
+      Find<QLabel>(About(), u"Label2"),      Find<QLabel>(About(), u"Image1"),
+      Find<QLabel>(About(), u"StaticText1"), Find<QLabel>(About(), u"Label3"),
+      Find<QLabel>(About(), u"Label4"),      Find<QAbstractButton>(About(), u"Button1"),
+      Find<QLabel>(About(), u"Label5"),      Find<QLabel>(About(), u"Image2")};
   for (const QWidget* c : controls) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(c));
     ASSERT_NE(a, nullptr);
@@ -183,7 +187,8 @@ TEST_F(AboutBoxTest, EveryControlHasAnAccessibleName) {
     EXPECT_FALSE(name.isEmpty()) << c->objectName().toStdString();
     EXPECT_FALSE(name.contains(u'&')) << c->objectName().toStdString();
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QLabel>(About(), u"Label4"))->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QLabel>(About(), u"Label4"))
+                ->text(QAccessible::Name),
             u"https://nenrix.github.io/"_s);
 }
 

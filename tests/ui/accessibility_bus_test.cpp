@@ -103,7 +103,9 @@ TEST_F(AccessibilityBusTest, DropDownListsAnnounceEachNewItem) {
   };
   const Case cases[] = {
       {Find<QComboBox>(Main(), u"ComboBox1"), nullptr, {u"平成"_s, u"令和"_s, u"平成"_s}},
-      {Find<QComboBox>(Main(), u"ComboBox2"), Find<QAbstractButton>(Main(), u"SpeedButton5"), {u"1年半"_s, u"2年"_s, u"1年半"_s}},
+      {Find<QComboBox>(Main(), u"ComboBox2"),
+       Find<QAbstractButton>(Main(), u"SpeedButton5"),
+       {u"1年半"_s, u"2年"_s, u"1年半"_s}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
@@ -122,22 +124,29 @@ TEST_F(AccessibilityBusTest, DropDownListsAnnounceEachNewItem) {
 
 TEST_F(AccessibilityBusTest, ChoosingAPageAnnouncesWhichButtonIsPressed) {
   const AccessibleEvents events;
-  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit3"), Qt::Key_4, Qt::ControlModifier);  // ○歳の人の誕生年は？
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit3"), Qt::Key_4,
+                  Qt::ControlModifier);  // ○歳の人の誕生年は？
   EXPECT_TRUE(events.CheckedChanged(Find<QAbstractButton>(Main(), u"SpeedButton6")));
   EXPECT_TRUE(events.CheckedChanged(Find<QAbstractButton>(Main(), u"SpeedButton1")));
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(Find<QAbstractButton>(Main(), u"SpeedButton6"))->state().checked);
-  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find<QAbstractButton>(Main(), u"SpeedButton1"))->state().checked);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(Find<QAbstractButton>(Main(), u"SpeedButton6"))
+                  ->state()
+                  .checked);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find<QAbstractButton>(Main(), u"SpeedButton1"))
+                   ->state()
+                   .checked);
 }
 
 // A page makes its controls when it first shows: the screen reader is told
 // that they appear, and finds them among the page's children.
 TEST_F(AccessibilityBusTest, ControlsOfAPageShownForTheFirstTimeAreAnnounced) {
   const AccessibleEvents events;
-  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit3"), Qt::Key_2, Qt::ControlModifier);  // あのとき何歳？
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit3"), Qt::Key_2,
+                  Qt::ControlModifier);  // あのとき何歳？
   QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Find(Main(), u"TabSheet2"));
   ASSERT_NE(page, nullptr);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           Find<QLabel>(Main(), u"Label5"), Find<QDateTimeEdit>(Main(), u"DateTimePicker2"), Find<QLabel>(Main(), u"Label8")}) {
+           Find<QLabel>(Main(), u"Label5"), Find<QDateTimeEdit>(Main(), u"DateTimePicker2"),
+           Find<QLabel>(Main(), u"Label8")}) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_TRUE(events.Sent(control, QAccessible::ObjectShow));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -145,9 +154,9 @@ TEST_F(AccessibilityBusTest, ControlsOfAPageShownForTheFirstTimeAreAnnounced) {
     EXPECT_FALSE(accessible->state().invisible);
     EXPECT_GE(page->indexOfChild(accessible), 0);
   }
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(Find<QDateTimeEdit>(Main(), u"DateTimePicker2"))->text(QAccessible::Name),
-      u"年齢を求める日付"_s);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QDateTimeEdit>(Main(), u"DateTimePicker2"))
+                ->text(QAccessible::Name),
+            u"年齢を求める日付"_s);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 // Containers and pictures speak through what they hold.
 bool IsContainerOrPicture(const QWidget* w) {
-  return w->inherits("nenrix::platform::TTabSheet") || w->inherits("nenrix::platform::TPanel") ||
-         w->inherits("nenrix::platform::TImage") || w->inherits("nenrix::platform::TPageControl");
+  return w->objectName().startsWith(u"TabSheet"_s) || w->inherits("nenrix::platform::TPanel") ||
+         w->inherits("nenrix::platform::TImage") || w->objectName() == u"PageControl1"_s;
 }
 
 class AccessibilityTest : public WindowsTest {
@@ -76,12 +76,14 @@ TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges
        u"昭和"_s,
        {u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"令和"_s},
        u"平成"_s},
-      {Find<QComboBox>(Main(), u"ComboBox2"), u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, u"1年"_s,
-       dogCatItems, u"1年半"_s},
+      {Find<QComboBox>(Main(), u"ComboBox2"),
+       u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, u"1年"_s, dogCatItems,
+       u"1年半"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
-    if (c.box == Find<QComboBox>(Main(), u"ComboBox2")) Click(Find<QAbstractButton>(Main(), u"SpeedButton5"));
+    if (c.box == Find<QComboBox>(Main(), u"ComboBox2"))
+      Click(Find<QAbstractButton>(Main(), u"SpeedButton5"));
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.box);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->role(), QAccessible::ComboBox);
@@ -178,8 +180,9 @@ TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
   ShowMainWindow();
   const auto pages = ui::MainWindowPages();
   ASSERT_GE(pages.size(), 6u);
-  QWidget* const focusPlaces[] = {Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), Find<QLineEdit>(Main(), u"Edit3"),
-                                  Find<QCheckBox>(Main(), u"CheckBox1"), Find<QAbstractButton>(Main(), u"Button1")};
+  QWidget* const focusPlaces[] = {
+      Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), Find<QLineEdit>(Main(), u"Edit3"),
+      Find<QCheckBox>(Main(), u"CheckBox1"), Find<QAbstractButton>(Main(), u"Button1")};
   for (std::size_t row = 0; row < pages.size(); ++row) {
     QWidget* focus = focusPlaces[row % std::size(focusPlaces)];
     SCOPED_TRACE(::testing::Message()
@@ -215,7 +218,8 @@ TEST_F(AccessibilityTest, TabReachesTheColumnArrowsMoveSpaceAndEnterChoose) {
       ++stopsInColumn;
       if (!focus) focus = QApplication::focusWidget();
     }
-    if (QApplication::focusWidget() == Find<QAbstractButton>(Main(), u"Button1")) break;  // once round
+    if (QApplication::focusWidget() == Find<QAbstractButton>(Main(), u"Button1"))
+      break;  // once round
   }
   EXPECT_EQ(stopsInColumn, 1);
   ASSERT_EQ(focus, column[2]) << "the chosen button is the column's stop";
@@ -259,7 +263,8 @@ TEST_F(AccessibilityTest, KeyboardAloneReachesTheSchoolListAndSavesIt) {
   };
 
   // Tab to the column.
-  for (int i = 0; i < 40 && QApplication::focusWidget()->parentWidget() != Find(Main(), u"Panel1"); ++i) {
+  for (int i = 0; i < 40 && QApplication::focusWidget()->parentWidget() != Find(Main(), u"Panel1");
+       ++i) {
     press(Qt::Key_Tab);
   }
   ASSERT_EQ(QApplication::focusWidget(), Find<QAbstractButton>(Main(), u"SpeedButton1"));
@@ -283,7 +288,9 @@ TEST_F(AccessibilityTest, KeyboardAloneReachesTheSchoolListAndSavesIt) {
   EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, 1), u"小学1年"_s);
 
   // In the list window, Tab to "リストを保存(&S)" and press it.
-  for (int i = 0; i < 10 && QApplication::focusWidget() != Find<QAbstractButton>(SchoolList(), u"Button2"); ++i) {
+  for (int i = 0;
+       i < 10 && QApplication::focusWidget() != Find<QAbstractButton>(SchoolList(), u"Button2");
+       ++i) {
     press(Qt::Key_Tab);
   }
   ASSERT_EQ(QApplication::focusWidget(), Find<QAbstractButton>(SchoolList(), u"Button2"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 
 #include "platform/text_file.h"
@@ -20,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace nenrix::testing {
 namespace {
-
 
 constexpr int kPageIndex = 6;
 const QString kYearWarning = u"基準年には1868から9999までの年を入力してください。"_s;
@@ -49,7 +49,8 @@ class AgeTableTest : public WindowsTest {
 
   // The birth year of the selected row, or 0 when no row is selected.
   int SelectedBirthYear() {
-    const QModelIndexList rows = Find<QTableView>(AgeTable(), u"StringGrid1")->selectionModel()->selectedRows();
+    const QModelIndexList rows =
+        Find<QTableView>(AgeTable(), u"StringGrid1")->selectionModel()->selectedRows();
     if (rows.size() != 1) return 0;
     return Model()->index(rows[0].row(), 0).data().toString().chopped(1).toInt();
   }
@@ -68,7 +69,8 @@ TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   EXPECT_EQ(&ui::MainWindowPages().back(), page);
   EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->text().startsWith(u"年齢早見表"_s));
   EXPECT_FALSE(Find<QAbstractButton>(Main(), u"SpeedButton7")->icon().isNull());
-  EXPECT_LE(Find<QAbstractButton>(Main(), u"SpeedButton7")->geometry().bottom(), Find(Main(), u"Panel1")->height());
+  EXPECT_LE(Find<QAbstractButton>(Main(), u"SpeedButton7")->geometry().bottom(),
+            Find(Main(), u"Panel1")->height());
 
   // The page's controls.
   EXPECT_EQ(Find<QLabel>(Main(), u"Label19")->text(), u"基準年"_s);
@@ -76,10 +78,14 @@ TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->inputMethodHints(), Qt::ImhDigitsOnly);
   EXPECT_EQ(Find<QAbstractButton>(Main(), u"Button5")->text(), u"早見表を表示(&H)"_s);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           Find<QLabel>(Main(), u"Label18"), Find<QLabel>(Main(), u"Label19"), Find<QLineEdit>(Main(), u"Edit5"), Find<QAbstractButton>(Main(), u"Button5"), Find<QLabel>(Main(), u"Label20")}) {
-    EXPECT_EQ(control->parentWidget(), Find(Main(), u"TabSheet7")) << control->objectName().toStdString();
+           Find<QLabel>(Main(), u"Label18"), Find<QLabel>(Main(), u"Label19"),
+           Find<QLineEdit>(Main(), u"Edit5"), Find<QAbstractButton>(Main(), u"Button5"),
+           Find<QLabel>(Main(), u"Label20")}) {
+    EXPECT_EQ(control->parentWidget(), Find(Main(), u"TabSheet7"))
+        << control->objectName().toStdString();
   }
-  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->nextInFocusChain(), Find<QAbstractButton>(Main(), u"Button5"));
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->nextInFocusChain(),
+            Find<QAbstractButton>(Main(), u"Button5"));
 }
 
 TEST_F(AgeTableTest, NavigationButtonShowsThePage) {
@@ -105,8 +111,14 @@ TEST_F(AgeTableTest, Ctrl7ChoosesThePage) {
 TEST_F(AgeTableTest, ReferenceYearStartsAsThisYear) {
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->text(), u"2012"_s);
   SetToday({2031, 1, 1});
+  const QWidget* first = &Main();
   ui::ProgramWindows later;  // created on the new "today"; the fixture's windows stay apart
-  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->text(), u"2031"_s);
+  QWidget* laterMain = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == u"Form1"_s && w != first) laterMain = w;
+  }
+  ASSERT_NE(laterMain, nullptr);
+  EXPECT_EQ(Find<QLineEdit>(laterMain, u"Edit5")->text(), u"2031"_s);
 }
 
 // The box holds digits only; the warning covers the years outside the range
@@ -205,7 +217,8 @@ TEST_F(AgeTableTest, RowsOf2012AreTheTableOfTheReferenceYear) {
   // The grid only shows: no cell can be edited.
   const QModelIndex cell = Model()->index(0, 0);
   EXPECT_FALSE(Model()->flags(cell) & Qt::ItemIsEditable);
-  EXPECT_EQ(Find<QTableView>(AgeTable(), u"StringGrid1")->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(Find<QTableView>(AgeTable(), u"StringGrid1")->editTriggers(),
+            QAbstractItemView::NoEditTriggers);
 }
 
 TEST_F(AgeTableTest, RowOfTheBirthYearIsSelectedAndInView) {
@@ -362,7 +375,9 @@ TEST_F(SaveAgeTableTest, CancelWritesNothingAndAFailureKeepsTheOldFile) {
 
 // Created with the others at start, but its controls only at its first showing.
 TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
-  ASSERT_NE(&AgeTable(), nullptr);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  ASSERT_TRUE(std::any_of(windows.begin(), windows.end(),
+                          [](const QWidget* w) { return w->objectName() == u"Form6"_s; }));
   EXPECT_EQ(AgeTable().objectName(), u"Form6"_s);
   EXPECT_FALSE(AgeTable().isVisible());
   EXPECT_TRUE(AgeTable().findChildren<QWidget*>().isEmpty());
@@ -374,13 +389,15 @@ TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
     EXPECT_NE(AgeTable().findChild<QWidget*>(QLatin1StringView(name)), nullptr) << name;
   EXPECT_EQ(AgeTable().minimumSize(), AgeTable().maximumSize());
   EXPECT_TRUE(AgeTable().windowFlags().testFlag(Qt::Tool));
-  const std::pair<QAbstractButton*, QString> buttons[] = {{Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる"_s},
-                                                          {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&C)"_s},
-                                                          {Find<QAbstractButton>(AgeTable(), u"Button3"), u"保存(&S)"_s}};
+  const std::pair<QAbstractButton*, QString> buttons[] = {
+      {Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる"_s},
+      {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&C)"_s},
+      {Find<QAbstractButton>(AgeTable(), u"Button3"), u"保存(&S)"_s}};
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->text(), caption);
     EXPECT_TRUE(AgeTable().rect().contains(button->geometry())) << caption.toStdString();
-    EXPECT_FALSE(button->geometry().intersects(Find<QTableView>(AgeTable(), u"StringGrid1")->geometry()));
+    EXPECT_FALSE(
+        button->geometry().intersects(Find<QTableView>(AgeTable(), u"StringGrid1")->geometry()));
   }
   // Every column fits beside the others without a horizontal scroll bar.
   EXPECT_LE(Find<QTableView>(AgeTable(), u"StringGrid1")->horizontalHeader()->length(),
@@ -407,11 +424,14 @@ TEST_F(AgeTableTest, CloseButtonEndsTheProgramOnlyWithTheQuitOption) {
     bool ends;
   };
   const Case cases[] = {
-      {"close button", false, [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, false},
-      {"close button with the quit option", true, [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, true},
+      {"close button", false, [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); },
+       false},
+      {"close button with the quit option", true,
+       [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, true},
       {"close box with the quit option", true, [this] { AgeTable().close(); }, false},
       {"Esc with the quit option", true,
-       [this] { QTest::keyClick(Find<QTableView>(AgeTable(), u"StringGrid1"), Qt::Key_Escape); }, false},
+       [this] { QTest::keyClick(Find<QTableView>(AgeTable(), u"StringGrid1"), Qt::Key_Escape); },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -429,8 +449,10 @@ TEST_F(AgeTableTest, TabOrderAndSpokenNames) {
   ShowTable(u"2012"_s, u"1980/5/3"_s);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&AgeTable()));
   EXPECT_EQ(QApplication::focusWidget(), Find<QTableView>(AgeTable(), u"StringGrid1"));
-  const QWidget* order[] = {Find<QTableView>(AgeTable(), u"StringGrid1"), Find<QAbstractButton>(AgeTable(), u"Button2"), Find<QAbstractButton>(AgeTable(), u"Button3"), Find<QAbstractButton>(AgeTable(), u"Button1"),
-                            Find<QTableView>(AgeTable(), u"StringGrid1")};
+  const QWidget* order[] = {
+      Find<QTableView>(AgeTable(), u"StringGrid1"), Find<QAbstractButton>(AgeTable(), u"Button2"),
+      Find<QAbstractButton>(AgeTable(), u"Button3"), Find<QAbstractButton>(AgeTable(), u"Button1"),
+      Find<QTableView>(AgeTable(), u"StringGrid1")};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
@@ -442,9 +464,11 @@ TEST_F(AgeTableTest, TabOrderAndSpokenNames) {
     EXPECT_FALSE(name.trimmed().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(name.contains(u'&')) << w->objectName().toStdString();
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QTableView>(AgeTable(), u"StringGrid1"))->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QTableView>(AgeTable(), u"StringGrid1"))
+                ->text(QAccessible::Name),
             u"年齢早見表"_s);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QLineEdit>(Main(), u"Edit5"))->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QLineEdit>(Main(), u"Edit5"))
+                ->text(QAccessible::Name),
             u"基準年"_s);
 }
 
@@ -452,7 +476,8 @@ TEST_F(AgeTableTest, TabOrderAndSpokenNames) {
 // cells speak their texts.
 TEST_F(AgeTableTest, ScreenReaderReadsHeadersAndCells) {
   ShowTable(u"2012"_s, u"1980/5/3"_s);
-  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Find<QTableView>(AgeTable(), u"StringGrid1"));
+  QAccessibleInterface* grid =
+      QAccessible::queryAccessibleInterface(Find<QTableView>(AgeTable(), u"StringGrid1"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::Table);
   QAccessibleTableInterface* table = grid->tableInterface();

@@ -107,9 +107,7 @@ class AppearanceTest : public WindowsTest, public ::testing::WithParamInterface<
     SetDesktopFont();
   }
 
-  std::vector<platform::TForm*> Windows() {
-    return {&Main(), &About(), &Result(), &SchoolList()};
-  }
+  std::vector<platform::TForm*> Windows() { return {&Main(), &About(), &Result(), &SchoolList()}; }
 
   QPalette savedPalette_;
   QFont savedFont_;
@@ -154,9 +152,10 @@ TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
 // The chosen navigation button draws a face of its own: its navy caption must
 // read on it, as the other buttons' captions read on the column's gradient.
 TEST_P(AppearanceTest, NavigationCaptionsReadOnWhatTheyAreDrawnOn) {
-  for (auto* chosen : {Find<QAbstractButton>(Main(), u"SpeedButton1"), Find<QAbstractButton>(Main(), u"SpeedButton4")}) {
+  for (auto* chosen : {Find<QAbstractButton>(Main(), u"SpeedButton1"),
+                       Find<QAbstractButton>(Main(), u"SpeedButton4")}) {
     Click(chosen);
-    for (auto* button : Find(Main(), u"Panel1")->findChildren<platform::TSpeedButton*>()) {
+    for (auto* button : Find(Main(), u"Panel1")->findChildren<QToolButton*>()) {
       SCOPED_TRACE(button->objectName().toStdString() + (button == chosen ? " chosen" : ""));
       // What the screen shows: the column with its picture and the button above it.
       const QImage image = Find(Main(), u"Panel1")->grab(button->geometry()).toImage();

@@ -6,7 +6,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 const QString kCaption = u"犬・猫→ヒト 年齢変換結果"_s;
 const QString kHeading = u"犬・猫の年齢をヒトの年齢に変換した結果です。"_s;
 
@@ -52,7 +51,8 @@ TEST_F(DogCatPageTest, EveryItemGivesItsHumanAge) {
     EXPECT_EQ(Find<QComboBox>(Main(), u"ComboBox2")->itemText(i), c.item) << i;
     EXPECT_EQ(Result().windowTitle(), kCaption) << i;
     EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), kHeading) << i;
-    EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"%1の犬・猫は、ヒトでは%2歳です。"_s.arg(c.item).arg(c.human))
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(),
+              u"%1の犬・猫は、ヒトでは%2歳です。"_s.arg(c.item).arg(c.human))
         << i;
     EXPECT_TRUE(Result().isVisible()) << i;
   }
@@ -66,7 +66,8 @@ TEST_F(DogCatPageTest, NoSelectionGivesTheErrorHeadingAndKeepsTheLastAnswer) {
   Convert(-1);
   EXPECT_TRUE(Result().isVisible());
   EXPECT_EQ(Result().windowTitle(), kCaption);
-  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), u"エラーです。正しい年齢が入力されていません。"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(),
+            u"エラーです。正しい年齢が入力されていません。"_s);
   EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"1年半の犬・猫は、ヒトでは20歳です。"_s);
   EXPECT_TRUE(Boxes().empty());
 }

@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 enum Era { kMeiji = 0, kTaisho = 1, kShowa = 2, kHeisei = 3, kReiwa = 4 };
 
 TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
@@ -53,7 +52,8 @@ class EraPanelTest : public WindowsTest {
             birth->TextColor()};
   }
   void ExpectUnchanged(const Untouched& before, const char* name) {
-    EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), before.picker) << name;
+    EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), before.picker)
+        << name;
     EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), before.birth) << name;
     EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), before.birthColor) << name;
     EXPECT_TRUE(Find(Main(), u"Panel2")->isVisible()) << name << ": the panel stays open";
@@ -88,9 +88,13 @@ TEST_F(EraPanelTest, ConvertsTheEraYearKeepingThePickersMonthAndDay) {
   };
   for (const auto& c : cases) {
     Convert(c.era, c.eraYear);
-    EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), Day(c.year, 5, 3)) << c.name << ": at 00:00";
+    EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(),
+              Day(c.year, 5, 3))
+        << c.name << ": at 00:00";
     EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"%1年05月03日"_s.arg(c.year)) << c.name;
-    EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), Main().palette().color(QPalette::ButtonText)) << c.name;
+    EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(),
+              Main().palette().color(QPalette::ButtonText))
+        << c.name;
     EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible()) << c.name;
     EXPECT_EQ(Find<QLineEdit>(Main(), u"Wareki")->text(), c.eraYear) << c.name;
     EXPECT_EQ(Find<QComboBox>(Main(), u"ComboBox1")->currentIndex(), c.era) << c.name;
@@ -133,7 +137,8 @@ TEST_F(EraPanelTest, YearBeyondItsEraOrBelowOneBringsAWarningAndChangesNothing) 
   };
   for (const auto& c : cases) {
     Boxes().clear();
-    Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(Day(1980, 5, 3));
+    Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")
+        ->SetDateKeepingTime(Day(1980, 5, 3));
     const Untouched before = Now();
     Convert(c.era, c.eraYear);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
@@ -196,7 +201,8 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
 TEST_F(EraPanelTest, PickerTakesDatesUpToTomorrow) {
   Convert(kHeisei, u"24"_s, Day(1980, 11, 18));
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), Day(2012, 11, 18));
+  EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(),
+            Day(2012, 11, 18));
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"2012年11月18日"_s);
   EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
 }

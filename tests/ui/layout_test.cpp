@@ -218,7 +218,8 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
                              u"CheckBox1"_s,       u"BitBtn2"_s, u"BitBtn3"_s};
   // Pages not shown yet have no controls; the navigation column is one stop,
   // its chosen button.
-  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")), (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
+  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
+            (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
 
   // The pages and the era panel make their controls in whatever order the
   // user opens them; each comes into the chain at its own place.

@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 const QString kCannotCompute =
     u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s;
 const QString kNoYears = u"年齡が入力されていません。"_s;
@@ -68,8 +67,10 @@ TEST_F(MainWindowTest, StartsOnPageNowWithTheExampleTextAndTheStoredValues) {
   EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), QColor(128, 128, 128));
   EXPECT_EQ(QApplication::focusWidget(), Find<QDateTimeEdit>(Main(), u"DateTimePicker1"));
 
-  EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), today + kPickerTimeOfDay);
-  EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->Value(), today - 1 + kPickerTimeOfDay);
+  EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(),
+                   today + kPickerTimeOfDay);
+  EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->Value(),
+                   today - 1 + kPickerTimeOfDay);
   EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker3")->Value(), 41213.7046277662);
   EXPECT_EQ(Find<QDateTimeEdit>(Main(), u"DateTimePicker1")->text(), u"2012年11月17日"_s);
   EXPECT_EQ(Find<QDateTimeEdit>(Main(), u"DateTimePicker3")->text(), u"2012年10月31日"_s);
@@ -133,10 +134,14 @@ TEST_F(MainWindowTest, EachSpeedButtonShowsThePageOfItsNumberMinusOne) {
   };
   // In the column's order from the top: the fourth button is SpeedButton6.
   const Case cases[] = {
-      {Find<QAbstractButton>(Main(), u"SpeedButton1"), 0, Find(Main(), u"TabSheet1")}, {Find<QAbstractButton>(Main(), u"SpeedButton2"), 1, Find(Main(), u"TabSheet2")},
-      {Find<QAbstractButton>(Main(), u"SpeedButton3"), 2, Find(Main(), u"TabSheet3")}, {Find<QAbstractButton>(Main(), u"SpeedButton6"), 5, Find(Main(), u"TabSheet6")},
-      {Find<QAbstractButton>(Main(), u"SpeedButton4"), 3, Find(Main(), u"TabSheet4")}, {Find<QAbstractButton>(Main(), u"SpeedButton5"), 4, Find(Main(), u"TabSheet5")},
-      {Find<QAbstractButton>(Main(), u"SpeedButton5"), 4, Find(Main(), u"TabSheet5")}, {Find<QAbstractButton>(Main(), u"SpeedButton1"), 0, Find(Main(), u"TabSheet1")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton1"), 0, Find(Main(), u"TabSheet1")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton2"), 1, Find(Main(), u"TabSheet2")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton3"), 2, Find(Main(), u"TabSheet3")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton6"), 5, Find(Main(), u"TabSheet6")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton4"), 3, Find(Main(), u"TabSheet4")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton5"), 4, Find(Main(), u"TabSheet5")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton5"), 4, Find(Main(), u"TabSheet5")},
+      {Find<QAbstractButton>(Main(), u"SpeedButton1"), 0, Find(Main(), u"TabSheet1")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button->objectName().toStdString());
@@ -162,8 +167,9 @@ TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
     return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
   };
   EXPECT_GT(controlsOf(Find(Main(), u"TabSheet1")), 0);
-  for (QWidget* sheet : {Find(Main(), u"TabSheet2"), Find(Main(), u"TabSheet3"), Find(Main(), u"TabSheet4"), Find(Main(), u"TabSheet5"),
-                         Find(Main(), u"TabSheet6"), Find(Main(), u"TabSheet7")}) {
+  for (QWidget* sheet :
+       {Find(Main(), u"TabSheet2"), Find(Main(), u"TabSheet3"), Find(Main(), u"TabSheet4"),
+        Find(Main(), u"TabSheet5"), Find(Main(), u"TabSheet6"), Find(Main(), u"TabSheet7")}) {
     EXPECT_EQ(controlsOf(sheet), 0) << sheet->objectName().toStdString();
   }
   EXPECT_EQ(Find(Main(), u"Panel2")->findChildren<QAbstractButton*>().size(), 0);
@@ -174,9 +180,12 @@ TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
   ASSERT_EQ(controlsOf(Find(Main(), u"TabSheet2")), 3);
   EXPECT_TRUE(Find<QDateTimeEdit>(Main(), u"DateTimePicker2")->isVisible());
   EXPECT_TRUE(Find<QLabel>(Main(), u"Label8")->isVisible());
-  EXPECT_EQ(Find<QLabel>(Main(), u"Label8")->size(), Find<QLabel>(Main(), u"Label8")->sizeHint()) << "measured as it shows";
-  EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->MaxDate(), Day(2012, 11, 17));
-  EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->Value(), Day(2012, 11, 16) + kPickerTimeOfDay);
+  EXPECT_EQ(Find<QLabel>(Main(), u"Label8")->size(), Find<QLabel>(Main(), u"Label8")->sizeHint())
+      << "measured as it shows";
+  EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->MaxDate(),
+            Day(2012, 11, 17));
+  EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->Value(),
+                   Day(2012, 11, 16) + kPickerTimeOfDay);
   Click(Find<QAbstractButton>(Main(), u"SpeedButton7"));
   EXPECT_TRUE(Find<QLineEdit>(Main(), u"Edit5")->isVisible());
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->text(), u"2012"_s);
@@ -204,15 +213,20 @@ TEST_F(MainWindowTest, ThePageTableHasOneRowPerPageInTheColumnsOrder) {
   EXPECT_EQ(ui::FindMainWindowPage(Pages()->count()), nullptr);
   EXPECT_EQ(Main().findChild<QAbstractButton*>(u"SpeedButton0"_s), nullptr);
   for (std::size_t i = 1; i < pages.size(); ++i) {
-    EXPECT_LT(NavigationButton(pages[i - 1].index)->y(), NavigationButton(pages[i].index)->y()) << i;
+    EXPECT_LT(NavigationButton(pages[i - 1].index)->y(), NavigationButton(pages[i].index)->y())
+        << i;
   }
 }
 
 TEST_F(MainWindowTest, SpeedButtonsSitInTheColumnOrderOfTheirPictures) {
   // Top to bottom: 1, 2, 3, 6, 4, 5.
   const std::pair<QToolButton*, int> tops[] = {
-      {Find<QToolButton>(Main(), u"SpeedButton1"), 3},   {Find<QToolButton>(Main(), u"SpeedButton2"), 39},  {Find<QToolButton>(Main(), u"SpeedButton3"), 75},
-      {Find<QToolButton>(Main(), u"SpeedButton6"), 111}, {Find<QToolButton>(Main(), u"SpeedButton4"), 147}, {Find<QToolButton>(Main(), u"SpeedButton5"), 183},
+      {Find<QToolButton>(Main(), u"SpeedButton1"), 3},
+      {Find<QToolButton>(Main(), u"SpeedButton2"), 39},
+      {Find<QToolButton>(Main(), u"SpeedButton3"), 75},
+      {Find<QToolButton>(Main(), u"SpeedButton6"), 111},
+      {Find<QToolButton>(Main(), u"SpeedButton4"), 147},
+      {Find<QToolButton>(Main(), u"SpeedButton5"), 183},
   };
   for (const auto& [button, top] : tops) {
     EXPECT_EQ(button->geometry(), QRect(4, top, 225, 37)) << button->objectName().toStdString();
@@ -257,7 +271,8 @@ TEST_F(MainWindowTest, TheBoxFollowsTheUsersPickerChangesButNotTheProgramsOrTheR
   QTest::keyClick(picker, Qt::Key_Down);  // the arrow key: one year back
   EXPECT_DOUBLE_EQ(picker->Value(), Day(1998, 1, 2) + kPickerTimeOfDay);
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1998年01月02日"_s);
-  EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), Main().palette().color(QPalette::ButtonText));
+  EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(),
+            Main().palette().color(QPalette::ButtonText));
 
   picker->calendarWidget()->setSelectedDate(QDate(1980, 5, 3));  // the drop-down calendar
   EXPECT_DOUBLE_EQ(picker->Value(), Day(1980, 5, 3) + kPickerTimeOfDay);
@@ -288,7 +303,8 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
       {"あのとき at the picker's date and time of day", 1,
        [this] {
          SetBirth(u"1980/5/3"_s);
-         Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->SetDateKeepingTime(Day(2012, 9, 5));
+         Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")
+             ->SetDateKeepingTime(Day(2012, 9, 5));
        },
        b + u" 生まれの方の2012年09月05日時点の年齢"_s,
        b + u" 生まれの方の2012年09月05日時点での年齢です。"_s,
@@ -296,7 +312,8 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
       {"あのとき counts the picker's time of day", 1,
        [this] {
          SetBirth(u"2001年05月03日"_s);
-         Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->SetDateKeepingTime(Day(2002, 5, 3));
+         Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")
+             ->SetDateKeepingTime(Day(2002, 5, 3));
        },
        u"2001年05月03日(木) 生まれの方の2002年05月03日時点の年齢"_s,
        u"2001年05月03日(木) 生まれの方の2002年05月03日時点での年齢です。"_s,
@@ -325,8 +342,8 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
        b + u" 生まれの方の007歳25ヶ月時点での年・月"_s,
        b + u" 生まれの方の007歳25ヶ月時点の年・月です。"_s,
        b + u" 生まれの方が、007歳25ヶ月のときの年・月は1989年06月です。"_s},
-      {"誕生年 today", 5, [this] { Find<QLineEdit>(Main(), u"Edit4")->setText(u"30"_s); }, u"30歳の方の誕生年"_s,
-       u"30歳の方の誕生年です。"_s,
+      {"誕生年 today", 5, [this] { Find<QLineEdit>(Main(), u"Edit4")->setText(u"30"_s); },
+       u"30歳の方の誕生年"_s, u"30歳の方の誕生年です。"_s,
        u"現在 30歳の方は1981年11月18日から1982年11月17日までの間に生まれました。"_s},
       {"誕生年 at the untouched picker's date", 5,
        [this] {
@@ -360,7 +377,8 @@ TEST_F(MainWindowTest, OkShowsTheAnswerOfThePageShowing) {
     // Shown whole: nothing cut at the dialog's edge, nothing under the OK button.
     EXPECT_TRUE(LabelShowsWholeText(Find<QLabel>(Result(), u"Label1")));
     EXPECT_TRUE(LabelShowsWholeText(Find<QLabel>(Result(), u"Label2")));
-    EXPECT_GE(Find<QAbstractButton>(Result(), u"Button1")->y(), Find<QLabel>(Result(), u"Label2")->geometry().bottom());
+    EXPECT_GE(Find<QAbstractButton>(Result(), u"Button1")->y(),
+              Find<QLabel>(Result(), u"Label2")->geometry().bottom());
   }
 }
 
@@ -371,8 +389,10 @@ TEST_F(MainWindowTest, OkFillsAnEmptyBoxFromThePickerBeforeComputing) {
   ASSERT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), QString());
   PressOk();
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1980年05月03日"_s);
-  EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), Main().palette().color(QPalette::ButtonText));
-  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"1980年05月03日(土) 生まれの方は、現在32歳6ヶ月です。"_s);
+  EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(),
+            Main().palette().color(QPalette::ButtonText));
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(),
+            u"1980年05月03日(土) 生まれの方は、現在32歳6ヶ月です。"_s);
 
   // A box of blanks is not empty: it is read, and fails.
   SetBirth(u"  "_s);
@@ -406,13 +426,17 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
       {"あのとき born after the chosen date", 1, u"2012/11/17"_s, [] {}, ShownBox::Kind::Warning,
        kBirthAfterReference},
       {"あのとき born years after the chosen date", 1, u"20300101"_s,
-       [this] { Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->SetDateKeepingTime(Day(2000, 1, 1)); },
+       [this] {
+         Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")
+             ->SetDateKeepingTime(Day(2000, 1, 1));
+       },
        ShownBox::Kind::Warning, kBirthAfterReference},
       {"○歳 without years", 2, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning, kNoYears, u"0"_s},
       {"○歳 without years wins over an unreadable date", 2, u"abc"_s, [] {},
        ShownBox::Kind::Warning, kNoYears, u"0"_s},
-      {"○歳 with no date in the box", 2, u"abc"_s, [this] { Find<QLineEdit>(Main(), u"Edit1")->setText(u"3"_s); },
-       ShownBox::Kind::Warning, kCannotCompute, u"0"_s},
+      {"○歳 with no date in the box", 2, u"abc"_s,
+       [this] { Find<QLineEdit>(Main(), u"Edit1")->setText(u"3"_s); }, ShownBox::Kind::Warning,
+       kCannotCompute, u"0"_s},
       {"○歳 beyond the year 9999", 2, u"1980/5/3"_s,
        [this] {
          Find<QLineEdit>(Main(), u"Edit1")->setText(u"8019"_s);
@@ -420,11 +444,12 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
        },
        ShownBox::Kind::Warning, kCannotCompute, u"8"_s},
       {"○歳 with years beyond 32 bits", 2, u"1980/5/3"_s,
-       [this] { Find<QLineEdit>(Main(), u"Edit1")->setText(u"99999999999"_s); }, ShownBox::Kind::Warning, kCannotCompute,
-       u"0"_s},
+       [this] { Find<QLineEdit>(Main(), u"Edit1")->setText(u"99999999999"_s); },
+       ShownBox::Kind::Warning, kCannotCompute, u"0"_s},
       {"誕生年 without an age", 5, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning, kCannotCompute},
       {"誕生年 with an age before the year 1", 5, u"1980/5/3"_s,
-       [this] { Find<QLineEdit>(Main(), u"Edit4")->setText(u"2011"_s); }, ShownBox::Kind::Warning, kCannotCompute},
+       [this] { Find<QLineEdit>(Main(), u"Edit4")->setText(u"2011"_s); }, ShownBox::Kind::Warning,
+       kCannotCompute},
       // Unguarded: the birth text is read after the computing step.
       {"誕生年 with an age but no date in the box",
        5,
@@ -470,7 +495,8 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
 
 TEST_F(MainWindowTest, OkOnTheSchoolAndDogCatPagesShowsNothing) {
   ShowMainWindow();
-  for (auto* button : {Find<QAbstractButton>(Main(), u"SpeedButton4"), Find<QAbstractButton>(Main(), u"SpeedButton5")}) {
+  for (auto* button : {Find<QAbstractButton>(Main(), u"SpeedButton4"),
+                       Find<QAbstractButton>(Main(), u"SpeedButton5")}) {
     SCOPED_TRACE(button->objectName().toStdString());
     Click(button);
     SetBirth(u"1980/5/3"_s);
@@ -488,7 +514,8 @@ TEST_F(MainWindowTest, TheRadioButtonsChangeTheWordingAndTheReference) {
 
   Click(Find<QRadioButton>(Main(), u"RadioButton2"));
   EXPECT_EQ(Find<QLabel>(Main(), u"Label14")->text(), u"だった人の誕生年を表示。"_s);
-  EXPECT_GE(Find<QLabel>(Main(), u"Label14")->width(), Find<QLabel>(Main(), u"Label14")->sizeHint().width());
+  EXPECT_GE(Find<QLabel>(Main(), u"Label14")->width(),
+            Find<QLabel>(Main(), u"Label14")->sizeHint().width());
   PressOk();
   EXPECT_TRUE(Find<QLabel>(Result(), u"Label2")->text().startsWith(u"2012年10月31日に 10歳"_s));
 
@@ -506,10 +533,12 @@ TEST_F(MainWindowTest, TodayIsReadAtEachPress) {
   SetBirth(u"2001/5/3"_s);
   SetToday({2002, 5, 3});
   PressOk();
-  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"2001年05月03日(木) 生まれの方は、現在0歳11ヶ月です。"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(),
+            u"2001年05月03日(木) 生まれの方は、現在0歳11ヶ月です。"_s);
   SetToday({2002, 5, 4});
   PressOk();
-  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"2001年05月03日(木) 生まれの方は、現在1歳0ヶ月です。"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(),
+            u"2001年05月03日(木) 生まれの方は、現在1歳0ヶ月です。"_s);
 }
 
 TEST_F(MainWindowTest, EnterPressesOkUnlessTheFocusIsOnAnotherButton) {
@@ -525,7 +554,8 @@ TEST_F(MainWindowTest, EnterPressesOkUnlessTheFocusIsOnAnotherButton) {
       {"on the picker", Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), true},
       {"on the check box", Find<QCheckBox>(Main(), u"CheckBox1"), true},
       {"on OK itself", Find<QAbstractButton>(Main(), u"Button1"), true},
-      {"on the era button", Find<QAbstractButton>(Main(), u"Button3"), false},  // presses the era button instead
+      {"on the era button", Find<QAbstractButton>(Main(), u"Button3"),
+       false},  // presses the era button instead
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -636,7 +666,8 @@ TEST_F(MainWindowTest, DigitBoxesTakeOnlyTheDigitsOfAPaste) {
       {"paste()", [](QLineEdit* e) { e->paste(); }},
       {"insert()", [](QLineEdit* e) { e->insert(QGuiApplication::clipboard()->text()); }},
   };
-  for (QLineEdit* edit : {Find<QLineEdit>(Main(), u"Edit1"), Find<QLineEdit>(Main(), u"Edit2"), Find<QLineEdit>(Main(), u"Edit4")}) {
+  for (QLineEdit* edit : {Find<QLineEdit>(Main(), u"Edit1"), Find<QLineEdit>(Main(), u"Edit2"),
+                          Find<QLineEdit>(Main(), u"Edit4")}) {
     for (const auto& [way, paste] : ways) {
       for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -704,11 +735,17 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
   // Every label beside a box names it. The drop-down lists speak their chosen
   // item and take their purpose from their labels; the era list's is not shown.
   const std::pair<QLabel*, QWidget*> buddies[] = {
-      {EraListLabel(Find(Main(), u"Panel2"), Find(Main(), u"ComboBox1")), Find<QComboBox>(Main(), u"ComboBox1")}, {Find<QLabel>(Main(), u"Label16"), Find<QDateTimeEdit>(Main(), u"DateTimePicker1")},
-      {Find<QLabel>(Main(), u"Label17"), Find<QLineEdit>(Main(), u"Edit3")},     {Find<QLabel>(Main(), u"Label8"), Find<QDateTimeEdit>(Main(), u"DateTimePicker2")},
-      {Find<QLabel>(Main(), u"Label10"), Find<QLineEdit>(Main(), u"Edit1")},     {Find<QLabel>(Main(), u"Label11"), Find<QLineEdit>(Main(), u"Edit2")},
-      {Find<QLabel>(Main(), u"Label2"), Find<QLineEdit>(Main(), u"Edit4")},      {Find<QLabel>(Main(), u"Label13"), Find<QDateTimeEdit>(Main(), u"DateTimePicker3")},
-      {Find<QLabel>(Main(), u"Label6"), Find<QLineEdit>(Main(), u"Wareki")},     {Find<QLabel>(Main(), u"Label7"), Find<QComboBox>(Main(), u"ComboBox2")},
+      {EraListLabel(Find(Main(), u"Panel2"), Find(Main(), u"ComboBox1")),
+       Find<QComboBox>(Main(), u"ComboBox1")},
+      {Find<QLabel>(Main(), u"Label16"), Find<QDateTimeEdit>(Main(), u"DateTimePicker1")},
+      {Find<QLabel>(Main(), u"Label17"), Find<QLineEdit>(Main(), u"Edit3")},
+      {Find<QLabel>(Main(), u"Label8"), Find<QDateTimeEdit>(Main(), u"DateTimePicker2")},
+      {Find<QLabel>(Main(), u"Label10"), Find<QLineEdit>(Main(), u"Edit1")},
+      {Find<QLabel>(Main(), u"Label11"), Find<QLineEdit>(Main(), u"Edit2")},
+      {Find<QLabel>(Main(), u"Label2"), Find<QLineEdit>(Main(), u"Edit4")},
+      {Find<QLabel>(Main(), u"Label13"), Find<QDateTimeEdit>(Main(), u"DateTimePicker3")},
+      {Find<QLabel>(Main(), u"Label6"), Find<QLineEdit>(Main(), u"Wareki")},
+      {Find<QLabel>(Main(), u"Label7"), Find<QComboBox>(Main(), u"ComboBox2")},
   };
   for (const auto& [label, box] : buddies) {
     EXPECT_EQ(label->buddy(), box) << label->objectName().toStdString();
@@ -719,9 +756,9 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
       continue;  // Qt's own inner parts
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
-    if (!accessible || w->inherits("nenrix::platform::TTabSheet") ||
+    if (!accessible || w->objectName().startsWith(u"TabSheet"_s) ||
         w->inherits("nenrix::platform::TPanel") || w->inherits("nenrix::platform::TImage") ||
-        w->inherits("nenrix::platform::TPageControl")) {
+        w->objectName() == u"PageControl1"_s) {
       continue;
     }
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();

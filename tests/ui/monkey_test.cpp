@@ -64,7 +64,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 constexpr std::uint64_t kDefaultSeed = 20121117;
 constexpr long kDefaultEvents = 20000;
 // Events kept for the report; the seed replays all of them.
@@ -436,7 +435,8 @@ class MonkeyTest : public WindowsTest {
     ShowMainWindow();
     windows_ = {&Main(), &About(), &Result(), &SchoolList(), &AgeTable()};
     for (QWidget* w : windows_) guards_.emplace_back(w);
-    QObject::connect(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1"), &platform::TDateTimePicker::Change, &Main(),
+    QObject::connect(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1"),
+                     &platform::TDateTimePicker::Change, &Main(),
                      [this] { birthPickerChanged_ = true; });
   }
 
@@ -1006,9 +1006,9 @@ class MonkeyTest : public WindowsTest {
     for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
-      LastSave* last = owner == &SchoolList()   ? &schoolListSave_
+      LastSave* last = owner == &SchoolList() ? &schoolListSave_
                        : owner == &AgeTable() ? &ageTableSave_
-                                        : nullptr;
+                                              : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
       if (request.fileName != last->fileName || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
@@ -1046,9 +1046,9 @@ class MonkeyTest : public WindowsTest {
       return;
     }
     QString text;
+    const auto* grid = Find<platform::TStringGrid>(SchoolList(), u"StringGrid1");
     for (int row = 1; row <= 12; ++row) {
-      text += Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, row) + kSeparator + Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(1, row) +
-              u"\r\n"_s;
+      text += grid->Cell(0, row) + kSeparator + grid->Cell(1, row) + u"\r\n"_s;
     }
     if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(text)))
       return Fail("the saved file differs from the grid");
@@ -1094,8 +1094,8 @@ class MonkeyTest : public WindowsTest {
   void WatchAgeTableCopy() {
     if (copyWatched_ || !AgeTableMade()) return;
     copyWatched_ = true;
-    QObject::connect(Find<QAbstractButton>(AgeTable(), u"Button2"), &QAbstractButton::clicked, &AgeTable(),
-                     [this] { copiedAgeTable_ = true; });
+    QObject::connect(Find<QAbstractButton>(AgeTable(), u"Button2"), &QAbstractButton::clicked,
+                     &AgeTable(), [this] { copiedAgeTable_ = true; });
   }
 
   // Once shown, the age table holds the rows of the year its caption names
@@ -1145,7 +1145,8 @@ class MonkeyTest : public WindowsTest {
       return Fail("the example text's grey came back");
     if (birthPickerChanged_ &&
         Find<QLineEdit>(Main(), u"Edit3")->text() !=
-            platform::ToQ(FormatDate(DayPattern, Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value())))
+            platform::ToQ(FormatDate(
+                DayPattern, Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value())))
       return Fail("the birth-date box does not follow the picker");
     const QDate today(kFixedToday.year, kFixedToday.month, kFixedToday.day);
     if (Find<QDateTimeEdit>(Main(), u"DateTimePicker1")->date() > today.addDays(1))
@@ -1220,7 +1221,8 @@ TEST_F(PageKeysTest, CtrlTabLeavesThePageToTheSpeedButtons) {
   Find<QLineEdit>(Main(), u"Edit4")->setFocus();
   QTest::keyClick(Find<QLineEdit>(Main(), u"Edit4"), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(Pages()->currentIndex(), 5);
-  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit4"), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit4"), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Pages()->currentIndex(), 5);
   EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton6")->isChecked());
   EXPECT_TRUE(Find(Main(), u"TabSheet6")->isVisible());

@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 class ResultDialogTest : public WindowsTest {
  protected:
   void SetUp() override {
@@ -98,13 +97,19 @@ TEST_F(ResultDialogTest, LongTextsWrapAndTheDialogGrowsDownwards) {
     EXPECT_TRUE(LabelShowsWholeText(Find<QLabel>(Result(), u"Label1")));
     EXPECT_TRUE(LabelShowsWholeText(Find<QLabel>(Result(), u"Label2")));
     EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->pos(), QPoint(72, 8));
-    EXPECT_LE(Find<QLabel>(Result(), u"Label2")->y(), 32 + Find<QLabel>(Result(), u"Label1")->height());
-    EXPECT_GE(Find<QLabel>(Result(), u"Label2")->y(), Find<QLabel>(Result(), u"Label1")->geometry().bottom());
-    EXPECT_GE(Find<QAbstractButton>(Result(), u"Button1")->y(), Find<QLabel>(Result(), u"Label2")->geometry().bottom()) << "OK below the answer";
+    EXPECT_LE(Find<QLabel>(Result(), u"Label2")->y(),
+              32 + Find<QLabel>(Result(), u"Label1")->height());
+    EXPECT_GE(Find<QLabel>(Result(), u"Label2")->y(),
+              Find<QLabel>(Result(), u"Label1")->geometry().bottom());
+    EXPECT_GE(Find<QAbstractButton>(Result(), u"Button1")->y(),
+              Find<QLabel>(Result(), u"Label2")->geometry().bottom())
+        << "OK below the answer";
     EXPECT_EQ(Find<QAbstractButton>(Result(), u"Button1")->x(), 243);
     EXPECT_EQ(Result().width(), 607);
     EXPECT_EQ(Result().minimumSize(), Result().maximumSize()) << "still of fixed size";
-    EXPECT_EQ(Result().height() - (Find<QAbstractButton>(Result(), u"Button1")->y() + Find<QAbstractButton>(Result(), u"Button1")->height()), 95 - 83);
+    EXPECT_EQ(Result().height() - (Find<QAbstractButton>(Result(), u"Button1")->y() +
+                                   Find<QAbstractButton>(Result(), u"Button1")->height()),
+              95 - 83);
     if (!c.headingWraps && !c.answerWraps) {
       EXPECT_EQ(Result().size(), QSize(607, 95));
       EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->pos(), QPoint(72, 32));

@@ -20,7 +20,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-
 const QString kCannotCompute =
     u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s;
 
@@ -152,8 +151,7 @@ TEST_F(SchoolListTest, ExampleTextOrEmptyBoxTakesThePickersDateFirst) {
   for (const QString& start : {ui::EntryExampleText, QString()}) {
     ShowList(start);
     EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"2012年11月17日"_s);
-    for (int k = 1; k <= 12; ++k)
-      EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
   }
   EXPECT_TRUE(Boxes().empty());
 }
@@ -208,8 +206,7 @@ TEST_F(SchoolListTest, LateBirthYearsFailAfterSomeRows) {
     Boxes().clear();
     ShowList(c.birth);
     for (int k = 1; k < c.failingRow; ++k) {
-      EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText))
-          << c.name << ", row " << k;
+      EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText)) << c.name << ", row " << k;
     }
     for (int k = c.failingRow; k <= 12; ++k) {
       EXPECT_EQ(Cell(1, k), kTable1990[static_cast<std::size_t>(k - 1)].period)
@@ -280,7 +277,8 @@ TEST_F(SchoolListTest, WindowLayout) {
   EXPECT_EQ(SchoolList().minimumSize(), SchoolList().maximumSize());
   EXPECT_EQ(SchoolList().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 
-  EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label1")->text(), u"日本の学校における標準的な在籍期間を表示しています。"_s);
+  EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label1")->text(),
+            u"日本の学校における標準的な在籍期間を表示しています。"_s);
   EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label1")->pos(), QPoint(8, 12));
   EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->text(), u"閉じる(&C)"_s);
   EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->geometry(), QRect(100, 298, 75, 25));
@@ -307,9 +305,11 @@ TEST_F(SchoolListTest, WindowLayout) {
 }
 
 TEST_F(SchoolListTest, TabOrderAndAccessibleNames) {
-  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->nextInFocusChain(), Find<QTableWidget>(SchoolList(), u"StringGrid1"));
+  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->nextInFocusChain(),
+            Find<QTableWidget>(SchoolList(), u"StringGrid1"));
   QWidget* afterGrid = Find<QTableWidget>(SchoolList(), u"StringGrid1")->nextInFocusChain();
-  while (afterGrid && afterGrid->parentWidget() != &SchoolList()) afterGrid = afterGrid->nextInFocusChain();
+  while (afterGrid && afterGrid->parentWidget() != &SchoolList())
+    afterGrid = afterGrid->nextInFocusChain();
   EXPECT_EQ(afterGrid, Find<QAbstractButton>(SchoolList(), u"Button2"));
 
   struct Case {
@@ -317,7 +317,8 @@ TEST_F(SchoolListTest, TabOrderAndAccessibleNames) {
     QString name;
   };
   const Case cases[] = {
-      {Find<QLabel>(SchoolList(), u"Label1"), u"日本の学校における標準的な在籍期間を表示しています。"_s},
+      {Find<QLabel>(SchoolList(), u"Label1"),
+       u"日本の学校における標準的な在籍期間を表示しています。"_s},
       {Find<QTableWidget>(SchoolList(), u"StringGrid1"), u"在籍年一覧"_s},
       {Find<QAbstractButton>(SchoolList(), u"Button1"), u"閉じる(C)"_s},
       {Find<QAbstractButton>(SchoolList(), u"Button2"), u"リストを保存(S)"_s},

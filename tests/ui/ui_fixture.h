@@ -12,9 +12,9 @@
 
 #include "calc/nenrix_calc.h"
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/strings.h"
 #include "tests/platform/fake_services.h"
-#include "platform/form.h"
 #include "ui/about_box.h"
 #include "ui/age_table_window.h"
 #include "ui/main_window.h"
