@@ -117,8 +117,6 @@ class WindowsTest : public ::testing::Test {
     EXPECT_NE(pages, nullptr);
     return pages;
   }
-  // The name of the page showing.
-  QString CurrentPageName() { return Pages()->currentWidget()->objectName(); }
   // The header bar of the pages, when they have one.
   QTabBar* PageHeaders() { return Find(Main(), u"PageControl1")->findChild<QTabBar*>(); }
   bool PageHeadersShown() {
