@@ -5,15 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 
 #include "calc/nenrix_calc.h"
 #include "platform/application.h"
+#include "platform/date_time_picker.h"
+#include "platform/form.h"
 #include "platform/strings.h"
 #include "tests/platform/fake_services.h"
 #include "ui/about_box.h"
+#include "ui/age_table_window.h"
+#include "ui/birth_date_entry.h"
 #include "ui/main_window.h"
+#include "ui/page.h"
 #include "ui/result_dialog.h"
 #include "ui/school_list_window.h"
 #include "ui/windows.h"
@@ -49,22 +56,70 @@ class WindowsTest : public ::testing::Test {
   // Changes "today" from now on (the windows were created on kFixedToday).
   void SetToday(CivilDate date) { today_ = date; }
 
+  // The five windows, as the program made them.
+  ui::MainWindow& Main() { return windows_->Main(); }
+  ui::AboutBox& About() { return windows_->About(); }
+  ui::ResultDialog& Result() { return windows_->Result(); }
+  ui::SchoolListWindow& SchoolList() { return windows_->SchoolList(); }
+  ui::AgeTableWindow& AgeTable() { return windows_->AgeTable(); }
+
   // Shows the main window as the message loop does and waits until it is active.
   void ShowMainWindow() {
-    ui::Form1->ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::Form1));
-    ui::Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form1));
+    Main().ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
   }
 
-  // A control of a window, by its name; fails the test when it is missing.
+  // The control of `window` named `name`. One the window makes later (on a
+  // page not shown yet, in the era panel not opened yet) is made first.
+  // Fails the test when there is none.
   template <class T = QWidget>
-  static T* Control(QWidget* window, const QString& name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
+  static T* Find(QWidget* window, QStringView name) {
+    const QString objectName = name.toString();
+    T* control = window->findChild<T*>(objectName);
+    if (!control && window->findChild<QObject*>(objectName) == nullptr) {
+      MakeLaterControls(window);
+      control = window->findChild<T*>(objectName);
+    }
+    EXPECT_NE(control, nullptr) << objectName.toStdString() << " in "
+                                << window->objectName().toStdString();
     return control;
   }
+  template <class T = QWidget>
+  static T* Find(QWidget& window, QStringView name) {
+    return Find<T>(&window, name);
+  }
 
+  // Makes the controls that `window` would make later (those of the pages
+  // not shown yet, of the era panel not opened yet), for a test that looks
+  // at all of them.
+  static void MakeLaterControls(QWidget* window) {
+    if (auto* main = qobject_cast<ui::MainWindow*>(window->window())) {
+      for (const ui::PageRow& row : ui::PageRows()) main->PageAt(row.index);
+      main->EraPanelWithControls();
+    } else if (auto* form = qobject_cast<platform::TForm*>(window->window())) {
+      form->EnsureBuilt();
+    }
+  }
+
+  // The navigation button of the page at `index` of the page control.
+  QAbstractButton* NavigationButton(int index) {
+    return Find<QAbstractButton>(Main(), QStringLiteral("SpeedButton%1").arg(index + 1));
+  }
+
+  // The pages of the main window, one showing at a time.
+  QStackedWidget* Pages() { return Find<QStackedWidget>(Main(), u"PageControl1"); }
+  // The header bar of the pages, when they have one.
+  QTabBar* PageHeaders() { return Find(Main(), u"PageControl1")->findChild<QTabBar*>(); }
+  bool PageHeadersShown() {
+    QTabBar* headers = PageHeaders();
+    return headers && headers->isVisible();
+  }
+  bool PageHeaderShown(int index) {
+    QTabBar* headers = PageHeaders();
+    return headers && headers->isTabVisible(index);
+  }
   static void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
   }
