@@ -102,3 +102,34 @@ export function expected({ out, err, status }, box = 'warning:警告\n') {
 export function version() {
   return execFileSync(cliPath, ['--version'], { encoding: 'utf8' });
 }
+
+// Opens the page with today pinned and waits for the core; requests to any
+// other origin are collected in `foreign`.
+export async function openPage(context, origin, foreign) {
+  const page = await context.newPage();
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.origin !== origin && url.protocol !== 'blob:' && url.protocol !== 'data:') foreign.push(request.url());
+  });
+  page.on('pageerror', (error) => { throw error; });
+  await page.goto(`${origin}/?today=${TODAY}`);
+  await page.waitForSelector('html[data-ready]');
+  return page;
+}
+
+// Fills the page's boxes (a value for a box or a date input, true to tick a
+// radio button, a number to choose that item of a list), presses the
+// question's button and returns the region of its answer.
+export async function ask(page, section, fields = {}) {
+  for (const [selector, value] of Object.entries(fields)) {
+    const box = page.locator(selector);
+    if (value === true) await box.check();
+    else if (typeof value === 'number') await box.selectOption({ index: value });
+    else await box.fill(value);
+  }
+  const region = page.locator(`${section} .result`);
+  await region.evaluate((el) => { el.replaceChildren(); delete el.dataset.kind; });
+  await page.locator(`${section} form button[type=submit]`).first().click();
+  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  return region;
+}
