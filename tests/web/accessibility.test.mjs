@@ -19,7 +19,7 @@ before(async () => {
   await ask(page, '#age-now', { '#birth-text': '1980/5/3' });
   await ask(page, '#age-then', { '#birth-text': '2013/1/1' });
   await ask(page, '#school', { '#birth-text': '1980/5/3' });
-  await ask(page, '#age-table', { '#table-year': '2012' });
+  await ask(page, '#age-table', { '#table-year': '1900' });
   await page.locator('#era-toggle').click();
   await ask(page, '#era-panel', { '#era-year': '0' });
   // axe runs from the test's side, as the page's policy admits no other script.

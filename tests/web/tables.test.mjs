@@ -25,9 +25,10 @@ after(async () => {
 const BOM = Buffer.from([0xef, 0xbb, 0xbf]);
 const savedBytes = (text) => Buffer.concat([BOM, Buffer.from(text.replaceAll('\r\n', '\n').replaceAll('\n', '\r\n'), 'utf8')]);
 
-async function cells(section) {
-  return page.locator(`${section} tbody tr`).evaluateAll((rows) =>
-    rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+// The cells of the table's body rows, all of them or those of `indices`.
+async function cells(section, indices) {
+  return page.locator(`${section} tbody`).evaluate((body, wanted) =>
+    (wanted ?? [...Array(body.rows.length).keys()]).map((k) => [...body.rows[k].cells].map((cell) => cell.textContent)), indices);
 }
 async function header(section) {
   return page.locator(`${section} thead th`).allTextContents();
@@ -64,14 +65,14 @@ for (const [year, birth, chosen] of [['2012', '1980/5/3', '1980年'], ['1868', '
     await ask(page, '#age-table', { '#birth-text': birth, '#table-year': year });
     const csv = cli('table', year, '--csv').out;
     const lines = csv.split('\r\n').slice(0, -1);
-    const rows = await cells('#age-table');
-    assert.equal(rows.length, Number(year) - 1868 + 1);
-    assert.equal(rows.length, lines.length - 1);
+    const count = await page.locator('#age-table tbody tr').count();
+    assert.equal(count, Number(year) - 1868 + 1);
+    assert.equal(count, lines.length - 1);
     // No cell of these years holds a comma or a quote: the CSV lines are the cells joined.
     assert.deepEqual(await header('#age-table'), lines[0].split(','));
-    for (const k of new Set([0, 1, Math.floor(rows.length / 2), rows.length - 1].filter((k) => k < rows.length))) {
-      assert.deepEqual(rows[k], lines[k + 1].split(','), `row ${k}`);
-    }
+    const some = [...new Set([0, 1, Math.floor(count / 2), count - 1].filter((k) => k < count))];
+    const rows = await cells('#age-table', some);
+    some.forEach((k, i) => assert.deepEqual(rows[i], lines[k + 1].split(','), `row ${k}`));
     const selected = await page.locator('#age-table tr.selected th').allTextContents();
     assert.deepEqual(selected, chosen ? [chosen] : []);
     assert.equal(await copied('#age-table'), lines.map((line) => line.replaceAll(',', '\t') + '\n').join(''));
