@@ -85,7 +85,7 @@ test('era panel: conversions, warnings and errors as nenrix-cli era', async () =
     assert.match(await page.inputValue(birth), new RegExp(`^${western}年11月17日$`));
     assert.equal(await page.inputValue('#birth-date'), `${western}-11-17`);
   }
-  const boxes = [['明治', 0, '0', ''], ['昭和', 2, '99999999999', 'error:エラー\n']];
+  const boxes = [['明治', 0, '0', ''], ['昭和', 2, '65', ''], ['大正', 1, '16', ''], ['昭和', 2, '99999999999', 'error:エラー\n']];
   for (const [era, index, year, box] of boxes) {
     await page.locator('#era-toggle').click();
     await page.selectOption('#era-name', { index });
