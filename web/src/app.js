@@ -272,6 +272,11 @@ corePromise.then((core) => {
   document.documentElement.dataset.ready = 'true';
 });
 
+// The service worker (which fetches every file once more to keep them) is
+// registered once the page has loaded and its core is ready, so that it does
+// not compete with the first answer.
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  const loaded = document.readyState === 'complete' ? Promise.resolve()
+    : new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
+  Promise.all([loaded, corePromise]).then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
 }
