@@ -19,24 +19,6 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cxxflags=(-std=c++20 -Oz -fexceptions -I"$root" -DNDEBUG -Wall -Wextra)
 headers=$(ls "$root"/calc/*.h "$root"/calc/*/*.h 2>/dev/null || true)
 
-# libc++ 14 of Debian's emscripten has no floating-point std::from_chars;
-# until the core reads numbers without it, date_reader.cpp is compiled from
-# a copy that reads the (already checked) number text with strtod.
-source_for() {
-  local src=$1
-  if [[ $(basename "$src") == date_reader.cpp ]] &&
-     grep -q 'std::from_chars(ascii.data(), ascii.data() + ascii.size(), value)' "$src"; then
-    local copy=$obj/date_reader.compat.cpp
-    sed -e 's|#include <charconv>|#include <charconv>\n#include <cstdlib>|' \
-        -e 's|const auto \[ptr, error\] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);|char* ptr = nullptr; value = std::strtod(ascii.c_str(), \&ptr); const std::errc error = ptr == ascii.data() ? std::errc::invalid_argument : std::errc{};|' \
-        "$src" > "$copy.new"
-    if ! cmp -s "$copy.new" "$copy" 2>/dev/null; then mv "$copy.new" "$copy"; else rm "$copy.new"; fi
-    echo "$copy"
-  else
-    echo "$src"
-  fi
-}
-
 sources=("$root"/calc/*.cpp)
 [[ -d $root/calc/use_cases ]] && sources+=("$root"/calc/use_cases/*.cpp)
 sources+=("$root"/web/bindings.cpp)
@@ -48,16 +30,15 @@ for src in "${sources[@]}"; do
   rel=${src#"$root"/}
   o=$obj/${rel//\//_}.o
   objects+=("$o")
-  compile_src=$(source_for "$src")
   stale=0
-  if [[ ! -e $o || $compile_src -nt $o ]]; then
+  if [[ ! -e $o || $src -nt $o ]]; then
     stale=1
   else
     for h in $headers; do [[ $h -nt $o ]] && { stale=1; break; }; done
   fi
   if ((stale)); then
     echo "em++ $rel"
-    em++ "${cxxflags[@]}" -c "$compile_src" -o "$o" &
+    em++ "${cxxflags[@]}" -c "$src" -o "$o" &
     pids+=($!)
     # Two compilers at a time at most.
     if ((${#pids[@]} >= 2)); then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi

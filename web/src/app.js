@@ -121,8 +121,8 @@ const pages = {
   ageNow: (core) => core.ageNow(birthText(), pickerValue(core)),
   ageThen: (core) => core.ageThen(birthText(), pickerValue(core), inputValue(core, $('#then-date'))),
   yearAtAge: (core) => {
-    // An empty months box counts as 0 and shows it.
-    if ($('#age-months').value === '') $('#age-months').value = '0';
+    // The months box shows what the page counts (0 for an empty box).
+    $('#age-months').value = core.monthsBox($('#age-months').value);
     return core.yearAtAge(birthText(), pickerValue(core), $('#age-years').value, $('#age-months').value);
   },
   birthRange: (core) => core.birthRange(birthText(), pickerValue(core), $('#range-age').value,
@@ -137,9 +137,10 @@ for (const form of document.querySelectorAll('form[data-page]')) {
   form.addEventListener('submit', async (event) => {
     event.preventDefault();
     const core = await corePromise;
-    // An empty birth box takes the picker's date and shows it, as the desktop does.
-    if (birthText() === '' && form.dataset.page !== 'dogCat' && form.dataset.page !== 'ageTable') {
-      $('#birth-text').value = core.dayText(pickerValue(core));
+    // The pages computing from the birth date show in the box the text they
+    // compute from (the picker's date for an empty box), as the desktop does.
+    if (form.dataset.birth !== undefined) {
+      $('#birth-text').value = core.effectiveBirth(birthText(), pickerValue(core));
     }
     const outcome = ask(core);
     if ($('.table-wrap', form)) showTable(form, outcome);
@@ -147,8 +148,8 @@ for (const form of document.querySelectorAll('form[data-page]')) {
   });
 }
 
-// Copy: the core's tab-separated text; save: the desktop's saved bytes,
-// UTF-8 with a byte-order mark (the core's text already ends lines in CR LF).
+// Copy: the core's tab-separated text; save: the bytes the desktop saves,
+// from the core.
 async function copyText(text) {
   try {
     await navigator.clipboard.writeText(text);
@@ -166,14 +167,6 @@ async function copyText(text) {
   }
 }
 
-function fileBytes(text) {
-  const body = new TextEncoder().encode(text);
-  const bytes = new Uint8Array(body.length + 3);
-  bytes.set([0xef, 0xbb, 0xbf]);
-  bytes.set(body, 3);
-  return bytes;
-}
-
 for (const form of document.querySelectorAll('form[data-file]')) {
   const note = $('.note', form);
   $('.copy', form).addEventListener('click', async () => {
@@ -184,7 +177,7 @@ for (const form of document.querySelectorAll('form[data-file]')) {
   $('.save', form).addEventListener('click', () => {
     const texts = tableTexts.get(form);
     if (!texts) return;
-    const url = URL.createObjectURL(new Blob([fileBytes(texts.file)], { type: form.dataset.type }));
+    const url = URL.createObjectURL(new Blob([texts.file], { type: form.dataset.type }));
     const link = document.createElement('a');
     link.href = url;
     link.download = form.dataset.file;
@@ -196,15 +189,16 @@ for (const form of document.querySelectorAll('form[data-file]')) {
   });
 }
 
-// Number boxes take digits only, as the desktop's: full-width digits become
-// ASCII, anything else is dropped.
+// Number boxes keep what the core's digit-only box keeps of the text typed,
+// pasted or composed.
 for (const input of document.querySelectorAll('input.num')) {
-  input.addEventListener('input', (event) => {
-    if (event.isComposing) return;
-    const digits = input.value.replace(/[０-９]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0xfee0)).replace(/[^0-9]/g, '');
+  const keep = async () => {
+    const core = await corePromise;
+    const digits = core.digitBox(input.value);
     if (digits !== input.value) input.value = digits;
-  });
-  input.addEventListener('compositionend', () => input.dispatchEvent(new Event('input')));
+  };
+  input.addEventListener('input', (event) => { if (!event.isComposing) keep(); });
+  input.addEventListener('compositionend', keep);
 }
 
 // ○歳の人の誕生年は？: the sentence after the age box follows the choice.
