@@ -58,9 +58,10 @@ em++ -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
 cp "$root"/web/src/index.html "$root"/web/src/app.js "$root"/web/src/style.css \
    "$root"/web/src/manifest.webmanifest "$out"/
 
-# The program's icon: the SVG, and PNG renderings for installers that want them.
+# The program's icon: the SVG, and PNG renderings for the page's header (a
+# picture cheaper to draw than the SVG) and for installers that want them.
 cp "$root"/resources/icons/nenrix.svg "$out"/icon.svg
-for size in 192 512; do
+for size in 48 96 192 512; do
   if [[ ! -e $out/icon-$size.png || $root/resources/icons/nenrix.svg -nt $out/icon-$size.png ]]; then
     rsvg-convert -w $size -h $size "$root"/resources/icons/nenrix.svg -o "$out/icon-$size.png"
   fi
@@ -68,7 +69,7 @@ done
 
 # The service worker keeps every file of the page; its cache is named after
 # their contents, so a new build replaces the old cache.
-files=(./ index.html app.js style.css nenrix.js nenrix.wasm manifest.webmanifest icon.svg icon-192.png icon-512.png)
+files=(./ index.html app.js style.css nenrix.js nenrix.wasm manifest.webmanifest icon.svg icon-48.png icon-96.png icon-192.png icon-512.png)
 version=$(cd "$out" && cat index.html app.js style.css nenrix.js nenrix.wasm manifest.webmanifest | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s|__VERSION__|$version|" -e "s|__FILES__|[${list%,}]|" "$root"/web/src/sw.js > "$out"/sw.js
