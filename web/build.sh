@@ -16,7 +16,7 @@ mkdir -p "$out" "$obj"
 # finds Debian's node-acorn only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-cxxflags=(-std=c++20 -Oz -fexceptions -I"$root" -DNDEBUG -Wall -Wextra)
+cxxflags=(-flto -std=c++20 -Oz -fexceptions -I"$root" -DNDEBUG -Wall -Wextra)
 headers=$(ls "$root"/calc/*.h "$root"/calc/*/*.h 2>/dev/null || true)
 
 sources=("$root"/calc/*.cpp)
@@ -46,9 +46,10 @@ for src in "${sources[@]}"; do
 done
 for p in "${pids[@]}"; do wait "$p"; done
 
-# One ES module of glue and one .wasm, for browsers only; no file system,
+# One ES module of glue and one .wasm (link-time optimised, the smaller for
+# it), for browsers only; no file system,
 # the small allocator, the memory grows as the 年齢早見表 needs.
-em++ -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
+em++ -flto -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
   -s MODULARIZE=1 -s EXPORT_ES6=1 -s EXPORT_NAME=createNenrix \
   -s ENVIRONMENT=web -s FILESYSTEM=0 -s MALLOC=emmalloc \
   -s ALLOW_MEMORY_GROWTH=1 -s DYNAMIC_EXECUTION=0 -s TEXTDECODER=2 \
