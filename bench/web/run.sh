@@ -5,5 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 web/build.sh build/web >/dev/null
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+(cd tests/web && { [[ node_modules/.package-lock.json -nt package-lock.json ]] ||
+  npm ci --no-audit --no-fund --loglevel=error; })
 node bench/web/bench.mjs build/web bench/web/floor "${1:-10}"

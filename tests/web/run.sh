@@ -21,7 +21,10 @@ fi
 export NENRIX_CLI
 
 cd tests/web
-npm ci --no-audit --no-fund --loglevel=error
+# npm ci again only when the lock file changed since the last install.
+if [[ ! node_modules/.package-lock.json -nt package-lock.json ]]; then
+  npm ci --no-audit --no-fund --loglevel=error
+fi
 # One file at a time: each drives its own browser (Node 20 takes the option,
 # Node 18 runs the files one by one anyway on two cores).
 concurrency=()
