@@ -128,8 +128,9 @@ export async function ask(page, section, fields = {}) {
     else await box.fill(value);
   }
   const region = page.locator(`${section} .result`);
-  await region.evaluate((el) => { el.replaceChildren(); delete el.dataset.kind; });
+  const handle = await region.elementHandle();
+  await handle.evaluate((el) => { el.replaceChildren(); delete el.dataset.kind; });
   await page.locator(`${section} form button[type=submit]`).first().click();
-  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  await page.waitForFunction((el) => el.dataset.kind !== undefined, handle);
   return region;
 }
