@@ -47,13 +47,24 @@ done
 for p in "${pids[@]}"; do wait "$p"; done
 
 # One ES module of glue and one .wasm (link-time optimised, the smaller for
-# it), for browsers only; no file system,
-# the small allocator, the memory grows as the 年齢早見表 needs.
-em++ -flto -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
-  -s MODULARIZE=1 -s EXPORT_ES6=1 -s EXPORT_NAME=createNenrix \
-  -s ENVIRONMENT=web -s FILESYSTEM=0 -s MALLOC=emmalloc \
-  -s ALLOW_MEMORY_GROWTH=1 -s DYNAMIC_EXECUTION=0 -s TEXTDECODER=2 \
-  -s INCOMING_MODULE_JS_API=[] -s ASSERTIONS=0
+# it), for browsers only; no file system, the small allocator, the memory
+# grows as the 年齢早見表 needs. Linked again when an object or the list of
+# objects changed.
+relink=0
+printf '%s\n' "${objects[@]}" > "$obj/objects.new"
+cmp -s "$obj/objects.new" "$obj/objects.list" || relink=1
+mv "$obj/objects.new" "$obj/objects.list"
+[[ -e $out/nenrix.wasm && -e $out/nenrix.js ]] || relink=1
+for o in "${objects[@]}"; do
+  if [[ $o -nt $out/nenrix.wasm ]]; then relink=1; fi
+done
+if ((relink)); then
+  em++ -flto -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
+    -s MODULARIZE=1 -s EXPORT_ES6=1 -s EXPORT_NAME=createNenrix \
+    -s ENVIRONMENT=web -s FILESYSTEM=0 -s MALLOC=emmalloc \
+    -s ALLOW_MEMORY_GROWTH=1 -s DYNAMIC_EXECUTION=0 -s TEXTDECODER=2 \
+    -s INCOMING_MODULE_JS_API=[] -s ASSERTIONS=0
+fi
 
 # The page's own files.
 cp "$root"/web/src/index.html "$root"/web/src/app.js "$root"/web/src/style.css \
