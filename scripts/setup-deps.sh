@@ -4,6 +4,7 @@
 #   scripts/setup-deps.sh          what building and running the program need
 #   scripts/setup-deps.sh --test   that and what the tests, the package checks
 #                                  and the benchmarks need
+#   scripts/setup-deps.sh --web    what building and serving the web edition need
 set -euo pipefail
 
 # Building the program and its desktop files (rsvg-convert renders the icons),
@@ -28,11 +29,22 @@ test_only=(
   locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf
 )
 
+# The web edition: the core compiled to WebAssembly (em++), the icon rendered
+# for the manifest, a local server; its tests and benchmark drive Chromium
+# headless from Node (npm).
+web=(emscripten librsvg2-bin python3)
+web_test=(chromium)
+# Node and npm from Debian only when the machine has none (a Node installed
+# from elsewhere brings its own npm, which Debian's npm package would conflict with).
+command -v node >/dev/null || web_test+=(nodejs)
+command -v npm >/dev/null || web_test+=(npm)
+
 packages=("${build_and_run[@]}")
 case ${1-} in
   "") ;;
-  --test) packages+=("${test_only[@]}") ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  --test) packages+=("${test_only[@]}" "${web[@]}" "${web_test[@]}") ;;
+  --web) packages=("${web[@]}") ;;
+  *) echo "usage: $0 [--test|--web]" >&2; exit 2 ;;
 esac
 
 missing=()

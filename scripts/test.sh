@@ -13,6 +13,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_T
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 
+# The web edition in headless Chromium, its answers checked against the
+# release build's nenrix-cli.
+NENRIX_CLI=$PWD/build/release/cli/nenrix-cli tests/web/run.sh
+
 # The sanitizer build: the core with its fuzz targets, the platform layer,
 # the windows and the program, every test of theirs (the monkey's 100,000
 # events included) under AddressSanitizer with leak detection and
