@@ -8,7 +8,11 @@ namespace nenrix::ui {
 
 Page::Page(const PageContext& context) : context_(context) {}
 
-void Page::Ok() { static_cast<void>(BirthText(EffectiveBirthText(context_.birth.Entry()))); }
+void Page::Ok() {
+  if (const std::optional<ErrorBox> error = OkWithoutAnswerPage(context_.birth.Entry())) {
+    ShowErrorBox(*error);
+  }
+}
 
 void Page::ShowResult(const Outcome<ResultTexts>& outcome) {
   ShowOutcome(outcome, window(),

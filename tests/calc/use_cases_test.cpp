@@ -142,6 +142,16 @@ TEST(BirthYearRangePage, TodayOrTheChosenDateAndTheBirthBoxReadAfterwards) {
   });
 }
 
+TEST(OkWithoutAnswerPage, OnlyAnUnreadableBirthBoxShows) {
+  const double picker = Serial(1980, 5, 3) + kPickerTimeOfDay;
+  EXPECT_EQ(OkWithoutAnswerPage({u"", picker}), std::nullopt);
+  EXPECT_EQ(OkWithoutAnswerPage({u"昭和55年5月3日", picker}), std::nullopt);
+  const std::optional<ErrorBox> error = OkWithoutAnswerPage({u"abc", picker});
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(U8(error->message), "UnicodeString型から Date 型へのバリアント型変換はできません.");
+  EXPECT_TRUE(OkWithoutAnswerPage({u"", kBrokenPicker}).has_value());
+}
+
 TEST(DogCatPage, AnItemOrNone) {
   ExpectShown({
       {"1年", DogCatPage({5, u"1年"}), "answer: 1年の犬・猫は、ヒトでは17歳です。"},
