@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/nenrix_calc.h"
+#include "cli/education_command.h"
 #include "cli/text.h"
 
 namespace nenrix::cli {
@@ -254,6 +255,8 @@ std::u16string Dispatch(const Request& request) {
       return EraCommand(request);
     case Command::Table:
       return TableCommand(request);
+    case Command::Education:
+      return EducationCommand(request);
   }
   throw std::logic_error("command without a handler");
 }
