@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "calc/unicode.h"
 #include "cli/education_command.h"
-#include "cli/text.h"
 
 namespace nenrix::cli {
 namespace {

@@ -4,8 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "calc/nenrix_calc.h"
-#include "cli/command_line.h"
 #include "cli/text.h"
 
 namespace nenrix::cli {
@@ -36,9 +34,9 @@ std::string Reason(bool japanese, std::string_view name, std::string_view en,
                   : "'" + std::string(name) + "' " + std::string(en);
 }
 
-// The header and the rows in columns as wide as their widest cell on a
-// terminal, two blanks apart, without blanks at the ends of the lines.
-std::u16string Aligned(const std::vector<EducationRow>& rows) {
+}  // namespace
+
+std::u16string EducationColumns(std::span<const EducationRow> rows) {
   constexpr std::size_t kColumns = kEducationHeaders.size();
   std::vector<std::array<std::u16string_view, kColumns>> lines{kEducationHeaders};
   for (const EducationRow& row : rows) lines.push_back(EducationCells(row));
@@ -62,8 +60,6 @@ std::u16string Aligned(const std::vector<EducationRow>& rows) {
   }
   return out;
 }
-
-}  // namespace
 
 bool IsEducationOption(std::string_view name) {
   return name == "--kindergarten" || name == "--after-high" || name == "--graduate" ||
@@ -114,20 +110,6 @@ std::optional<std::string> CheckEducationOptions(const EducationOptions& options
   if (options.graduate == GraduateSchool::None || university) return std::nullopt;
   return Reason(japanese, "--graduate", "needs --after-high university or university6",
                 "は --after-high university か university6 と一緒に使います");
-}
-
-std::u16string EducationCommand(const Request& request) {
-  const std::u16string& operand = request.operands[0];
-  const std::u16string birthEntry =
-      operand.empty() ? FormatDate(DayPattern, TodayDate()) : operand;
-  TDateTime birth = 0;
-  try {
-    birth = ReadDateText(birthEntry);
-  } catch (const Failure&) {
-    throw PageWarning(std::u16string(kCannotComputeText));
-  }
-  const EducationAnswer answer = EducationOf(birth, request.education);
-  return request.csv ? EducationCsv(answer.rows) : Aligned(answer.rows);
 }
 
 }  // namespace nenrix::cli

@@ -3,14 +3,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/use_cases/education.h"
 
 namespace nenrix::cli {
-
-struct Request;
 
 // True for the options that only the command education takes
 // (--kindergarten, --after-high, --graduate, --ronin, --repeat); each takes a value.
@@ -26,9 +25,8 @@ std::optional<std::string> ReadEducationOption(std::string_view name, std::strin
 // (--graduate without a university), or nothing.
 std::optional<std::string> CheckEducationOptions(const EducationOptions& options, bool japanese);
 
-// The lines in columns aligned like those of table, or with --csv the
-// window's saved CSV text. An unreadable birth date gives the guard's
-// warning of the 在籍年 page; a line after 9999 the page's own warning.
-std::u16string EducationCommand(const Request& request);
+// The header and the lines in columns as wide as their widest cell on a
+// terminal, two blanks apart, without blanks at the ends of the lines.
+std::u16string EducationColumns(std::span<const EducationRow> rows);
 
 }  // namespace nenrix::cli

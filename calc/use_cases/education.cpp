@@ -7,6 +7,7 @@
 #include "calc/era_calendar.h"
 #include "calc/internal.h"
 #include "calc/pages.h"
+#include "calc/use_cases/page_steps.h"
 
 namespace nenrix {
 namespace {
@@ -212,6 +213,26 @@ EducationAnswer EducationOf(TDateTime birth, const EducationOptions& options) {
   answer.rows.reserve(lines.size());
   for (const EducationLine& line : lines) answer.rows.push_back(EducationRowOf(line));
   return answer;
+}
+
+Outcome<EducationAnswer> EducationHistoryPage(const EducationRequest& request) {
+  // The choices are checked first, outside the guard: the page offers no others.
+  KindergartenChoiceText(request.options.kindergartenYears);
+  AfterHighChoiceText(request.options.afterHigh);
+  GraduateChoiceText(request.options.graduate);
+  CheckRange(request.options.roninYears, kMaxRoninYears, "ronin years outside 0 to 9");
+  CheckRange(request.options.repeatYears, kMaxRepeatYears, "repeated years outside 0 to 9");
+  std::u16string entry;
+  try {
+    entry = EffectiveBirthText(request.birth);
+  } catch (const std::exception&) {
+    return detail::UnguardedError();
+  }
+  try {
+    return EducationOf(ReadDateText(entry), request.options);
+  } catch (const std::exception&) {
+    return detail::GuardWarning();
+  }
 }
 
 }  // namespace nenrix

@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "calc/nenrix_calc.h"
+#include "calc/outcome.h"
+#include "calc/use_cases/birth_entry.h"
 
 namespace nenrix {
 
@@ -116,5 +118,20 @@ struct EducationAnswer {
 // The 学歴 of a birth date value: throws PageWarning carrying
 // kEducationPast9999Text when a line would fall after 9999.
 EducationAnswer EducationOf(TDateTime birth, const EducationOptions& options);
+
+// Page 学歴（履歴書用）: the birth-date entry and the choices of the page.
+struct EducationRequest {
+  BirthEntry birth;
+  EducationOptions options;
+};
+
+// - EducationAnswer: the lines of EffectiveBirthText(birth) with the choices.
+// - Warning{"", kCannotComputeText}: the birth text is no date (the guard of
+//   the 在籍年 page).
+// - Warning{"", kEducationPast9999Text}: a line would fall after 9999.
+// - ErrorBox: EffectiveBirthText failed (a picker value outside 0001–9999,
+//   which no picker holds).
+// Choices outside their ranges throw std::out_of_range.
+Outcome<EducationAnswer> EducationHistoryPage(const EducationRequest& request);
 
 }  // namespace nenrix

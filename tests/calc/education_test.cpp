@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -298,6 +299,43 @@ TEST(EducationLines, OptionsOutsideTheirRangesAreRefused) {
       std::out_of_range);
   EXPECT_THROW(EducationLines(birth, Options(static_cast<AfterHighSchool>(7))), std::out_of_range);
   EXPECT_THROW(GraduateChoiceText(static_cast<GraduateSchool>(3)), std::out_of_range);
+}
+
+// The page's use case: the birth entry as the other pages take it, the
+// guard's warning of the 在籍年 page, the page's own warning.
+TEST(EducationHistoryPage, AnswerOrTheWarningToShow) {
+  const EducationOptions university = Options(AfterHighSchool::University);
+  const TDateTime picker = Serial(1990, 2, 10) + testing::kPickerTimeOfDay;
+  struct Case {
+    const char* name;
+    BirthEntry birth;
+    std::optional<std::u16string> warning;  // absent: the answer of 1990-02-10
+  };
+  const Case kCases[] = {
+      {"typed", {u"1990/2/10", Serial(2000, 1, 1)}, std::nullopt},
+      {"era date", {u"平成2年2月10日", Serial(2000, 1, 1)}, std::nullopt},
+      {"empty box: the picker", {u"", picker}, std::nullopt},
+      {"no date", {u"abc", picker}, std::u16string(kCannotComputeText)},
+      {"no such day", {u"1990/2/30", picker}, std::u16string(kCannotComputeText)},
+      {"past 9999", {u"9999/1/1", picker}, std::u16string(kEducationPast9999Text)},
+  };
+  const EducationAnswer expected = EducationOf(Serial(1990, 2, 10), university);
+  for (const Case& c : kCases) {
+    const Outcome<EducationAnswer> outcome = EducationHistoryPage({c.birth, university});
+    if (c.warning) {
+      const auto* warning = std::get_if<Warning>(&outcome);
+      ASSERT_NE(warning, nullptr) << c.name;
+      EXPECT_EQ(U8(warning->caption), "") << c.name;
+      EXPECT_EQ(U8(warning->text), U8(*c.warning)) << c.name;
+      continue;
+    }
+    const auto* answer = std::get_if<EducationAnswer>(&outcome);
+    ASSERT_NE(answer, nullptr) << c.name;
+    EXPECT_EQ(U8(answer->heading), U8(expected.heading)) << c.name;
+    EXPECT_EQ(U8(EducationCsv(answer->rows)), U8(EducationCsv(expected.rows))) << c.name;
+  }
+  EXPECT_THROW(EducationHistoryPage({{u"abc", picker}, Options(AfterHighSchool::None, 4)}),
+               std::out_of_range);
 }
 
 // --- An independent computation: plain year arithmetic and its own eras. ---
