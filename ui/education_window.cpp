@@ -26,10 +26,10 @@ constexpr int kButtonGap = 8;
 
 EducationWindow::EducationWindow()
     : TForm(u"Form7"_s, u"学歴"_s, kClientSize, platform::FormBorder::ToolWindow) {
-  SaveDialog1.filter = u"CSVファイル（*.csv）|*.csv|すべてのファイル（*.*）|*.*"_s;
-  SaveDialog1.filterIndex = 0;
-  SaveDialog1.fileName = u"学歴.csv"_s;
-  SaveDialog1.defaultSuffix = u"csv"_s;
+  saveRequest_.nameFilters = {u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s};
+  saveRequest_.filterIndex = 0;
+  saveRequest_.fileName = u"学歴.csv"_s;
+  saveRequest_.defaultSuffix = u"csv"_s;
 }
 
 void EducationWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
@@ -91,9 +91,9 @@ void EducationWindow::Build() {
   platform::Connect(save, &QPushButton::clicked, this, [this] { Save(); });
 }
 
-void EducationWindow::ShowAnswer(EducationAnswer answer) {
+void EducationWindow::ShowAnswer(const EducationAnswer& answer) {
   EnsureBuilt();
-  answer_ = std::move(answer);
+  answer_ = answer;
   heading_->SetCaption(platform::ToQ(answer_.heading));
   heading_->setAccessibleName(heading_->text());
 
@@ -133,10 +133,10 @@ void EducationWindow::Copy() {
 
 void EducationWindow::Save() {
   const std::u16string text = EducationCsv(answer_.rows);
-  const auto choice = platform::TheServices().SaveFileName(this, SaveDialog1);
+  const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  SaveDialog1.fileName = choice->fileName;
-  SaveDialog1.filterIndex = choice->filterIndex;
+  saveRequest_.fileName = choice->fileName;
+  saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
 }
 

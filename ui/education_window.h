@@ -19,16 +19,12 @@ class EducationWindow : public platform::TForm {
   EducationWindow();
 
   // Shows the answer: its heading above the grid, one grid row per line.
-  void ShowAnswer(EducationAnswer answer);
+  void ShowAnswer(const EducationAnswer& answer);
   // The answer the window shows (empty before the first).
   const EducationAnswer& Answer() const { return answer_; }
   // Asked when the window is closed with its own button "閉じる": true ends
   // the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
-
-  // The save dialog's settings: 学歴.csv to begin with, then the file name
-  // and filter of the last confirmed save.
-  platform::SaveRequest SaveDialog1;
 
  protected:
   void Build() override;
@@ -41,6 +37,9 @@ class EducationWindow : public platform::TForm {
   void Save();   // 保存(&S)
 
   EducationAnswer answer_;
+  // The save dialog's settings: 学歴.csv to begin with, then the file name
+  // and filter of the last confirmed save.
+  platform::SaveRequest saveRequest_;
   platform::TLabel* heading_ = nullptr;  // Label1
   QTableWidget* grid_ = nullptr;         // StringGrid1
   std::function<bool()> quitAfterResult_;
