@@ -117,7 +117,11 @@ TEST_F(EducationTest, ChoicesWithTheirLabelsAndSpokenNames) {
     auto* label = Find<QLabel>(Main(), c.label);
     EXPECT_EQ(label->text(), c.caption);
     EXPECT_EQ(label->buddy(), c.list);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.list)->text(QAccessible::Name), c.spoken);
+    EXPECT_EQ(c.list->accessibleName(), c.spoken);
+    // A screen reader names the list by its label.
+    const auto labels = QAccessible::queryAccessibleInterface(c.list)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_TRUE(labels[0].first->text(QAccessible::Name).startsWith(c.spoken));
     EXPECT_EQ(c.list->parentWidget(), Find(Main(), u"TabSheet8"));
   }
   EXPECT_EQ(Find<QAbstractButton>(Main(), u"Button6")->text(), u"学歴を表示(&G)"_s);
@@ -353,7 +357,8 @@ TEST_F(EducationTest, KeyboardReachesEveryChoiceAndTheWindowsButtons) {
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
   }
   QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier);
-  ASSERT_NE(Window(), nullptr);
+  // Qt presses a button by its accelerator with a short animation.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Window() != nullptr; }));
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   EXPECT_EQ(QApplication::focusWidget(), Grid());
   const QWidget* windowOrder[] = {Grid(), Find(Window(), u"Button2"), Find(Window(), u"Button3"),
