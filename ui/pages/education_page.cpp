@@ -46,6 +46,8 @@ EducationPage::EducationPage(const PageContext& context) : Page(context) {
     const int top = kFirstRowTop + row * kRowStep;
     box->setGeometry(kListLeft, top, kListWidth, 20);
     auto* label = new platform::TLabel(labelName, caption, this);
+    // One width for the five labels, room for the widest with its letter.
+    label->SetAutoSize(false);
     label->setGeometry(kLabelLeft, top + 4, kLabelWidth, 12);
     label->setBuddy(box);
     ++row;
