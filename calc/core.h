@@ -94,6 +94,7 @@
 #include "calc/use_cases/birth_entry.h"
 #include "calc/use_cases/birth_year_range.h"
 #include "calc/use_cases/dog_cat_age.h"
+#include "calc/use_cases/education.h"
 #include "calc/use_cases/era_year.h"
 #include "calc/use_cases/ok_without_answer.h"
 #include "calc/use_cases/school_years.h"

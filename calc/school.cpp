@@ -44,12 +44,15 @@ std::u16string SchoolGradeLabel(int k) {
 }
 
 // Row k runs from April of the entry year + k - 1 to March of the entry
-// year + k; each year text takes its era from the rendered date.
+// year + k. Each year text takes its era from the 1st of the month it names
+// (in 2019, April is 平成 and not 令和), not from the birth's month and day;
+// the dates a birth's month and day give still bound the list (past 9999 it fails).
 SchoolYearTexts SchoolYearRow(TDateTime entry, int k) {
   SchoolYearTexts row{SchoolGradeLabel(k), {}};
-  const std::u16string start = FormatDate(EraYearPattern, AddMonths(entry, 12 * (k - 1)));
-  const std::u16string end = FormatDate(EraYearPattern, AddMonths(entry, 12 * k));
-  row.periodText = detail::Join(start, u"4月～", end, u"3月");
+  const std::int32_t startYear = DecodeDate(AddMonths(entry, 12 * (k - 1))).year;
+  const std::int32_t endYear = DecodeDate(AddMonths(entry, 12 * k)).year;
+  row.periodText = detail::Join(FormatDate(EraYearPattern, EncodeDate(startYear, 4, 1)), u"4月～",
+                                FormatDate(EraYearPattern, EncodeDate(endYear, 3, 1)), u"3月");
   return row;
 }
 

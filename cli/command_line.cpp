@@ -1,9 +1,11 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "calc/unicode.h"
+#include "cli/education_command.h"
 
 namespace nenrix::cli {
 namespace {
@@ -17,7 +19,7 @@ struct CommandForm {
   bool takesCsv;
 };
 
-constexpr std::array<CommandForm, 7> kCommands = {{
+constexpr std::array<CommandForm, 8> kCommands = {{
     {"age", Command::Age, 1, 1, true, false},
     {"at-age", Command::AtAge, 2, 3, false, false},
     {"born", Command::Born, 1, 1, true, false},
@@ -25,6 +27,7 @@ constexpr std::array<CommandForm, 7> kCommands = {{
     {"dog", Command::Dog, 1, 1, false, false},
     {"era", Command::Era, 2, 2, false, false},
     {"table", Command::Table, 0, 1, false, true},
+    {"education", Command::Education, 1, 1, false, true},
 }};
 
 // One message in both languages.
@@ -46,6 +49,8 @@ constexpr Message kMissingValue = {"option '%s' needs a date",
                                    "オプション '%s' には日付が必要です"};
 constexpr Message kRepeatedOption = {"option '%s' given twice", "オプション '%s' が二度あります"};
 constexpr Message kOptionNotFor = {"'%s' takes no such option", "'%s' には使えないオプションです"};
+constexpr Message kMissingChoice = {"option '%s' needs a value",
+                                    "オプション '%s' には値が必要です"};
 constexpr Message kOperandCount = {"wrong number of arguments for '%s'",
                                    "'%s' の引数の数が違います"};
 
@@ -67,6 +72,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
   bool csv = false;
   std::optional<std::u16string> today;
   std::optional<std::u16string> on;
+  EducationOptions education;
+  std::vector<std::string_view> choices;  // the education options given
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     // "-1" and the like are operands (a number the command then refuses).
@@ -85,9 +92,25 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
       version = true;
     } else if (argument == "--csv") {
       csv = true;
+    } else if (const std::string_view name = argument.substr(0, argument.find('='));
+               IsEducationOption(name)) {
+      if (std::ranges::find(choices, name) != choices.end()) {
+        return Usage(Say(japanese, kRepeatedOption, name));
+      }
+      choices.push_back(name);
+      std::string_view value;
+      if (name.size() < argument.size()) {
+        value = argument.substr(name.size() + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        return Usage(Say(japanese, kMissingChoice, name));
+      }
+      if (auto reason = ReadEducationOption(name, value, education, japanese)) {
+        return Usage(std::move(*reason));
+      }
     } else {
       const std::size_t equals = argument.find('=');
-      const std::string_view name = argument.substr(0, equals);
       std::optional<std::u16string>* target = name == "--today" ? &today
                                               : name == "--on"  ? &on
                                                                 : nullptr;
@@ -121,9 +144,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
   if (operands < form->fewestOperands || operands > form->mostOperands) {
     return Usage(Say(japanese, kOperandCount, form->name));
   }
-  if ((on && !form->takesOn) || (csv && !form->takesCsv)) {
+  if ((on && !form->takesOn) || (csv && !form->takesCsv) ||
+      (!choices.empty() && form->command != Command::Education)) {
     return Usage(Say(japanese, kOptionNotFor, form->name));
   }
+  if (auto reason = CheckEducationOptions(education, japanese)) return Usage(std::move(*reason));
 
   line.kind = CommandLine::Kind::Run;
   line.request.command = form->command;
@@ -133,6 +158,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
   line.request.today = std::move(today);
   line.request.on = std::move(on);
   line.request.csv = csv;
+  line.request.education = education;
   return line;
 }
 
@@ -146,9 +172,10 @@ bool JapaneseMessages() {
 
 std::string UsageText(bool japanese) {
   return japanese
-             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table} 引数… [--today 日付]\n"
+             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|education} 引数… "
+               "[--today 日付]\n"
                "詳しくは 'nenrix-cli --help' をご覧ください。\n"
-             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table} ARGUMENT... "
+             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|education} ARGUMENT... "
                "[--today DATE]\n"
                "Try 'nenrix-cli --help' for more information.\n";
 }
@@ -169,11 +196,21 @@ std::string HelpText(bool japanese) {
            "または番号 1～26（ページ「犬猫」）\n"
            "  era 元号 年                 和暦の年の西暦: 元号は 明治 大正 昭和 平成 令和\n"
            "  table [基準年] [--csv]      年齢早見表（基準年の既定は今年）\n"
+           "  education 生年月日 [--csv]  履歴書用の学歴: 幼稚園から大学院までの入学・卒業の\n"
+           "                              年（西暦・和暦）と月（ページ「学歴（履歴書用）」）\n"
            "\n"
            "オプション:\n"
            "  --today 日付   今日の日付としてこの日付を使う\n"
            "  --on 日付      （age, born）この日付の時点で求める\n"
-           "  --csv          （table）見出し行付きの CSV で表示する\n"
+           "  --csv          （table, education）見出し行付きの CSV で表示する\n"
+           "  --kindergarten 年数   （education）幼稚園 0～3年保育（既定 0: なし）\n"
+           "  --after-high 進学先   （education）高校の後: university（大学4年）、\n"
+           "                 university6（大学6年）、junior-college（短期大学）、\n"
+           "                 vocational2・vocational3（専門学校2年・3年）、\n"
+           "                 kosen（高等専門学校、高校の代わり）。既定は高校まで\n"
+           "  --graduate 課程       （education, 大学のみ）master（修士）、doctor（修士と博士）\n"
+           "  --ronin 年数          （education）浪人 0～9年\n"
+           "  --repeat 年数         （education）留年 0～9年（最後の学校の年数に足す）\n"
            "  -h, --help     この説明を表示する\n"
            "  --version      バージョンを表示する\n"
            "\n"
@@ -199,11 +236,24 @@ std::string HelpText(bool japanese) {
          "  era ERA YEAR                 Western year of an era year; ERA is one of\n"
          "                               明治 大正 昭和 平成 令和\n"
          "  table [YEAR] [--csv]         the 年齢早見表 of YEAR (default: this year)\n"
+         "  education BIRTH [--csv]      the 学歴 lines of a 履歴書: every entry and\n"
+         "                               graduation from 幼稚園 to 大学院, in 西暦 and 和暦\n"
+         "                               (page 学歴（履歴書用）)\n"
          "\n"
          "Options:\n"
          "  --today DATE   take DATE as today\n"
          "  --on DATE      (age, born) answer for DATE\n"
-         "  --csv          (table) comma-separated values with a header line\n"
+         "  --csv          (table, education) comma-separated values with a header line\n"
+         "  --kindergarten N      (education) N years of 幼稚園, 0 to 3 (default 0: none)\n"
+         "  --after-high SCHOOL   (education) after high school: university (4 years),\n"
+         "                 university6 (6 years), junior-college, vocational2,\n"
+         "                 vocational3 (専門学校), kosen (高等専門学校, in place of\n"
+         "                 high school); default: none\n"
+         "  --graduate COURSE     (education, university only) master, or doctor\n"
+         "                 (master then doctor)\n"
+         "  --ronin N             (education) years between high school and the next\n"
+         "                 school, 0 to 9\n"
+         "  --repeat N            (education) years added to the last school, 0 to 9\n"
          "  -h, --help     show this help\n"
          "  --version      show the version\n"
          "\n"

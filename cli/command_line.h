@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/use_cases/education.h"
+
 namespace nenrix::cli {
 
-enum class Command { Age, AtAge, Born, School, Dog, Era, Table };
+enum class Command { Age, AtAge, Born, School, Dog, Era, Table, Education };
 
 struct Request {
   Command command = Command::Age;
@@ -17,6 +19,7 @@ struct Request {
   std::optional<std::u16string> today;  // --today DATE
   std::optional<std::u16string> on;     // --on DATE
   bool csv = false;                     // --csv
+  EducationOptions education;           // --kindergarten, --after-high, … (education)
 };
 
 // What the command line asks for. A usage error carries its reason, already

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/core.h"
+#include "cli/education_command.h"
 #include "cli/text.h"
 
 namespace nenrix::cli {
@@ -181,6 +182,13 @@ std::u16string TableCommand(const Request& request) {
   return request.csv ? AgeTableCsv(table.rows) : AlignedTable(table.rows);
 }
 
+// Page 学歴（履歴書用）: the lines in columns, or with --csv the saved file's text.
+std::u16string EducationCommand(const Request& request) {
+  const EducationAnswer answer =
+      AnswerOf(EducationHistoryPage({BirthBox(request.operands[0]), request.education}));
+  return request.csv ? EducationCsv(answer.rows) : EducationColumns(answer.rows);
+}
+
 std::u16string Dispatch(const Request& request) {
   switch (request.command) {
     case Command::Age:
@@ -197,6 +205,8 @@ std::u16string Dispatch(const Request& request) {
       return EraCommand(request);
     case Command::Table:
       return TableCommand(request);
+    case Command::Education:
+      return EducationCommand(request);
   }
   throw std::logic_error("command without a handler");
 }

@@ -120,7 +120,8 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   SizeLabelsToText(this);
 
   startDate_ = TodayDate();
-  pageContext_.emplace(PageContext{*birth_, result, schoolList, ageTable, startDate_});
+  pageContext_.emplace(PageContext{*birth_, result, schoolList, ageTable, startDate_,
+                                   [this] { return QuitAfterResult(); }});
 
   SetTabOrder();
   ConnectHandlers();

@@ -3,6 +3,7 @@
 
 #include <QStringView>
 #include <QWidget>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,14 +18,16 @@ class SchoolListWindow;
 class AgeTableWindow;
 
 // What every page is handed when it is made: the birth-date entry of the
-// main window, the windows that show its outcomes, and the day the main
-// window was made (the pickers' limits, this year).
+// main window, the windows that show its outcomes, the day the main window
+// was made (the pickers' limits, this year), and the quit-after-result
+// option, for a window that a page makes itself.
 struct PageContext {
   BirthDateEntry& birth;
   ResultDialog& result;
   SchoolListWindow& schoolList;
   AgeTableWindow& ageTable;
   TDateTime startDate;
+  std::function<bool()> quitAfterResult;
 };
 
 // A page: a widget that makes its controls when it is made, reads them, and

@@ -8,6 +8,7 @@
 #include "ui/pages/age_then_page.h"
 #include "ui/pages/birth_range_page.h"
 #include "ui/pages/dog_cat_page.h"
+#include "ui/pages/education_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
 
@@ -30,6 +31,7 @@ std::span<const PageRow> PageRows() {
       {u"小・中・高校在籍年一覧を生成", u"nav-school", 3, &Make<SchoolPage>},
       {u"犬・猫→ヒト　年齢変換", u"nav-dog-cat", 4, &Make<DogCatPage>},
       {u"年齢早見表", u"nav-age-table", 6, &Make<AgeTablePage>},
+      {u"学歴（履歴書用）", u"nav-education", 7, &Make<EducationPage>},
   };
   return kRows;
 }

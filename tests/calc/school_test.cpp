@@ -128,10 +128,35 @@ TEST(SchoolYearRow, OneCohortSharesOneTable) {
   EXPECT_NE(U8(TableOf(last + 1)[0].periodText), kTableOf1990February10[0][1]);
 }
 
-TEST(SchoolYearRow, EraTakenFromTheRenderedDate) {
+// In a year of an era change each year text takes the era of the month it
+// names, whatever the birth's month and day.
+TEST(SchoolYearRow, EraOfTheNamedMonthAtEachEraChange) {
+  struct Case {
+    int y, m, d;
+    std::size_t row;
+    const char* period;
+  };
+  constexpr Case kCases[] = {
+      {1860, 6, 1, 0, "1867年（年）4月～1868年（明治1年）3月"},
+      {1861, 6, 1, 0, "1868年（明治1年）4月～1869年（明治2年）3月"},
+      {1905, 8, 1, 0, "1912年（明治45年）4月～1913年（大正2年）3月"},
+      {1905, 1, 1, 0, "1911年（明治44年）4月～1912年（明治45年）3月"},
+      {1919, 12, 25, 0, "1926年（大正15年）4月～1927年（昭和2年）3月"},
+      {1918, 12, 25, 0, "1925年（大正14年）4月～1926年（大正15年）3月"},
+      {1983, 1, 5, 0, "1989年（平成1年）4月～1990年（平成2年）3月"},
+      {1982, 1, 5, 0, "1988年（昭和63年）4月～1989年（平成1年）3月"},
+      {1976, 1, 5, 6, "1988年（昭和63年）4月～1989年（平成1年）3月"},
+      {2012, 5, 1, 0, "2019年（平成31年）4月～2020年（令和2年）3月"},
+      {2012, 12, 31, 0, "2019年（平成31年）4月～2020年（令和2年）3月"},
+      {2012, 1, 5, 1, "2019年（平成31年）4月～2020年（令和2年）3月"},
+      {2011, 5, 1, 0, "2018年（平成30年）4月～2019年（平成31年）3月"},
+      {2008, 6, 1, 3, "2018年（平成30年）4月～2019年（平成31年）3月"},
+  };
   FixedToday today(2013, 6, 1);
-  EXPECT_EQ(U8(TableOf(Serial(1983, 1, 5))[0].periodText),
-            "1989年（昭和64年）4月～1990年（平成2年）3月");
+  for (const Case& c : kCases) {
+    EXPECT_EQ(U8(TableOf(Serial(c.y, c.m, c.d))[c.row].periodText), c.period)
+        << c.y << "-" << c.m << "-" << c.d << " row " << c.row + 1;
+  }
 }
 
 TEST(SchoolYearRow, FailsWhenTheLastRowEndsAfter9999) {

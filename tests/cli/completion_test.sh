@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bash completion of nenrix-cli: what it offers, and that nenrix-cli
-# takes every command, era and dog or cat item that it offers.
+# takes every command, era, dog or cat item and 学歴 option value that it offers.
 # Usage: completion_test.sh COMPLETION_FILE NENRIX_CLI
 set -euo pipefail
 completion=$1 cli=$2
@@ -28,6 +28,15 @@ expect '--today --help --version --on ' age 1980/5/3 --
 expect '--today --help --version --csv ' --today 2012-11-17 table --
 expect '--today --help --version ' school 1990/2/10 --
 expect '' age --today ''
+expect 'education ' ed
+expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \
+  education 1990/2/10 --
+expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \
+  education --ronin 1 1990/2/10 --
+expect 'university university6 ' education 1990/2/10 --after-high u
+expect 'master doctor ' education 1990/2/10 --after-high university --graduate ''
+expect '0 1 2 3 ' education 1990/2/10 --kindergarten ''
+expect '' education 1990/2/10 --ronin 1 ''
 expect '昭和 ' era 昭
 expect '' era 昭和 ''
 expect '明治 大正 昭和 平成 令和 ' --today 2012-11-17 era ''
@@ -37,7 +46,20 @@ while IFS= read -r command; do
   err=$(LANG=C.UTF-8 "$cli" "$command" x x x x 2>&1 >/dev/null || true)
   [[ $err != *"unknown command"* ]] || fail "nenrix-cli does not know '$command'"
 done < <(offered '')
-[[ $(offered '' | wc -l) == 7 ]] || fail "not seven commands offered"
+[[ $(offered '' | wc -l) == 8 ]] || fail "not eight commands offered"
+
+# Every value offered for an option of education is one that nenrix-cli takes.
+for option in --kindergarten --after-high --graduate --ronin --repeat; do
+  n=0
+  while IFS= read -r value; do
+    n=$((n + 1))
+    extra=()
+    [[ $option == --graduate ]] && extra=(--after-high university)
+    "$cli" education 1990/2/10 "${extra[@]}" "$option" "$value" >/dev/null ||
+      fail "nenrix-cli education refuses $option $value"
+  done < <(offered education 1990/2/10 "$option" '')
+  ((n > 1)) || fail "only $n values offered for $option"
+done
 
 while IFS= read -r era; do
   "$cli" era "$era" 1 >/dev/null || fail "nenrix-cli refuses era '$era'"

@@ -1,0 +1,152 @@
+#include "ui/education_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <tuple>
+
+#include "platform/application.h"
+#include "platform/strings.h"
+#include "platform/text_file.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::ui {
+namespace {
+
+constexpr QSize kClientSize(480, 400);
+constexpr int kMargin = 8;
+constexpr int kHeadingHeight = 36;  // two lines of the heading
+constexpr int kRowHeight = 20;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = 8;
+
+}  // namespace
+
+EducationWindow::EducationWindow()
+    : TForm(u"Form7"_s, u"学歴"_s, kClientSize, platform::FormBorder::ToolWindow) {
+  saveRequest_.nameFilters = {u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s};
+  saveRequest_.filterIndex = 0;
+  saveRequest_.fileName = u"学歴.csv"_s;
+  saveRequest_.defaultSuffix = u"csv"_s;
+}
+
+void EducationWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
+  quitAfterResult_ = std::move(quitAfterResult);
+}
+
+void EducationWindow::Build() {
+  const int width = kClientSize.width();
+  const int height = kClientSize.height();
+
+  heading_ = new platform::TLabel(u"Label1"_s, QString(), this);
+  heading_->SetWrapping(true);
+  heading_->setGeometry(kMargin, kMargin, width - 2 * kMargin, kHeadingHeight);
+  heading_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  auto* grid = new QTableWidget(0, static_cast<int>(kEducationHeaders.size()), this);
+  grid->setObjectName(u"StringGrid1"_s);
+  grid->setAccessibleName(u"学歴"_s);
+  QStringList headers;
+  for (const std::u16string_view header : kEducationHeaders) headers.append(platform::ToQ(header));
+  grid->setHorizontalHeaderLabels(headers);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Arrow keys move between cells; Tab leaves the grid like any other control.
+  grid->setTabKeyNavigation(false);
+  grid->setWordWrap(false);
+  grid->setCornerButtonEnabled(false);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->horizontalHeader()->setSectionsClickable(false);
+  grid->horizontalHeader()->setHighlightSections(false);
+  grid->horizontalHeader()->setStretchLastSection(true);
+  const int gridTop = kMargin + kHeadingHeight + 4;
+  const int buttonTop = height - kMargin - kButtonHeight;
+  grid->setGeometry(kMargin, gridTop, width - 2 * kMargin, buttonTop - kMargin - gridTop);
+  grid_ = grid;
+
+  auto* copy = new platform::TButton(u"Button2"_s, u"コピー(&C)"_s, this);
+  auto* save = new platform::TButton(u"Button3"_s, u"保存(&S)"_s, this);
+  auto* close = new platform::TButton(u"Button1"_s, u"閉じる"_s, this);
+  // From the right edge: 閉じる, then, set apart from it, 保存 and コピー.
+  int right = width - kMargin;
+  for (const auto& [button, buttonWidth, gap] :
+       {std::tuple{close, 75, 3 * kButtonGap}, std::tuple{save, 97, kButtonGap},
+        std::tuple{copy, 97, kButtonGap}}) {
+    button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
+    right -= buttonWidth + gap;
+  }
+
+  setTabOrder(grid, copy);
+  setTabOrder(copy, save);
+  setTabOrder(save, close);
+
+  platform::Connect(close, &QPushButton::clicked, this, [this] { Close(); });
+  platform::Connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
+  platform::Connect(save, &QPushButton::clicked, this, [this] { Save(); });
+}
+
+void EducationWindow::ShowAnswer(const EducationAnswer& answer) {
+  EnsureBuilt();
+  answer_ = answer;
+  heading_->SetCaption(platform::ToQ(answer_.heading));
+  heading_->setAccessibleName(heading_->text());
+
+  QTableWidget* grid = grid_;
+  grid->clearContents();
+  grid->setRowCount(static_cast<int>(answer_.rows.size()));
+  for (std::size_t row = 0; row < answer_.rows.size(); ++row) {
+    const auto cells = EducationCells(answer_.rows[row]);
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(platform::ToQ(cells[column]));
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      grid->setItem(static_cast<int>(row), static_cast<int>(column), item);
+    }
+  }
+  // 西暦, 和暦 and 月 as wide as their widest text; 学歴 takes the rest.
+  for (int column = 0; column + 1 < grid->columnCount(); ++column) {
+    grid->resizeColumnToContents(column);
+  }
+  ShowForm();
+  grid->clearSelection();
+  grid->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  grid->scrollToTop();
+  grid->setFocus();
+}
+
+// Only this button carries out the main window's quit option; the close box
+// and Esc just hide the window.
+void EducationWindow::Close() {
+  HideForm();
+  if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
+}
+
+// The lines with their header line, tab-separated, as a spreadsheet takes them.
+void EducationWindow::Copy() {
+  QGuiApplication::clipboard()->setText(platform::ToQ(EducationTsv(answer_.rows)));
+}
+
+void EducationWindow::Save() {
+  const std::u16string text = EducationCsv(answer_.rows);
+  const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
+  if (!choice) return;
+  saveRequest_.fileName = choice->fileName;
+  saveRequest_.filterIndex = choice->filterIndex;
+  platform::WriteSystemTextFile(choice->fileName, text);
+}
+
+void EducationWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    HideForm();
+    event->accept();
+    return;
+  }
+  TForm::keyPressEvent(event);
+}
+
+}  // namespace nenrix::ui
