@@ -9,7 +9,7 @@
 
 namespace nenrix::cli {
 
-enum class Command { Age, AtAge, Born, School, Dog, Era, Table };
+enum class Command { Age, AtAge, Born, School, Dog, Era, Table, Birthday };
 
 struct Request {
   Command command = Command::Age;

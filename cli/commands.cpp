@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/nenrix_calc.h"
+#include "cli/calendar_commands.h"
 #include "cli/text.h"
 
 namespace nenrix::cli {
@@ -188,7 +189,8 @@ std::u16string EraCommand(const Request& request) {
                        "元号は 明治 大正 昭和 平成 令和 のどれかです"};
   }
   if (request.operands[1].empty()) throw UsageProblem{"no era year given", "年がありません"};
-  const std::int32_t eraYear = ReadInteger(request.operands[1]);
+  // 元 is the era year 1.
+  const std::int32_t eraYear = request.operands[1] == u"元" ? 1 : ReadInteger(request.operands[1]);
   if (const std::optional<EraWarning> warning = EraYearWarning(era, eraYear)) {
     throw WarningBox{warning->caption, warning->text};
   }
@@ -254,6 +256,8 @@ std::u16string Dispatch(const Request& request) {
       return EraCommand(request);
     case Command::Table:
       return TableCommand(request);
+    case Command::Birthday:
+      break;  // answered by RunCalendarCommand
   }
   throw std::logic_error("command without a handler");
 }
@@ -289,6 +293,7 @@ Outcome Warning(std::u16string_view text) {
 Outcome Run(const Request& request, bool japanese) {
   try {
     const FixedToday today(request.today);
+    if (std::optional<Outcome> answered = RunCalendarCommand(request)) return *answered;
     return {ToUtf8(Dispatch(request)), {}, kExitAnswer};
   } catch (const WarningBox& box) {
     return Warning(box.caption.empty() ? box.text : box.caption + u"\n" + box.text);

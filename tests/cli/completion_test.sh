@@ -27,6 +27,8 @@ expect 'age at-age ' a
 expect '--today --help --version --on ' age 1980/5/3 --
 expect '--today --help --version --csv ' --today 2012-11-17 table --
 expect '--today --help --version ' school 1990/2/10 --
+expect '--today --help --version --on ' birthday 1980/5/3 --
+expect 'born birthday ' b
 expect '' age --today ''
 expect '昭和 ' era 昭
 expect '' era 昭和 ''
@@ -37,7 +39,7 @@ while IFS= read -r command; do
   err=$(LANG=C.UTF-8 "$cli" "$command" x x x x 2>&1 >/dev/null || true)
   [[ $err != *"unknown command"* ]] || fail "nenrix-cli does not know '$command'"
 done < <(offered '')
-[[ $(offered '' | wc -l) == 7 ]] || fail "not seven commands offered"
+[[ $(offered '' | wc -l) == 8 ]] || fail "not eight commands offered"
 
 while IFS= read -r era; do
   "$cli" era "$era" 1 >/dev/null || fail "nenrix-cli refuses era '$era'"
