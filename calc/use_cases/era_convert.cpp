@@ -187,9 +187,13 @@ Outcome<EraConversion> FromDate(TDateTime value) {
                        std::move(era)};
 }
 
+// The day of a date text, by ReadDateText; nothing for a text it refuses or
+// a number that names no day of 0001-01-01 to 9999-12-31.
 std::optional<TDateTime> ReadDate(std::u16string_view text) {
   try {
-    return ReadDateText(text);
+    const TDateTime value = ReadDateText(text);
+    DecodeDate(value);
+    return value;
   } catch (const Failure&) {
     return std::nullopt;
   }

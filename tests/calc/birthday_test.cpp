@@ -203,6 +203,7 @@ TEST(BirthdayFacts, AFutureBirthOrNoDateIsTheAgePagesWarning) {
       {u"2100/1/1", kBirthAfterReferenceText},
       {u"abc", kCannotComputeText},
       {u"", kCannotComputeText},
+      {u"1e300", kCannotComputeText},
   };
   for (const Case& c : kCases) {
     const auto outcome = BirthdayFactsOf(c.birth, Serial(2026, 12, 16) + 0.99);

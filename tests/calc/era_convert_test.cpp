@@ -94,6 +94,8 @@ TEST(EraConvert, WarnsBeyondAnEraBeforeMeijiAndOnTextOfNoForm) {
       {u"1980年5月", unreadableCaption, unreadableText},
       {u"昭和", unreadableCaption, unreadableText},
       {u"昭和55年2月30日", unreadableCaption, unreadableText},
+      {u"1e300", unreadableCaption, unreadableText},
+      {u"10000/1/1", unreadableCaption, unreadableText},
   };
   for (const Case& c : kCases) {
     const auto outcome = ConvertEraText(c.input);
