@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/era_calendar.h"
+#include "calc/eras.h"
 #include "calc/internal.h"
 #include "calc/nenrix_calc.h"
 
@@ -66,7 +66,7 @@ constexpr std::array<Choju, 11> kChoju = {{{61, u"還暦"},
                                            {111, u"皇寿"},
                                            {121, u"大還暦"}}};
 
-void AppendEraYear(std::u16string& out, const Era& era, int year) {
+void AppendEraYear(std::u16string& out, const EraRow& era, int year) {
   out += era.name;
   const int eraYear = year - era.firstDay.year + 1;
   if (eraYear == 1) {
@@ -93,7 +93,7 @@ constexpr int kDigitCap = kAgeTableLastYear + 1;
 std::u16string EraYearLabel(int year) {
   std::u16string label;
   if (year < kAgeTableFirstYear) return label;
-  const auto eras = Eras();
+  const auto& eras = kEraTable;
   // An era is in the year when it began on or before 31 December and the
   // next one had not begun by 1 January.
   for (std::size_t i = 0; i < eras.size(); ++i) {

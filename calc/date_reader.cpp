@@ -15,17 +15,16 @@
 // ReadDateText tries this reader, then the short date, then the number form.
 // ReadShortDate and ReadInteger live here too: every reading of text is in
 // this unit, every writing in date_writer.cpp.
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include "calc/era_calendar.h"
+#include "calc/eras.h"
 #include "calc/internal.h"
 #include "calc/nenrix_calc.h"
 
@@ -65,7 +64,7 @@ enum class Kind : std::uint8_t {
 struct Token {
   Kind kind;
   char16_t separator;  // kSeparator: '/', '-' or '.'
-  int era;             // kEra: index into Eras()
+  int era;             // kEra: index into kEraTable
   std::int64_t value;  // kNumber
   int digits;          // kNumber
 };
@@ -85,19 +84,19 @@ constexpr char16_t Fold(char16_t c) {
 
 constexpr bool IsBlank(char16_t c) { return c == u' ' || c == u'　'; }
 
-// Era letters in the order of Eras().
-constexpr std::u16string_view kEraLetters = u"mtshr";
-
+// The era row whose letter `c` is, in either case; -1 for none.
 int EraOfLetter(char16_t c) {
-  const std::size_t at = kEraLetters.find(AsciiLower(c));
-  return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
+  for (std::size_t i = 0; i < kEraTable.size(); ++i) {
+    if (AsciiLower(kEraTable[i].letter) == AsciiLower(c)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // Splits the text into tokens; false when a character fits no token or the
 // text has more tokens than any form.
 bool Tokenize(std::u16string_view text, std::array<Token, kMaxTokens>& tokens, std::size_t& count) {
   count = 0;
-  const auto eras = Eras();
+  const auto& eras = kEraTable;
   std::size_t i = 0;
   while (i < text.size()) {
     const char16_t c = Fold(text[i]);
@@ -177,8 +176,8 @@ ReaderResult Verdict(std::int64_t year, std::int64_t month, std::int64_t day) {
 }
 
 ReaderResult EraVerdict(int eraIndex, std::int64_t eraYear, std::int64_t month, std::int64_t day) {
-  const auto eras = Eras();
-  const Era& era = eras[static_cast<std::size_t>(eraIndex)];
+  const auto& eras = kEraTable;
+  const EraRow& era = eras[static_cast<std::size_t>(eraIndex)];
   if (eraYear < 1) return kNotADate;
   const std::int64_t year = era.firstDay.year + eraYear - 1;
   if (!IsValidDay(year, month, day)) return kNotADate;
@@ -343,35 +342,36 @@ std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
   std::size_t end = text.size();
   while (begin < end && text[begin] == kBlank) ++begin;
   while (end > begin && text[end - 1] == kBlank) --end;
-  std::string ascii;
-  ascii.reserve(end - begin);
   std::size_t i = begin;
-  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') ascii += '-';
-    ++i;
-  }
-  int mantissaDigits = 0;
-  for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) ascii += static_cast<char>(text[i]);
+  bool negative = false;
+  if (i < end && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  std::string digits;
+  digits.reserve(end - i);
+  for (; i < end && IsDigit(text[i]); ++i) digits += static_cast<char>(text[i]);
+  std::int64_t fractionDigits = 0;
   if (i < end && text[i] == FormatSettings().DecimalSeparator) {
-    ascii += '.';
-    for (++i; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
-      ascii += static_cast<char>(text[i]);
+    for (++i; i < end && IsDigit(text[i]); ++i, ++fractionDigits) {
+      digits += static_cast<char>(text[i]);
     }
   }
-  if (mantissaDigits == 0) return std::nullopt;
+  if (digits.empty()) return std::nullopt;
+  // The exponent saturates far beyond any that a text's digits can bring
+  // back into the range of a double.
+  constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;  // 10^15
+  std::int64_t exponent = 0;
   if (i < end && AsciiLower(text[i]) == u'e') {
-    ascii += 'e';
     ++i;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    bool negativeExponent = false;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) negativeExponent = text[i++] == u'-';
     int exponentDigits = 0;
-    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) ascii += static_cast<char>(text[i]);
+    for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) {
+      exponent = std::min(exponent * 10 + (text[i] - u'0'), kExponentCap);
+    }
     if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != end) return std::nullopt;
-  double value = 0;
-  const auto [ptr, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (error != std::errc{} || ptr != ascii.data() + ascii.size()) return std::nullopt;
-  return value;
+  return NearestDouble(negative, digits, exponent - fractionDigits);
 }
 
 std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {

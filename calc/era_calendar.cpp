@@ -2,16 +2,20 @@
 
 #include <array>
 
+#include "calc/eras.h"
+
 namespace nenrix {
 namespace {
 
-constexpr std::array<Era, 5> kEras = {{
-    {u"明治", {1868, 1, 1}},
-    {u"大正", {1912, 7, 30}},
-    {u"昭和", {1926, 12, 25}},
-    {u"平成", {1989, 1, 8}},
-    {u"令和", {2019, 5, 1}},
-}};
+// The names and first days of the era table.
+constexpr std::array<Era, kEraTable.size()> EraCalendar() {
+  std::array<Era, kEraTable.size()> eras{};
+  for (std::size_t i = 0; i < kEraTable.size(); ++i) {
+    eras[i] = {kEraTable[i].name, kEraTable[i].firstDay};
+  }
+  return eras;
+}
+constexpr std::array<Era, kEraTable.size()> kEras = EraCalendar();
 
 }  // namespace
 

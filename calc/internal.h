@@ -10,9 +10,6 @@
 
 namespace nenrix::detail {
 
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string ToUtf8(std::u16string_view text);
-
 inline constexpr std::int64_t kMsPerDay = 86'400'000;
 // Day number (1 is 0001-01-01) of the serial's origin 1899-12-30.
 inline constexpr std::int64_t kDayNumberOfSerialZero = 693'594;
@@ -74,6 +71,12 @@ TDateTime AddMonthsWide(TDateTime value, std::int64_t count);
 // The value of a years, months or age text, by ReadInteger; a negative value
 // or a minus sign fails with kCannotComputeText (no page has negative ages).
 std::int32_t ReadAgeCount(std::u16string_view text);
+
+// The double nearest to the decimal number digits × 10^exponent, negated
+// when `negative`, ties to even (-0.0 for a negative zero). `digits` holds
+// ASCII digits only, at least one. Nothing when the number is beyond the
+// range of a double or, not zero, is nearer to zero than to the least one.
+std::optional<double> NearestDouble(bool negative, std::string_view digits, std::int64_t exponent);
 
 // The failures, each with its one message text.
 [[noreturn]] void FailInvalidOperation();

@@ -1,8 +1,8 @@
-// The calculations behind the pages of the main window, free of windows.
-// Each page has a computing step (run inside the window's guard: any
-// nenrix::Failure there becomes the window's warning, kCannotComputeText,
-// except a PageWarning, which is shown as it stands) and a text step that
-// builds the answer's texts.
+// The calculations behind the pages of the main window, free of windows:
+// the building blocks of the use cases (calc/use_cases/). Each page has a
+// computing step (run inside its use case's guard: any failure there becomes
+// the warning kCannotComputeText, except a PageWarning, which is shown as it
+// stands) and a text step that builds the answer's texts.
 #pragma once
 
 #include <array>
@@ -50,7 +50,7 @@ Age AgeAtDate(std::u16string_view birthEntry, TDateTime reference);
 ResultTexts AgeAtDateResult(std::u16string_view birthText, TDateTime reference, Age age);
 
 // Page ○歳: year and month at an age of `yearsText` years and `monthsText`
-// months (both non-empty; the window handles the empty boxes). A negative
+// months (both non-empty; YearMonthAtAgePage handles the empty boxes). A negative
 // number or a minus sign in either text fails (a Failure carrying
 // kCannotComputeText): there are no negative ages.
 TDateTime YearMonthAtAge(std::u16string_view birthEntry, std::u16string_view yearsText,

@@ -7,6 +7,7 @@
 
 #include "calc/nenrix_calc.h"
 #include "calc/use_cases/birthday.h"
+#include "calc/unicode.h"
 #include "calc/use_cases/era_convert.h"
 #include "cli/text.h"
 
@@ -45,11 +46,9 @@ std::u16string AlignedRows(const BirthdayFacts& facts) {
 }
 
 Outcome Birthday(const Request& request) {
-  // An empty BIRTH is today, as for `age`.
-  const std::u16string birth =
-      request.operands[0].empty() ? FormatDate(DayPattern, TodayDate()) : request.operands[0];
+  // An empty BIRTH is the empty box: the picker's date, today.
   const TDateTime reference = request.on ? ReadDateText(*request.on) : TodayDate();
-  return Printed(BirthdayFactsOf(birth, reference), AlignedRows);
+  return Printed(BirthdayFactsOf({{request.operands[0], TodayDate()}, reference}), AlignedRows);
 }
 
 Outcome EraText(const Request& request) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "cli/text.h"
+#include "calc/unicode.h"
 
 namespace nenrix::cli {
 namespace {

@@ -1,6 +1,6 @@
-// The commands of nenrix-cli. Each one runs the core's functions in the
-// order in which the window's handler runs them, guards included, and
-// prints the text the window shows.
+// The commands of nenrix-cli. Each one maps its arguments to the use case
+// of its page (calc/core.h) and prints the outcome: the answer on standard
+// output, a warning or an error box's text on standard error.
 #pragma once
 
 #include <string>

@@ -4,22 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/internal.h"
-
 namespace nenrix::cli {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUtf16(std::u16string& out, char32_t c) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  }
-}
 
 // East Asian Wide (W) and Fullwidth (F) characters: the CJK blocks, kana,
 // Hangul, the full-width forms and the emoji that terminals draw two columns wide.
@@ -47,52 +33,6 @@ bool IsWide(char32_t c) {
 
 }  // namespace
 
-std::u16string FromUtf8(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    char32_t c = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-      length = 1;
-      c = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      c = lead & 0x1F;
-      least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      c = lead & 0x0F;
-      least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      c = lead & 0x07;
-      least = 0x10000;
-    }
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      valid = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
-    valid = valid && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    if (valid) {
-      AppendUtf16(out, c);
-      i += static_cast<std::size_t>(length);
-    } else {
-      AppendUtf16(out, kReplacement);
-      ++i;
-    }
-  }
-  return out;
-}
-
-std::string ToUtf8(std::u16string_view text) { return detail::ToUtf8(text); }
-
 std::u16string TerminalLines(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
@@ -101,21 +41,6 @@ std::u16string TerminalLines(std::u16string_view text) {
     out += text[i];
   }
   return out;
-}
-
-std::optional<std::u16string> BoxDigits(std::u16string_view text) {
-  std::u16string digits;
-  digits.reserve(text.size());
-  for (const char16_t c : text) {
-    if (c >= u'0' && c <= u'9') {
-      digits += c;
-    } else if (c >= u'０' && c <= u'９') {
-      digits += static_cast<char16_t>(u'0' + (c - u'０'));
-    } else {
-      return std::nullopt;
-    }
-  }
-  return digits;
 }
 
 int DisplayWidth(std::u16string_view text) {

@@ -2,25 +2,14 @@
 
 #include <QValidator>
 
+#include "calc/digit_box.h"
+#include "platform/strings.h"
+
 namespace nenrix::platform {
 namespace {
 
-constexpr char16_t kFullWidthZero = u'０';
-constexpr char16_t kFullWidthNine = u'９';
-
-// ASCII digits stay, full-width digits become ASCII, everything else goes.
-QString DigitsOf(const QString& text) {
-  QString digits;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-      digits += c;
-    } else if (u >= kFullWidthZero && u <= kFullWidthNine) {
-      digits += QChar(char16_t(u'0' + (u - kFullWidthZero)));
-    }
-  }
-  return digits;
-}
+// What a digit-only box keeps of a text, by the core's rule.
+QString DigitsOf(const QString& text) { return ToQ(DigitBoxText(FromQ(text))); }
 
 // Whatever comes in (typed, committed by an input method, pasted, dropped or
 // set), only its digits stay, full-width ones as ASCII: "-1" keeps "1", "a"

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "calc/nenrix_calc.h"
+#include "calc/unicode.h"
 #include "platform/file_write_seam.h"
 #include "platform/strings.h"
 
@@ -58,9 +59,6 @@ class Iconv {
   iconv_t cd_;
 };
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 // "UTF-8", "utf8", "UTF8" and the like.
 bool IsUtf8Name(std::string_view charset) {
   std::string folded;
@@ -86,24 +84,6 @@ std::string_view CharsetOfName(std::string_view name) {
   if (dot == std::string_view::npos) return {};
   const std::string_view rest = name.substr(dot + 1);
   return rest.substr(0, rest.find('@'));
-}
-
-void AppendUtf8(QByteArray& out, char32_t c) {
-  if (c < 0x80) {
-    out.append(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.append(static_cast<char>(0xC0 | (c >> 6)));
-    out.append(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.append(static_cast<char>(0xE0 | (c >> 12)));
-    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.append(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.append(static_cast<char>(0xF0 | (c >> 18)));
-    out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.append(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 QString NativePath(const QString& path) {
@@ -182,20 +162,12 @@ std::optional<QByteArray> EncodeCodePage932(std::u16string_view text) {
   return out;
 }
 
+// The byte order mark, then the text by the core's one UTF-8 encoder (a lone
+// surrogate written as U+FFFD).
 QByteArray EncodeUtf8WithByteOrderMark(std::u16string_view text) {
+  const std::string utf8 = ToUtf8(text);
   QByteArray out("\xEF\xBB\xBF");
-  out.reserve(static_cast<qsizetype>(3 + text.size() * 3));
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      AppendUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      AppendUtf8(out, 0xFFFD);
-    } else {
-      AppendUtf8(out, c);
-    }
-  }
+  out.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
   return out;
 }
 

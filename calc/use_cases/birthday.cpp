@@ -158,12 +158,12 @@ std::u16string WithThousandsSeparators(std::int64_t n) {
   return out;
 }
 
-Outcome<BirthdayFacts> BirthdayFactsOf(std::u16string_view birthEntry, TDateTime reference) {
+Outcome<BirthdayFacts> BirthdayFactsOf(const BirthdayRequest& request) {
   CivilDate birth{};
   CivilDate on{};
   try {
-    birth = DecodeDate(ReadDateText(birthEntry));
-    on = DecodeDate(reference);
+    birth = DecodeDate(ReadDateText(EffectiveBirthText(request.birth)));
+    on = DecodeDate(request.reference);
   } catch (const Failure&) {
     return Warning{{}, std::u16string(kCannotComputeText)};
   }

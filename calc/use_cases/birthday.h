@@ -13,6 +13,7 @@
 
 #include "calc/clock.h"
 #include "calc/outcome.h"
+#include "calc/use_cases/birth_entry.h"
 
 namespace nenrix {
 
@@ -54,11 +55,16 @@ struct BirthdayFacts {
   std::vector<BirthdayRow> rows;
 };
 
-// The facts of the birth date in the birth-date box (read by ReadDateText)
-// on the calendar day of `reference`. A birth on a later day than the
-// reference gives the age pages' warning kBirthAfterReferenceText; a text
-// that is no date, the computing guard's kCannotComputeText.
-Outcome<BirthdayFacts> BirthdayFactsOf(std::u16string_view birthEntry, TDateTime reference);
+struct BirthdayRequest {
+  BirthEntry birth;
+  TDateTime reference = 0;  // the 基準日 picker's value; its time of day plays no part
+};
+
+// The facts of EffectiveBirthText(birth), read by ReadDateText, on the
+// calendar day of `reference`. A birth on a later day than the reference
+// gives the age pages' warning Warning{"", kBirthAfterReferenceText}; a text
+// that is no date, Warning{"", kCannotComputeText}. Throws nothing.
+Outcome<BirthdayFacts> BirthdayFactsOf(const BirthdayRequest& request);
 
 // The rows as text, one line each: label, a tab, value, LF.
 std::u16string BirthdayFactsText(const BirthdayFacts& facts);

@@ -9,6 +9,7 @@
 
 #include "calc/age_table.h"
 #include "calc/era_calendar.h"
+#include "calc/eras.h"
 #include "calc/internal.h"
 #include "calc/nenrix_calc.h"
 
@@ -76,20 +77,15 @@ void SkipBlanks(std::u16string_view text, std::size_t& at) {
   while (at < text.size() && text[at] == u' ') ++at;
 }
 
-// The era a folded text begins with, by name or by letter (M T S H R, either
-// case), as an index into Eras(); `at` moves past it.
+// The era a folded text begins with, by name or by letter (either case), as
+// an index into the era table; `at` moves past it.
 std::optional<std::size_t> LeadingEra(std::u16string_view text, std::size_t& at) {
-  const auto eras = Eras();
-  for (std::size_t e = 0; e < eras.size(); ++e) {
-    if (text.starts_with(eras[e].name)) {
-      at = eras[e].name.size();
+  for (std::size_t e = 0; e < kEraTable.size(); ++e) {
+    if (text.starts_with(kEraTable[e].name)) {
+      at = kEraTable[e].name.size();
       return e;
     }
-  }
-  constexpr std::u16string_view kLetters = u"mtshr";
-  if (!text.empty()) {
-    if (const std::size_t e = kLetters.find(detail::AsciiLower(text[0]));
-        e != std::u16string_view::npos) {
+    if (!text.empty() && detail::AsciiLower(text[0]) == detail::AsciiLower(kEraTable[e].letter)) {
       at = 1;
       return e;
     }
@@ -128,7 +124,7 @@ bool OnlyYearMarkLeft(std::u16string_view text, std::size_t at) {
 // older first, each with its days.
 Outcome<EraConversion> FromWesternYear(std::int64_t year) {
   if (year < kFirstEraYear) return MakeWarning(kBeforeMeijiYearCaption, kBeforeMeijiYearText);
-  const auto eras = Eras();
+  const auto& eras = kEraTable;
   const std::int32_t y = static_cast<std::int32_t>(year);
   std::u16string sentence = Decimal(year) + u"年は";
   std::u16string brief;
@@ -171,15 +167,15 @@ Outcome<EraConversion> FromEraYear(std::size_t era, std::int64_t eraYear) {
   if (const std::optional<EraWarning> warning = EraYearWarning(static_cast<int>(era), checked)) {
     return Warning{warning->caption, warning->text};
   }
-  const std::int64_t year = Eras()[era].firstDay.year + eraYear - 1;
+  const std::int64_t year = kEraTable[era].firstDay.year + eraYear - 1;
   if (year > detail::kLastYear) return MakeWarning(kPastLastYearCaption, kPastLastYearText);
-  return EraConversion{Join(Eras()[era].name, EraYearText(eraYear), u"は", Decimal(year), u"年です。"),
+  return EraConversion{Join(kEraTable[era].name, EraYearText(eraYear), u"は", Decimal(year), u"年です。"),
                        Decimal(year)};
 }
 
 Outcome<EraConversion> FromDate(TDateTime value) {
   const CivilDate date = DecodeDate(value);
-  if (date < Eras().front().firstDay) {
+  if (date < kEraTable.front().firstDay) {
     return MakeWarning(kBeforeMeijiDayCaption, kBeforeMeijiDayText);
   }
   std::u16string era = EraDateText(date);
@@ -211,7 +207,7 @@ Outcome<EraConversion> OutsideItsEra(std::u16string_view text) {
   if (const std::optional<EraWarning> w = EraYearWarning(static_cast<int>(eraYear->era), checked)) {
     return Warning{w->caption, w->text};
   }
-  const std::int64_t year = Eras()[eraYear->era].firstDay.year + eraYear->year - 1;
+  const std::int64_t year = kEraTable[eraYear->era].firstDay.year + eraYear->year - 1;
   if (year > detail::kLastYear) return MakeWarning(kPastLastYearCaption, kPastLastYearText);
   const std::optional<TDateTime> day = ReadDate(Decimal(year) + std::u16string(text.substr(at)));
   if (!day) return MakeWarning(kUnreadableCaption, kUnreadableText);

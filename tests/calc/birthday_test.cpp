@@ -112,7 +112,7 @@ std::string Value(const Outcome<BirthdayFacts>& outcome, const std::string& labe
 }
 
 TEST(BirthdayFacts, EveryRowOfTheWorkedExample) {
-  const auto outcome = BirthdayFactsOf(u"1980/5/3", Serial(2026, 12, 16) + 0.75);
+  const auto outcome = BirthdayFactsOf({{u"1980/5/3", Serial(2000, 1, 1)}, Serial(2026, 12, 16) + 0.75});
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"生年月日", "1980年05月03日(土)"},
       {"和暦", "昭和55年5月3日"},
@@ -186,9 +186,11 @@ TEST(BirthdayFacts, RowsAtTheirEdges) {
        "小5（2026年度）"},
       {"April begins the next", u"2015/4/2", {2027, 4, 1}, "学年", "小6（2027年度）"},
       {"no grade past 大4", u"1980/5/3", {2026, 12, 16}, "学年", "<no row>"},
+      {"an empty box is the picker's date", u"", {2026, 12, 16}, "生年月日", "1980年05月03日(土)"},
   };
   for (const Case& c : kCases) {
-    const auto outcome = BirthdayFactsOf(c.birth, Serial(c.on.year, c.on.month, c.on.day));
+    const auto outcome =
+        BirthdayFactsOf({{c.birth, Serial(1980, 5, 3)}, Serial(c.on.year, c.on.month, c.on.day)});
     EXPECT_EQ(Value(outcome, c.label), c.value) << c.name;
   }
 }
@@ -202,11 +204,11 @@ TEST(BirthdayFacts, AFutureBirthOrNoDateIsTheAgePagesWarning) {
       {u"2026/12/17", kBirthAfterReferenceText},
       {u"2100/1/1", kBirthAfterReferenceText},
       {u"abc", kCannotComputeText},
-      {u"", kCannotComputeText},
+      {u"", kBirthAfterReferenceText},  // the picker's date, 2027-01-01
       {u"1e300", kCannotComputeText},
   };
   for (const Case& c : kCases) {
-    const auto outcome = BirthdayFactsOf(c.birth, Serial(2026, 12, 16) + 0.99);
+    const auto outcome = BirthdayFactsOf({{c.birth, Serial(2027, 1, 1)}, Serial(2026, 12, 16) + 0.99});
     const auto* warning = std::get_if<Warning>(&outcome);
     ASSERT_NE(warning, nullptr) << U8(c.birth);
     EXPECT_EQ(warning->caption, u"");

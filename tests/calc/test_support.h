@@ -7,13 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/internal.h"
 #include "calc/nenrix_calc.h"
+#include "calc/unicode.h"
 
 namespace nenrix::testing {
 
 // UTF-8 of a UTF-16 text, so that expectations print readably.
-inline std::string U8(std::u16string_view text) { return detail::ToUtf8(text); }
+inline std::string U8(std::u16string_view text) { return ToUtf8(text); }
 
 inline TDateTime Serial(int y, int m, int d) { return EncodeDate(y, m, d); }
 

@@ -43,7 +43,7 @@ TEST(CliBirthday, EachLineIsALabelAndItsValue) {
   for (const char16_t* birth : {u"2000/2/29", u"2026/12/16", u"2015/4/1", u"1867/12/31"}) {
     const CliRun run = RunCli({"birthday", U8(birth), "--on", "2026-12-16"});
     ASSERT_EQ(run.exitCode, 0) << U8(birth) << run.err;
-    const auto outcome = BirthdayFactsOf(birth, Serial(2026, 12, 16));
+    const auto outcome = BirthdayFactsOf({{birth, 0}, Serial(2026, 12, 16)});
     std::size_t at = 0;
     for (const BirthdayRow& row : std::get<BirthdayFacts>(outcome).rows) {
       const std::size_t end = run.out.find('\n', at);

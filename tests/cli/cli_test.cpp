@@ -188,7 +188,7 @@ std::vector<std::u16string> SplitLines(const std::string& text) {
   std::vector<std::u16string> lines;
   std::size_t from = 0;
   for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
-    lines.push_back(cli::FromUtf8(std::string_view(text).substr(from, end - from)));
+    lines.push_back(FromUtf8(std::string_view(text).substr(from, end - from)));
   }
   EXPECT_EQ(from, text.size()) << "the last line has no line end";
   return lines;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace nenrix;
   const std::u16string text = fuzz::Utf16(data, size);
-  static_cast<void>(BirthdayFactsOf(text, EncodeDate(2012, 11, 17)));
+  static_cast<void>(BirthdayFactsOf({{text, EncodeDate(1980, 5, 3)}, EncodeDate(2012, 11, 17)}));
   const auto outcome = ConvertEraText(text);
   const auto* answer = std::get_if<EraConversion>(&outcome);
   if (answer == nullptr || answer->brief.empty()) return 0;

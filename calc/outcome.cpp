@@ -1,0 +1,11 @@
+#include "calc/outcome.h"
+
+namespace nenrix {
+
+std::u16string ErrorBoxText(std::u16string_view message) {
+  std::u16string text(message);
+  if (!text.empty() && text.back() > u'.') text += u'.';
+  return text;
+}
+
+}  // namespace nenrix
