@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/nenrix_calc.h"
-#include "calc/use_cases/birthday.h"
 #include "calc/unicode.h"
+#include "calc/use_cases/birthday.h"
 #include "calc/use_cases/era_convert.h"
 #include "cli/text.h"
 

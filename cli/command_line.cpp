@@ -146,13 +146,12 @@ bool JapaneseMessages() {
 }
 
 std::string UsageText(bool japanese) {
-  return japanese
-             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|birthday} 引数… "
-               "[--today 日付]\n"
-               "詳しくは 'nenrix-cli --help' をご覧ください。\n"
-             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|birthday} ARGUMENT... "
-               "[--today DATE]\n"
-               "Try 'nenrix-cli --help' for more information.\n";
+  return japanese ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|birthday} 引数… "
+                    "[--today 日付]\n"
+                    "詳しくは 'nenrix-cli --help' をご覧ください。\n"
+                  : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|birthday} ARGUMENT... "
+                    "[--today DATE]\n"
+                    "Try 'nenrix-cli --help' for more information.\n";
 }
 
 std::string HelpText(bool japanese) {
@@ -176,7 +175,8 @@ std::string HelpText(bool japanese) {
            "（ページ「和暦・西暦の変換」）\n"
            "  table [基準年] [--csv]      年齢早見表（基準年の既定は今年）\n"
            "  birthday 生年月日 [--on 日付]\n"
-           "                              誕生日から分かること: 和暦・干支・星座・満年齢・数え年・\n"
+           "                              誕生日から分かること: "
+           "和暦・干支・星座・満年齢・数え年・\n"
            "                              次の誕生日・厄年・長寿祝い・学年"
            "（ページ「誕生日から分かること」）\n"
            "\n"

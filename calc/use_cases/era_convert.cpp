@@ -22,7 +22,8 @@ constexpr std::int32_t kFirstEraYear = 1868;  // 明治 began on 1 January
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 constexpr std::u16string_view kBeforeMeijiYearCaption = u"その年は明治より前です";
-constexpr std::u16string_view kBeforeMeijiYearText = u"1868年（明治元年）以降の年でお調べください。";
+constexpr std::u16string_view kBeforeMeijiYearText =
+    u"1868年（明治元年）以降の年でお調べください。";
 constexpr std::u16string_view kBeforeMeijiDayCaption = u"その日は明治より前です";
 constexpr std::u16string_view kBeforeMeijiDayText =
     u"1868年1月1日（明治元年）以降の日付でお調べください。";
@@ -133,7 +134,8 @@ Outcome<EraConversion> FromWesternYear(std::int64_t year) {
     if (eras[i].firstDay > CivilDate{y, 12, 31}) break;
     const bool endsThisYear = i + 1 < eras.size() && eras[i + 1].firstDay.year == y;
     if (i + 1 < eras.size() && eras[i + 1].firstDay <= CivilDate{y, 1, 1}) continue;
-    const std::u16string eraYear = Join(eras[i].name, EraYearText(year - eras[i].firstDay.year + 1));
+    const std::u16string eraYear =
+        Join(eras[i].name, EraYearText(year - eras[i].firstDay.year + 1));
     if (named++ > 0) {
       sentence += u'・';
       brief += u'・';
@@ -163,14 +165,16 @@ Outcome<EraConversion> FromWesternYear(std::int64_t year) {
 
 // 昭和55 → 1980. The era year is checked as the era panel checks it.
 Outcome<EraConversion> FromEraYear(std::size_t era, std::int64_t eraYear) {
-  const std::int32_t checked = static_cast<std::int32_t>(std::min<std::int64_t>(eraYear, kInt32Max));
+  const std::int32_t checked =
+      static_cast<std::int32_t>(std::min<std::int64_t>(eraYear, kInt32Max));
   if (const std::optional<EraWarning> warning = EraYearWarning(static_cast<int>(era), checked)) {
     return Warning{warning->caption, warning->text};
   }
   const std::int64_t year = kEraTable[era].firstDay.year + eraYear - 1;
   if (year > detail::kLastYear) return MakeWarning(kPastLastYearCaption, kPastLastYearText);
-  return EraConversion{Join(kEraTable[era].name, EraYearText(eraYear), u"は", Decimal(year), u"年です。"),
-                       Decimal(year)};
+  return EraConversion{
+      Join(kEraTable[era].name, EraYearText(eraYear), u"は", Decimal(year), u"年です。"),
+      Decimal(year)};
 }
 
 Outcome<EraConversion> FromDate(TDateTime value) {
@@ -220,7 +224,8 @@ Outcome<EraConversion> OutsideItsEra(std::u16string_view text) {
 std::u16string EraDateText(const CivilDate& date) {
   const EraYear era = EraOf(date);
   if (era.name.empty()) return {};
-  return Join(era.name, EraYearText(era.year), Decimal(date.month), u"月", Decimal(date.day), u"日");
+  return Join(era.name, EraYearText(era.year), Decimal(date.month), u"月", Decimal(date.day),
+              u"日");
 }
 
 Outcome<EraConversion> ConvertEraText(std::u16string_view input) {

@@ -18,15 +18,13 @@ TEST(ZodiacSign, EachSignFromItsFirstDayToItsLast) {
     const char* sign;
   };
   constexpr Case kCases[] = {
-      {1, 1, "やぎ座"},        {1, 19, "やぎ座"},       {1, 20, "みずがめ座"},
-      {2, 18, "みずがめ座"},   {2, 19, "うお座"},       {2, 29, "うお座"},
-      {3, 20, "うお座"},       {3, 21, "おひつじ座"},   {4, 19, "おひつじ座"},
-      {4, 20, "おうし座"},     {5, 20, "おうし座"},     {5, 21, "ふたご座"},
-      {6, 21, "ふたご座"},     {6, 22, "かに座"},       {7, 22, "かに座"},
-      {7, 23, "しし座"},       {8, 22, "しし座"},       {8, 23, "おとめ座"},
-      {9, 22, "おとめ座"},     {9, 23, "てんびん座"},   {10, 23, "てんびん座"},
-      {10, 24, "さそり座"},    {11, 22, "さそり座"},    {11, 23, "いて座"},
-      {12, 21, "いて座"},      {12, 22, "やぎ座"},      {12, 31, "やぎ座"},
+      {1, 1, "やぎ座"},       {1, 19, "やぎ座"},    {1, 20, "みずがめ座"}, {2, 18, "みずがめ座"},
+      {2, 19, "うお座"},      {2, 29, "うお座"},    {3, 20, "うお座"},     {3, 21, "おひつじ座"},
+      {4, 19, "おひつじ座"},  {4, 20, "おうし座"},  {5, 20, "おうし座"},   {5, 21, "ふたご座"},
+      {6, 21, "ふたご座"},    {6, 22, "かに座"},    {7, 22, "かに座"},     {7, 23, "しし座"},
+      {8, 22, "しし座"},      {8, 23, "おとめ座"},  {9, 22, "おとめ座"},   {9, 23, "てんびん座"},
+      {10, 23, "てんびん座"}, {10, 24, "さそり座"}, {11, 22, "さそり座"},  {11, 23, "いて座"},
+      {12, 21, "いて座"},     {12, 22, "やぎ座"},   {12, 31, "やぎ座"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(U8(ZodiacSign(c.month, c.day)), c.sign) << c.month << "/" << c.day;
@@ -38,7 +36,7 @@ TEST(WithThousandsSeparators, GroupsOfThreeFromTheRight) {
     std::int64_t n;
     const char* text;
   };
-  constexpr Case kCases[] = {{0, "0"},         {999, "999"},         {1000, "1,000"},
+  constexpr Case kCases[] = {{0, "0"},          {999, "999"},        {1000, "1,000"},
                              {17028, "17,028"}, {100000, "100,000"}, {1234567, "1,234,567"}};
   for (const Case& c : kCases) EXPECT_EQ(U8(WithThousandsSeparators(c.n)), c.text) << c.n;
 }
@@ -112,7 +110,8 @@ std::string Value(const Outcome<BirthdayFacts>& outcome, const std::string& labe
 }
 
 TEST(BirthdayFacts, EveryRowOfTheWorkedExample) {
-  const auto outcome = BirthdayFactsOf({{u"1980/5/3", Serial(2000, 1, 1)}, Serial(2026, 12, 16) + 0.75});
+  const auto outcome =
+      BirthdayFactsOf({{u"1980/5/3", Serial(2000, 1, 1)}, Serial(2026, 12, 16) + 0.75});
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"生年月日", "1980年05月03日(土)"},
       {"和暦", "昭和55年5月3日"},
@@ -145,25 +144,52 @@ TEST(BirthdayFacts, RowsAtTheirEdges) {
     const char* value;
   };
   const Case kCases[] = {
-      {"29 February: 1 March in a common year", u"2000/2/29", {2026, 12, 16}, "次の誕生日",
+      {"29 February: 1 March in a common year",
+       u"2000/2/29",
+       {2026, 12, 16},
+       "次の誕生日",
        "2027年03月01日(月)　あと75日（27歳になります）"},
       {"29 February: days since birth", u"2000/2/29", {2026, 12, 16}, "生まれてから", "9,787日"},
-      {"29 February: not yet a year older on 28 February", u"2000/2/29", {2027, 2, 28},
-       "満年齢（誕生日で数えた年齢）", "26歳"},
-      {"29 February: a year older on 1 March", u"2000/2/29", {2027, 3, 1},
-       "満年齢（誕生日で数えた年齢）", "27歳"},
-      {"29 February: 1 March is the day", u"2000/2/29", {2027, 3, 1}, "次の誕生日",
+      {"29 February: not yet a year older on 28 February",
+       u"2000/2/29",
+       {2027, 2, 28},
+       "満年齢（誕生日で数えた年齢）",
+       "26歳"},
+      {"29 February: a year older on 1 March",
+       u"2000/2/29",
+       {2027, 3, 1},
+       "満年齢（誕生日で数えた年齢）",
+       "27歳"},
+      {"29 February: 1 March is the day",
+       u"2000/2/29",
+       {2027, 3, 1},
+       "次の誕生日",
        "2027年03月01日(月)　今日です（27歳になりました）"},
-      {"29 February: the day itself in a leap year", u"2000/2/29", {2028, 2, 29}, "次の誕生日",
+      {"29 February: the day itself in a leap year",
+       u"2000/2/29",
+       {2028, 2, 29},
+       "次の誕生日",
        "2028年02月29日(火)　今日です（28歳になりました）"},
-      {"birthday today", u"1980/12/16", {2026, 12, 16}, "次の誕生日",
+      {"birthday today",
+       u"1980/12/16",
+       {2026, 12, 16},
+       "次の誕生日",
        "2026年12月16日(水)　今日です（46歳になりました）"},
-      {"birthday today: a year older", u"1980/12/16", {2026, 12, 16},
-       "満年齢（誕生日で数えた年齢）", "46歳"},
-      {"birthday tomorrow", u"1980/12/17", {2026, 12, 16}, "次の誕生日",
+      {"birthday today: a year older",
+       u"1980/12/16",
+       {2026, 12, 16},
+       "満年齢（誕生日で数えた年齢）",
+       "46歳"},
+      {"birthday tomorrow",
+       u"1980/12/17",
+       {2026, 12, 16},
+       "次の誕生日",
        "2026年12月17日(木)　あと1日（46歳になります）"},
-      {"birthday tomorrow: not yet older", u"1980/12/17", {2026, 12, 16},
-       "満年齢（誕生日で数えた年齢）", "45歳"},
+      {"birthday tomorrow: not yet older",
+       u"1980/12/17",
+       {2026, 12, 16},
+       "満年齢（誕生日で数えた年齢）",
+       "45歳"},
       {"born today", u"2026/12/16", {2026, 12, 16}, "生まれてから", "0日"},
       {"数え年 rises on 1 January", u"2026/12/31", {2027, 1, 1}, "数え年", "2歳"},
       {"last day of 昭和", u"1989/1/7", {2026, 12, 16}, "和暦", "昭和64年1月7日"},
@@ -176,13 +202,23 @@ TEST(BirthdayFacts, RowsAtTheirEdges) {
       {"61 for both", u"1966/6/1", {2026, 12, 16}, "今年の厄年", "男性 本厄・女性 本厄"},
       {"men's 前厄", u"2003/6/1", {2026, 12, 16}, "今年の厄年", "男性 前厄・女性 なし"},
       {"women's 後厄", u"1993/6/1", {2026, 12, 16}, "今年の厄年", "男性 なし・女性 後厄"},
-      {"還暦 this year is still to come", u"1966/6/1", {2026, 12, 16}, "次の長寿祝い",
+      {"還暦 this year is still to come",
+       u"1966/6/1",
+       {2026, 12, 16},
+       "次の長寿祝い",
        "還暦　2026年（数え61）"},
-      {"the next after 還暦", u"1965/6/1", {2026, 12, 16}, "次の長寿祝い", "古希　2034年（数え70）"},
+      {"the next after 還暦",
+       u"1965/6/1",
+       {2026, 12, 16},
+       "次の長寿祝い",
+       "古希　2034年（数え70）"},
       {"none after 大還暦", u"1905/6/1", {2026, 12, 16}, "次の長寿祝い", "なし"},
       {"grade of a birth from 2 April", u"2015/4/2", {2026, 12, 16}, "学年", "小5（2026年度）"},
       {"grade of 早生まれ", u"2015/4/1", {2026, 12, 16}, "学年", "小6（2026年度）"},
-      {"March is still the school year before", u"2015/4/2", {2027, 3, 31}, "学年",
+      {"March is still the school year before",
+       u"2015/4/2",
+       {2027, 3, 31},
+       "学年",
        "小5（2026年度）"},
       {"April begins the next", u"2015/4/2", {2027, 4, 1}, "学年", "小6（2027年度）"},
       {"no grade past 大4", u"1980/5/3", {2026, 12, 16}, "学年", "<no row>"},
@@ -208,7 +244,8 @@ TEST(BirthdayFacts, AFutureBirthOrNoDateIsTheAgePagesWarning) {
       {u"1e300", kCannotComputeText},
   };
   for (const Case& c : kCases) {
-    const auto outcome = BirthdayFactsOf({{c.birth, Serial(2027, 1, 1)}, Serial(2026, 12, 16) + 0.99});
+    const auto outcome =
+        BirthdayFactsOf({{c.birth, Serial(2027, 1, 1)}, Serial(2026, 12, 16) + 0.99});
     const auto* warning = std::get_if<Warning>(&outcome);
     ASSERT_NE(warning, nullptr) << U8(c.birth);
     EXPECT_EQ(warning->caption, u"");

@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string eraYear = answer->sentence.substr(0, answer->sentence.find(u'は'));
     const auto back = ConvertEraText(answer->brief);
     const auto* backAnswer = std::get_if<EraConversion>(&back);
-    fuzz::Require(backAnswer != nullptr &&
-                  backAnswer->brief.find(eraYear) != std::u16string::npos);
+    fuzz::Require(backAnswer != nullptr && backAnswer->brief.find(eraYear) != std::u16string::npos);
   }
   return 0;
 }

@@ -36,7 +36,8 @@ BirthdayPage::BirthdayPage(const PageContext& context) : Page(context) {
 
   auto* referenceLabel = new platform::TLabel(u"BirthdayReferenceLabel"_s, u"基準日"_s, this);
   referenceLabel->setGeometry(8, 25, 40, 12);
-  referenceDate_ = new platform::TDateTimePicker(u"BirthdayReferenceDate"_s, context.startDate, this);
+  referenceDate_ =
+      new platform::TDateTimePicker(u"BirthdayReferenceDate"_s, context.startDate, this);
   referenceDate_->setAccessibleName(u"基準日"_s);
   referenceDate_->setGeometry(52, 18, 164, 24);
   referenceLabel->setBuddy(referenceDate_);
@@ -91,9 +92,9 @@ std::optional<QString> BirthdayPage::Refresh() {
     ShowRows(*facts);
     return std::nullopt;
   }
-  const QString text = platform::ToQ(std::holds_alternative<Warning>(outcome)
-                                         ? std::get<Warning>(outcome).text
-                                         : std::get<ErrorBox>(outcome).message);
+  const QString text =
+      platform::ToQ(std::holds_alternative<Warning>(outcome) ? std::get<Warning>(outcome).text
+                                                             : std::get<ErrorBox>(outcome).message);
   ShowWarning(text);
   return text;
 }
