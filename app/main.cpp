@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
 
   int exitCode = 0;
   {
-    const nenrix::ui::ProgramWindows windows;  // Form1, Form2, Form4, Form5
-    nenrix::ui::Form1->ShowForm();
+    const nenrix::ui::ProgramWindows windows;
+    windows.Main().ShowForm();
     exitCode = QApplication::exec();
   }  // the windows are destroyed here
   return exitCode;

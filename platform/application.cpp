@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "calc/nenrix_calc.h"
+#include "calc/outcome.h"
 #include "platform/services.h"
 #include "platform/strings.h"
 
@@ -36,10 +37,7 @@ void Terminate() {
 bool TerminateRequested() { return terminateRequested; }
 void ResetTerminateRequest() { terminateRequested = false; }
 
-QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > u'.') return message + u'.';
-  return message;
-}
+QString ErrorBoxText(const QString& message) { return ToQ(nenrix::ErrorBoxText(FromQ(message))); }
 
 void ShowException(const std::exception& e) noexcept {
   try {

@@ -2,12 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QTextLayout>
 #include <cmath>
-
-#include "platform/accessibility.h"
 
 namespace nenrix::platform {
 
@@ -111,7 +107,6 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 TButton::TButton(const QString& objectName, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
   setObjectName(objectName);
-  setAccessibleName(WithoutAccelerator(caption));
 }
 
 TBitBtn::TBitBtn(const QString& objectName, const QString& caption, const QIcon& picture,
@@ -119,19 +114,16 @@ TBitBtn::TBitBtn(const QString& objectName, const QString& caption, const QIcon&
     : QPushButton(picture, caption, parent) {
   setObjectName(objectName);
   setIconSize(QSize(16, 16));
-  setAccessibleName(WithoutAccelerator(caption));
 }
 
 TCheckBox::TCheckBox(const QString& objectName, const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent) {
   setObjectName(objectName);
-  setAccessibleName(WithoutAccelerator(caption));
 }
 
 TRadioButton::TRadioButton(const QString& objectName, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
   setObjectName(objectName);
-  setAccessibleName(WithoutAccelerator(caption));
 }
 
 TComboBox::TComboBox(const QString& objectName, QWidget* parent) : QComboBox(parent) {
@@ -150,18 +142,6 @@ TSpeedButton::TSpeedButton(const QString& objectName, const QString& caption, co
   setCheckable(true);
   setAutoRaise(true);  // no frame until the mouse is over it
   setFocusPolicy(Qt::NoFocus);
-  // Trailing U+3000 only pad the caption on screen; a screen reader skips them.
-  setAccessibleName(WithoutTrailingPadding(WithoutAccelerator(caption)));
-}
-
-void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
-  // The picture sits at the left edge with the caption beside it, so the
-  // padding has nothing to push; drawn, it would only make Qt elide the caption.
-  QStylePainter painter(this);
-  QStyleOptionToolButton option;
-  initStyleOption(&option);
-  option.text = WithoutTrailingPadding(option.text);
-  painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 TPanel::TPanel(const QString& objectName, Bevel bevel, QWidget* parent) : QFrame(parent) {
@@ -191,6 +171,19 @@ TStaticText::TStaticText(const QString& objectName, const QString& caption, QWid
   setObjectName(objectName);
   setTextFormat(Qt::PlainText);
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void SetPixelFont(QWidget* control, int pixelSize, bool bold) {
+  QFont font = control->font();
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+void SizeLabelsToText(QWidget* parent) {
+  for (auto* label : parent->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->AutoSize()) label->SetAutoSize(true);
+  }
 }
 
 }  // namespace nenrix::platform

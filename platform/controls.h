@@ -1,6 +1,7 @@
 // The controls of the forms, on Qt Widgets. Each takes its objectName (the
 // control's name) and its parent; geometry is in 96 dpi pixels relative to
-// the parent's client area.
+// the parent's client area. A button's spoken name is its caption without the
+// accelerator's "&", as Qt's accessibility gives it.
 #pragma once
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QToolButton>
 
 #include "platform/digit_edit.h"
-#include "platform/page_control.h"
 #include "platform/string_grid.h"
 
 class QTextLayout;
@@ -106,9 +106,6 @@ class TSpeedButton : public QToolButton {
  public:
   TSpeedButton(const QString& objectName, const QString& caption, const QIcon& picture,
                QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 class TPanel : public QFrame {
@@ -132,5 +129,12 @@ class TStaticText : public QLabel {
  public:
   TStaticText(const QString& objectName, const QString& caption, QWidget* parent);
 };
+
+// Sets the font of `control` to `pixelSize` pixels, bold or not.
+void SetPixelFont(QWidget* control, int pixelSize, bool bold = false);
+// The labels directly on `parent` that size themselves take the size of their
+// text, in the font in use; wrapping labels keep their width. Labels not
+// showing are measured when they first show.
+void SizeLabelsToText(QWidget* parent);
 
 }  // namespace nenrix::platform

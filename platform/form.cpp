@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <utility>
 
 #include "platform/fonts.h"
 
@@ -65,11 +64,6 @@ void TForm::EnsureBuilt() {
   if (built_) return;
   built_ = true;
   Build();
-}
-
-void TForm::EnsureAllBuilt() {
-  EnsureBuilt();
-  for (ControlGroup* group : groups_) group->EnsureBuilt();
 }
 
 void TForm::setVisible(bool visible) {
@@ -154,39 +148,6 @@ bool TForm::event(QEvent* event) {
         this, [this] { PaintHeldFrame(); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
-}
-
-ControlGroup::ControlGroup(TForm* window) : window_(window) { window_->groups_.push_back(this); }
-
-ControlGroup::~ControlGroup() { std::erase(window_->groups_, this); }
-
-void ControlGroup::BuildOnFirstShow(QWidget* host, std::function<void()> build) {
-  host_ = host;
-  build_ = std::move(build);
-  host->installEventFilter(this);
-}
-
-void ControlGroup::EnsureBuilt() {
-  if (!build_) return;
-  if (host_) host_->removeEventFilter(this);
-  const std::function<void()> build = std::exchange(build_, nullptr);
-  build();
-  // Made while their host shows (from its show event): they show too, as
-  // they would have had they been there before, unless the build hid them.
-  if (host_ && host_->isVisible()) {
-    for (QWidget* control : host_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
-        control->show();
-      }
-    }
-  }
-}
-
-bool ControlGroup::eventFilter(QObject* watched, QEvent* event) {
-  // The show event comes after Qt has shown the host's children and before
-  // anything is painted.
-  if (watched == host_ && event->type() == QEvent::Show) EnsureBuilt();
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace nenrix::platform

@@ -6,8 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
-#include <vector>
 
 class QAbstractButton;
 
@@ -18,8 +16,6 @@ enum class FormBorder {
   Dialog,      // fixed size; close only
   ToolWindow,  // narrow title bar; close only
 };
-
-class ControlGroup;
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -34,12 +30,9 @@ class TForm : public QWidget {
   void HideForm();
 
   // Builds the window's controls now if they are not built yet; showing the
-  // window, or reaching a control through a Part, does it too.
+  // window does it too.
   void EnsureBuilt();
   bool Built() const { return built_; }
-  // Builds the window's controls and every group of them left for later (the
-  // pages not shown yet): for whoever must see all of them at once.
-  void EnsureAllBuilt();
 
   void setVisible(bool visible) override;
 
@@ -60,65 +53,11 @@ class TForm : public QWidget {
   void HoldFirstFrame();
   void PaintHeldFrame();
 
-  friend class ControlGroup;
-
   bool shownOnce_ = false;
   bool built_ = false;
-  std::vector<ControlGroup*> groups_;
   bool awaitingActivation_ = false;  // the window asked to be activated
   bool frameHeld_ = false;           // an exposure waits for the activation
   QPointer<QAbstractButton> defaultButton_;
-};
-
-// Controls of a window made when they are first needed rather than with the
-// window: a page's when the page first shows, a panel's when it first opens,
-// or when a Part reaches one of them.
-class ControlGroup final : public QObject {
- public:
-  explicit ControlGroup(TForm* window);
-  ~ControlGroup() override;
-  ControlGroup(const ControlGroup&) = delete;
-  ControlGroup& operator=(const ControlGroup&) = delete;
-
-  // `build` makes the controls on `host`; it runs when the host first shows
-  // (the controls then show with it) or at EnsureBuilt, once.
-  void BuildOnFirstShow(QWidget* host, std::function<void()> build);
-  void EnsureBuilt();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  TForm* window_;
-  QPointer<QWidget> host_;
-  std::function<void()> build_;  // empty once it has run
-};
-
-// A control that is made after its window: at the window's first showing (the
-// window fills it in Build) or with a ControlGroup. Reaching the control
-// through it builds it first, so that others (and tests) can use the control
-// of a window or a page that has not been shown yet.
-template <class T, class Owner = TForm>
-class Part {
- public:
-  explicit Part(Owner* owner) : owner_(owner) {}
-  Part(const Part&) = delete;
-  Part& operator=(const Part&) = delete;
-
-  Part& operator=(T* control) {
-    control_ = control;
-    return *this;
-  }
-  T* get() const {
-    owner_->EnsureBuilt();
-    return control_;
-  }
-  T* operator->() const { return get(); }
-  operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): used as the pointer
-
- private:
-  Owner* owner_;
-  T* control_ = nullptr;
 };
 
 }  // namespace nenrix::platform

@@ -11,10 +11,6 @@ class QFileDialog;
 
 namespace nenrix::platform {
 
-// "name|pattern|name|pattern…" as Qt name filters "name (pattern)". The
-// pattern "*.*" means every file, as on Windows, and becomes "*".
-QStringList NameFilters(const QString& filter);
-
 // Sets up the dialog for the request: save mode, Qt's own dialog, no
 // question before replacing a file, the filters with the chosen one
 // preselected, the default suffix and the initial file name.

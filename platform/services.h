@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -15,7 +16,8 @@ namespace nenrix::platform {
 enum class BoxIcon { Warning, Error };
 
 struct SaveRequest {
-  QString filter;         // "name (*.ext)|*.ext|..." pairs separated by '|'
+  // Qt name filters, "name (patterns)"; the dialog shows the names alone.
+  QStringList nameFilters;
   int filterIndex = 0;    // preselected filter, counted from 0
   QString fileName;       // initial file name (full path or empty)
   QString defaultSuffix;  // appended to a name typed without an extension

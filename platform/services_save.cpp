@@ -11,17 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace nenrix::platform {
 
-QStringList NameFilters(const QString& filter) {
-  const QStringList parts = filter.split(u'|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString pattern = parts[i + 1];
-    if (pattern == u"*.*"_s) pattern = u"*"_s;
-    filters.append(u"%1 (%2)"_s.arg(parts[i], pattern));
-  }
-  return filters;
-}
-
 void PrepareSaveDialog(QFileDialog& dialog, const SaveRequest& request) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -29,7 +18,7 @@ void PrepareSaveDialog(QFileDialog& dialog, const SaveRequest& request) {
   // patterns stay out of sight, as they are already part of the names.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
                     QFileDialog::HideNameFilterDetails);
-  const QStringList filters = NameFilters(request.filter);
+  const QStringList& filters = request.nameFilters;
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 0 && request.filterIndex < filters.size())
     dialog.selectNameFilter(filters[request.filterIndex]);

@@ -77,102 +77,93 @@ void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) 
 
 }  // namespace
 
-AboutBox* Form2 = nullptr;
-
 AboutBox::AboutBox()
     : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
-  FormCreate();
+  // The year is that of the day the program started; the notice is not renewed.
+  const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
+  notice_ = platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail);
 }
 
 // The controls, made at the first showing (or when first reached).
 void AboutBox::Build() {
-  Label2 = new platform::TLabel(u"Label2"_s, u"Ver." NENRIX_VERSION_SHORT ""_s, this);
-  Label2->setFont(platform::SubstitutedFont(u"Arial"_s, 24));
-  Label2->move(264, 71);  // sized at the first showing, when its face is first needed
+  version_ = new platform::TLabel(u"Label2"_s, u"Ver." NENRIX_VERSION_SHORT ""_s, this);
+  version_->setFont(platform::SubstitutedFont(u"Arial"_s, 24));
+  version_->move(264, 71);  // sized at the first showing, when its face is first needed
 
-  Image1 = new platform::TImage(u"Image1"_s, this);
-  Image1->setGeometry(45, 20, 33, 33);
-  Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(32, 32)));
-  Image1->setAccessibleName(u"Nenrix のアイコン"_s);
+  auto* icon = new platform::TImage(u"Image1"_s, this);
+  icon->setGeometry(45, 20, 33, 33);
+  icon->setPixmap(platform::PicturePixmap(u"nenrix", QSize(32, 32)));
+  icon->setAccessibleName(u"Nenrix のアイコン"_s);
 
-  StaticText1 = new platform::TStaticText(
+  auto* welcome = new platform::TStaticText(
       u"StaticText1"_s, u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s,
       this);
-  StaticText1->setGeometry(8, 104, 335, 29);
-  StaticText1->setWordWrap(true);  // two lines fit its height
+  welcome->setGeometry(8, 104, 335, 29);
+  welcome->setWordWrap(true);  // two lines fit its height
 
-  Label3 = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
-  Label3->move(8, 139);
-  Label3->SetAutoSize(true);
+  auto* siteLabel = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
+  siteLabel->move(8, 139);
+  siteLabel->SetAutoSize(true);
 
-  Label4 = new platform::TLabel(u"Label4"_s, platform::ToQ(SupportSiteAddress), this);
-  Label4->setFont(platform::ProgramFont(12));
-  Label4->setCursor(Qt::PointingHandCursor);
-  SetLinkLook(Label4, kLinkColor, false);
-  Label4->SetCaption(Label4->text());
-  Label4->move(112, 139);
+  link_ = new platform::TLabel(u"Label4"_s, platform::ToQ(SupportSiteAddress), this);
+  link_->setFont(platform::ProgramFont(12));
+  link_->setCursor(Qt::PointingHandCursor);
+  SetLinkLook(link_, kLinkColor, false);
+  link_->SetCaption(link_->text());
+  link_->move(112, 139);
 
-  Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
-  Button1->setGeometry(107, 173, 137, 25);
-  SetDefaultButton(Button1);
+  auto* ok = new platform::TButton(u"Button1"_s, u"OK"_s, this);
+  ok->setGeometry(107, 173, 137, 25);
+  SetDefaultButton(ok);
 
-  Label5 = new platform::TLabel(u"Label5"_s, QString(), this);
-  Label5->move(244, 155);
+  auto* notice = new platform::TLabel(u"Label5"_s, QString(), this);
+  notice->move(244, 155);
 
-  Image2 = new platform::TImage(u"Image2"_s, this);
-  Image2->setGeometry(89, 12, 216, 53);
-  Image2->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
-  Image2->setAccessibleName(u"Nenrix"_s);
+  auto* title = new platform::TImage(u"Image2"_s, this);
+  title->setGeometry(89, 12, 216, 53);
+  title->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
+  title->setAccessibleName(u"Nenrix"_s);
 
-  for (platform::TLabel* label : {Label2.get(), Label3.get(), Label4.get()}) {
+  for (platform::TLabel* label : {version_, siteLabel, link_}) {
     label->setAccessibleName(label->text());
   }
-  StaticText1->setAccessibleName(StaticText1->text());
+  welcome->setAccessibleName(welcome->text());
 
-  platform::Connect(Label4.get(), &platform::TLabel::MouseEnter, this,
-                    [this] { Label4MouseEnter(); });
-  platform::Connect(Label4.get(), &platform::TLabel::MouseLeave, this,
-                    [this] { Label4MouseLeave(); });
-  platform::Connect(Label4.get(), &platform::TLabel::Click, this, [this] { Label4Click(); });
-  platform::Connect(Button1.get(), &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(link_, &platform::TLabel::MouseEnter, this, [this] { Label4MouseEnter(); });
+  platform::Connect(link_, &platform::TLabel::MouseLeave, this, [this] { Label4MouseLeave(); });
+  platform::Connect(link_, &platform::TLabel::Click, this, [this] { OpenSupportSite(); });
+  platform::Connect(ok, &QPushButton::clicked, this, [this] { HideForm(); });
 
-  Label5->SetCaption(notice_);
-  Label5->move(std::min(244, kNoticeRight - Label5->width()), 155);
-  Label5->setAccessibleName(Label5->text());
+  notice->SetCaption(notice_);
+  notice->move(std::min(244, kNoticeRight - notice->width()), 155);
+  notice->setAccessibleName(notice->text());
 }
 
-void AboutBox::FirstShow() { Label2->SetAutoSize(true); }
+void AboutBox::FirstShow() { version_->SetAutoSize(true); }
 
 void AboutBox::Label4MouseEnter() {
+  EnsureBuilt();
   linkHovered_ = true;
-  SetLinkLook(Label4, kLinkHoverColor, true);
+  SetLinkLook(link_, kLinkHoverColor, true);
 }
 
 void AboutBox::Label4MouseLeave() {
+  EnsureBuilt();
   linkHovered_ = false;
-  SetLinkLook(Label4, kLinkColor, false);
+  SetLinkLook(link_, kLinkColor, false);
 }
 
 void AboutBox::changeEvent(QEvent* event) {
   // A new window colour (a desktop theme changed) gets the link a colour that reads on it.
   // Before the controls are built there is no link to colour.
   if (event->type() == QEvent::PaletteChange && Built()) {
-    SetLinkLook(Label4, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
+    SetLinkLook(link_, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
   }
   TForm::changeEvent(event);
 }
 
-void AboutBox::Button1Click() { HideForm(); }
-
-void AboutBox::Label4Click() {
+void AboutBox::OpenSupportSite() {
   platform::TheServices().OpenAddress(QUrl(platform::ToQ(SupportSiteAddress)));
-}
-
-// The year is that of the day the program started; the notice is not renewed.
-// Label5 shows it once the controls are built.
-void AboutBox::FormCreate() {
-  const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
-  notice_ = platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail);
 }
 
 }  // namespace nenrix::ui

@@ -15,20 +15,9 @@ class AboutBox : public platform::TForm {
  public:
   AboutBox();
 
-  platform::Part<platform::TLabel> Label2{this};
-  platform::Part<platform::TImage> Image1{this};
-  platform::Part<platform::TStaticText> StaticText1{this};
-  platform::Part<platform::TLabel> Label3{this};
-  platform::Part<platform::TLabel> Label4{this};
-  platform::Part<platform::TButton> Button1{this};
-  platform::Part<platform::TLabel> Label5{this};
-  platform::Part<platform::TImage> Image2{this};
-
+  // The mouse comes onto the support site's address, or leaves it.
   void Label4MouseEnter();
   void Label4MouseLeave();
-  void Button1Click();
-  void Label4Click();
-  void FormCreate();
 
  protected:
   void Build() override;
@@ -36,10 +25,12 @@ class AboutBox : public platform::TForm {
   void changeEvent(QEvent* event) override;
 
  private:
-  bool linkHovered_ = false;
-  QString notice_;  // Label5's text, of the day the program started
-};
+  void OpenSupportSite();  // a click on the address
 
-extern AboutBox* Form2;
+  bool linkHovered_ = false;
+  QString notice_;                       // Label5's text, of the day the program started
+  platform::TLabel* version_ = nullptr;  // Label2
+  platform::TLabel* link_ = nullptr;     // Label4
+};
 
 }  // namespace nenrix::ui

@@ -77,13 +77,11 @@ QString Caption(int referenceYear) {
 
 }  // namespace
 
-AgeTableWindow* Form6 = nullptr;
-
 AgeTableWindow::AgeTableWindow()
     : TForm(u"Form6"_s, u"年齢早見表"_s, kClientSize, platform::FormBorder::ToolWindow) {
-  SaveDialog1.filter = u"CSVファイル（*.csv）|*.csv|すべてのファイル（*.*）|*.*"_s;
-  SaveDialog1.filterIndex = 0;
-  SaveDialog1.defaultSuffix = u"csv"_s;
+  saveRequest_.nameFilters = {u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s};
+  saveRequest_.filterIndex = 0;
+  saveRequest_.defaultSuffix = u"csv"_s;
 }
 
 const std::vector<AgeTableRow>& AgeTableWindow::Rows() const {
@@ -99,9 +97,8 @@ void AgeTableWindow::Build() {
   const int width = kClientSize.width();
   const int height = kClientSize.height();
 
-  auto* label = new platform::TLabel(u"Label1"_s, QString(), this);
-  label->move(kMargin, 12);
-  Label1 = label;
+  caption_ = new platform::TLabel(u"Label1"_s, QString(), this);
+  caption_->move(kMargin, 12);
 
   model_ = new AgeTableModel(this);
   auto* grid = new QTableView(this);
@@ -125,7 +122,7 @@ void AgeTableWindow::Build() {
   grid->horizontalHeader()->setStretchLastSection(true);
   const int buttonTop = height - kMargin - kButtonHeight;
   grid->setGeometry(kMargin, kGridTop, width - 2 * kMargin, buttonTop - kMargin - kGridTop);
-  StringGrid1 = grid;
+  grid_ = grid;
 
   auto* copy = new platform::TButton(u"Button2"_s, u"コピー(&C)"_s, this);
   auto* save = new platform::TButton(u"Button3"_s, u"保存(&S)"_s, this);
@@ -138,41 +135,42 @@ void AgeTableWindow::Build() {
     button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
     right -= buttonWidth + gap;
   }
-  Button1 = close;
-  Button2 = copy;
-  Button3 = save;
 
   setTabOrder(grid, copy);
   setTabOrder(copy, save);
   setTabOrder(save, close);
 
-  platform::Connect(close, &QPushButton::clicked, this, [this] { Button1Click(); });
-  platform::Connect(copy, &QPushButton::clicked, this, [this] { Button2Click(); });
-  platform::Connect(save, &QPushButton::clicked, this, [this] { Button3Click(); });
+  platform::Connect(close, &QPushButton::clicked, this, [this] { Close(); });
+  platform::Connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
+  platform::Connect(save, &QPushButton::clicked, this, [this] { Save(); });
 }
 
 void AgeTableWindow::ShowTable(int referenceYear, std::optional<int> birthYear) {
-  std::vector<AgeTableRow> rows = AgeTable(referenceYear);
+  ShowTable(AgeTableAnswer{referenceYear, AgeTable(referenceYear), birthYear});
+}
+
+void AgeTableWindow::ShowTable(AgeTableAnswer answer) {
+  const int referenceYear = answer.referenceYear;
+  const std::optional<int> birthYear = answer.birthYear;
   EnsureBuilt();
-  model_->SetRows(std::move(rows));
-  Label1->SetCaption(Caption(referenceYear));
-  Label1->setAccessibleName(Label1->text());
+  model_->SetRows(std::move(answer.rows));
+  caption_->SetCaption(Caption(referenceYear));
+  caption_->setAccessibleName(caption_->text());
   FitColumns();
   ShowForm();
 
   // Rows run from the reference year down to 1868.
-  StringGrid1->clearSelection();
+  grid_->clearSelection();
   if (birthYear && *birthYear <= referenceYear && *birthYear >= kAgeTableFirstYear) {
     const QModelIndex cell = model_->index(referenceYear - *birthYear, 0);
-    StringGrid1->setCurrentIndex(cell);
-    StringGrid1->selectRow(cell.row());
-    StringGrid1->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    grid_->setCurrentIndex(cell);
+    grid_->selectRow(cell.row());
+    grid_->scrollTo(cell, QAbstractItemView::PositionAtCenter);
   } else {
-    StringGrid1->selectionModel()->setCurrentIndex(model_->index(0, 0),
-                                                   QItemSelectionModel::NoUpdate);
-    StringGrid1->scrollToTop();
+    grid_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    grid_->scrollToTop();
   }
-  StringGrid1->setFocus();
+  grid_->setFocus();
 }
 
 // Each column as wide as its header or its widest cell, the last one filling
@@ -180,7 +178,7 @@ void AgeTableWindow::ShowTable(int referenceYear, std::optional<int> birthYear) 
 // character and of the widest digit, which no text of the table exceeds;
 // measuring thousands of texts one by one would cost more than building them.
 void AgeTableWindow::FitColumns() {
-  const QFontMetrics metrics = StringGrid1->fontMetrics();
+  const QFontMetrics metrics = grid_->fontMetrics();
   const int wide = metrics.horizontalAdvance(QChar(u'年'));
   int narrow = metrics.horizontalAdvance(QChar(u' '));
   for (char16_t digit = u'0'; digit <= u'9'; ++digit)
@@ -195,7 +193,7 @@ void AgeTableWindow::FitColumns() {
       widest[column] = std::max(widest[column], textWidth);
     }
   }
-  QHeaderView* header = StringGrid1->horizontalHeader();
+  QHeaderView* header = grid_->horizontalHeader();
   for (std::size_t column = 0; column < widest.size(); ++column) {
     const int section = static_cast<int>(column);
     header->resizeSection(
@@ -205,22 +203,22 @@ void AgeTableWindow::FitColumns() {
 
 // Only this button carries out the main window's quit option; the close box
 // and Esc just hide the window.
-void AgeTableWindow::Button1Click() {
+void AgeTableWindow::Close() {
   HideForm();
   if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
 }
 
 // The whole table with its header line, tab-separated, as a spreadsheet takes it.
-void AgeTableWindow::Button2Click() {
+void AgeTableWindow::Copy() {
   QGuiApplication::clipboard()->setText(platform::ToQ(AgeTableTsv(Rows())));
 }
 
-void AgeTableWindow::Button3Click() {
+void AgeTableWindow::Save() {
   const std::u16string text = AgeTableCsv(Rows());
-  const auto choice = platform::TheServices().SaveFileName(this, SaveDialog1);
+  const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  SaveDialog1.fileName = choice->fileName;
-  SaveDialog1.filterIndex = choice->filterIndex;
+  saveRequest_.fileName = choice->fileName;
+  saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
 }
 

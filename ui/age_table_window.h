@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/age_table.h"
+#include "calc/use_cases/age_table_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -26,25 +27,13 @@ class AgeTableWindow : public platform::TForm {
   // 1868. The row of `birthYear` is selected and scrolled into view when the
   // table has one; otherwise no row is selected and the table shows its top.
   void ShowTable(int referenceYear, std::optional<int> birthYear);
+  // The same for the table the page's use case made.
+  void ShowTable(AgeTableAnswer answer);
   // The rows the window shows (none before the first table).
   const std::vector<AgeTableRow>& Rows() const;
   // Asked when the window is closed with its own button "閉じる": true ends
   // the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
-
-  // Controls, created at the first showing (or when one is first reached).
-  platform::Part<platform::TLabel> Label1{this};
-  platform::Part<QTableView> StringGrid1{this};
-  platform::Part<platform::TButton> Button1{this};
-  platform::Part<platform::TButton> Button2{this};
-  platform::Part<platform::TButton> Button3{this};
-  // The save dialog's settings; the file name and filter of the last
-  // confirmed save are carried into the next one.
-  platform::SaveRequest SaveDialog1;
-
-  void Button1Click();  // 閉じる
-  void Button2Click();  // コピー(&C)
-  void Button3Click();  // 保存(&S)
 
  protected:
   void Build() override;
@@ -52,12 +41,18 @@ class AgeTableWindow : public platform::TForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The save dialog's settings; the file name and filter of the last
+  // confirmed save are carried into the next one.
+  platform::SaveRequest saveRequest_;
   void FitColumns();
+  void Close();  // 閉じる
+  void Copy();   // コピー(&C)
+  void Save();   // 保存(&S)
 
   AgeTableModel* model_ = nullptr;
   std::function<bool()> quitAfterResult_;
+  platform::TLabel* caption_ = nullptr;  // Label1
+  QTableView* grid_ = nullptr;           // StringGrid1
 };
-
-extern AgeTableWindow* Form6;
 
 }  // namespace nenrix::ui

@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
 
-ResultDialog* Form4 = nullptr;
-
 namespace {
 
 constexpr QSize kClientSize(607, 95);
@@ -46,46 +44,47 @@ int FitText(platform::TLabel* label) {
 ResultDialog::ResultDialog()
     : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {}
 
-// The controls, made at the first showing (or when first reached).
+// The controls, made at the first showing or the first result.
 void ResultDialog::Build() {
-  Image1 = new platform::TImage(u"Image1"_s, this);
-  Image1->setPixmap(platform::PicturePixmap(u"nenrix", QSize(kIconSize, kIconSize)));
-  Image1->setGeometry(16, 8, kIconSize, kIconSize);
+  auto* icon = new platform::TImage(u"Image1"_s, this);
+  icon->setPixmap(platform::PicturePixmap(u"nenrix", QSize(kIconSize, kIconSize)));
+  icon->setGeometry(16, 8, kIconSize, kIconSize);
 
-  Label1 = new platform::TLabel(u"Label1"_s, u"Label1"_s, this);
-  QFont bold = Label1->font();
+  heading_ = new platform::TLabel(u"Label1"_s, u"Label1"_s, this);
+  QFont bold = heading_->font();
   bold.setBold(true);
-  Label1->setFont(bold);
-  Label1->move(kTextLeft, kHeadingTop);
-  Label1->SetAutoSize(true);
-  Label1->SetBreakingLongWords(true);
+  heading_->setFont(bold);
+  heading_->move(kTextLeft, kHeadingTop);
+  heading_->SetAutoSize(true);
+  heading_->SetBreakingLongWords(true);
 
-  Label2 = new platform::TLabel(u"Label2"_s, u"Label2"_s, this);
-  Label2->move(kTextLeft, kAnswerTop);
-  Label2->SetAutoSize(true);
-  Label2->SetBreakingLongWords(true);
+  answer_ = new platform::TLabel(u"Label2"_s, u"Label2"_s, this);
+  answer_->move(kTextLeft, kAnswerTop);
+  answer_->SetAutoSize(true);
+  answer_->SetBreakingLongWords(true);
 
-  Button1 = new platform::TButton(u"Button1"_s, u"OK"_s, this);
-  Button1->setGeometry(kButton);
-  SetDefaultButton(Button1);
-  Button1->setFocus();
+  ok_ = new platform::TButton(u"Button1"_s, u"OK"_s, this);
+  ok_->setGeometry(kButton);
+  SetDefaultButton(ok_);
+  ok_->setFocus();
 
-  platform::Connect(Button1.get(), &QPushButton::clicked, this, [this] { Button1Click(); });
+  platform::Connect(ok_, &QPushButton::clicked, this, [this] { Acknowledge(); });
 }
 
 void ResultDialog::ShowResult(const ResultTexts& texts) {
+  EnsureBuilt();
   setWindowTitle(platform::ToQ(texts.caption));
-  Label1->SetCaption(platform::ToQ(texts.heading));
-  if (texts.answer) Label2->SetCaption(platform::ToQ(*texts.answer));
+  heading_->SetCaption(platform::ToQ(texts.heading));
+  if (texts.answer) answer_->SetCaption(platform::ToQ(*texts.answer));
   ArrangeTexts();
   ShowForm();
 }
 
 void ResultDialog::ArrangeTexts() {
-  const int headingExtra = FitText(Label1);
-  const int answerExtra = FitText(Label2);
-  Label2->move(kTextLeft, kAnswerTop + headingExtra);
-  Button1->setGeometry(kButton.translated(0, headingExtra + answerExtra));
+  const int headingExtra = FitText(heading_);
+  const int answerExtra = FitText(answer_);
+  answer_->move(kTextLeft, kAnswerTop + headingExtra);
+  ok_->setGeometry(kButton.translated(0, headingExtra + answerExtra));
   setFixedSize(kClientSize + QSize(0, headingExtra + answerExtra));
 }
 
@@ -93,7 +92,7 @@ void ResultDialog::SetQuitOption(std::function<bool()> quitAfterResult) {
   quitAfterResult_ = std::move(quitAfterResult);
 }
 
-void ResultDialog::Button1Click() {
+void ResultDialog::Acknowledge() {
   HideForm();
   if (quitAfterResult_ && quitAfterResult_()) platform::Terminate();
 }

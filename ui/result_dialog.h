@@ -22,13 +22,6 @@ class ResultDialog : public platform::TForm {
   // program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  platform::Part<platform::TImage> Image1{this};
-  platform::Part<platform::TLabel> Label1{this};
-  platform::Part<platform::TLabel> Label2{this};
-  platform::Part<platform::TButton> Button1{this};
-
-  void Button1Click();
-
  protected:
   void Build() override;
 
@@ -37,9 +30,12 @@ class ResultDialog : public platform::TForm {
   // line, and moves what lies below them down as far as they need.
   void ArrangeTexts();
 
-  std::function<bool()> quitAfterResult_;
-};
+  void Acknowledge();  // its "OK"
 
-extern ResultDialog* Form4;
+  std::function<bool()> quitAfterResult_;
+  platform::TLabel* heading_ = nullptr;  // Label1
+  platform::TLabel* answer_ = nullptr;   // Label2
+  platform::TButton* ok_ = nullptr;      // Button1
+};
 
 }  // namespace nenrix::ui

@@ -24,25 +24,18 @@ class SchoolListWindow : public platform::TForm {
   // ends the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
-  platform::Part<platform::TButton> Button1{this};
-  platform::Part<platform::TStringGrid> StringGrid1{this};
-  platform::Part<platform::TButton> Button2{this};
-  // The save dialog's settings; the file name and filter of the last
-  // confirmed save are carried into the next one.
-  platform::SaveRequest SaveDialog1;
-  platform::Part<platform::TLabel> Label1{this};
-
-  void Button1Click();
-  void FormCreate();
-  void Button2Click();
-
  protected:
   void Build() override;
 
  private:
-  std::function<bool()> quitAfterResult_;
-};
+  // The save dialog's settings; the file name and filter of the last
+  // confirmed save are carried into the next one.
+  platform::SaveRequest saveRequest_;
+  void Close();     // 閉じる(&C)
+  void SaveList();  // リストを保存(&S)
 
-extern SchoolListWindow* Form5;
+  std::function<bool()> quitAfterResult_;
+  platform::TStringGrid* grid_ = nullptr;  // StringGrid1
+};
 
 }  // namespace nenrix::ui

@@ -1,5 +1,7 @@
-// The program's windows, created at start in the order Form1, Form2, Form4,
-// Form5, Form6 (Form1 is the main window) and destroyed together at the end.
+// The program's windows, made once at start and handed to each other: the
+// main window is given the windows its buttons and pages show, and those
+// windows ask it for the quit-after-result option. They are destroyed
+// together at the end.
 #pragma once
 
 #include <memory>
@@ -14,22 +16,24 @@ class AgeTableWindow;
 
 class ProgramWindows {
  public:
-  // Creates the windows, each running its created handler, sets the globals
-  // Form1, Form2, Form4, Form5 and Form6, and lets the result dialog, the
-  // school list and the age table window ask the main window for the
-  // quit-after-result option.
   ProgramWindows();
-  // Clears the globals and destroys the windows.
   ~ProgramWindows();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+  MainWindow& Main() const { return *main_; }
+  AboutBox& About() const { return *about_; }
+  ResultDialog& Result() const { return *result_; }
+  SchoolListWindow& SchoolList() const { return *schoolList_; }
+  AgeTableWindow& AgeTable() const { return *ageTable_; }
+
  private:
-  std::unique_ptr<MainWindow> form1_;
-  std::unique_ptr<AboutBox> form2_;
-  std::unique_ptr<ResultDialog> form4_;
-  std::unique_ptr<SchoolListWindow> form5_;
-  std::unique_ptr<AgeTableWindow> form6_;
+  // Destroyed in the reverse order: the main window first.
+  std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<ResultDialog> result_;
+  std::unique_ptr<SchoolListWindow> schoolList_;
+  std::unique_ptr<AgeTableWindow> ageTable_;
+  std::unique_ptr<MainWindow> main_;
 };
 
 }  // namespace nenrix::ui

@@ -1,6 +1,5 @@
 // Forms: fixed size, centred first showing, hidden on close, the default
-// button, controls built at the first showing or with their page; and the
-// digits-only edit box.
+// button, controls built at the first showing; and the digits-only edit box.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -122,14 +121,13 @@ TEST_F(FormTest, DigitsOnlyBoxesFilterWhatAnInputMethodCommits) {
 class LateWindow : public TForm {
  public:
   LateWindow() : TForm(u"Form8"_s, u"後"_s, QSize(200, 80), FormBorder::Dialog) {}
-  platform::Part<TButton> Button1{this};
   int builds = 0;
 
  protected:
   void Build() override {
     ++builds;
-    Button1 = new TButton(u"Button1"_s, u"OK"_s, this);
-    Button1->setGeometry(10, 10, 80, 25);
+    auto* button = new TButton(u"Button1"_s, u"OK"_s, this);
+    button->setGeometry(10, 10, 80, 25);
   }
 };
 
@@ -140,86 +138,27 @@ TEST(LateBuiltFormTest, ControlsAreBuiltOnceAtTheFirstShowingAndShowWithTheWindo
   window.ShowForm();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.builds, 1);
-  ASSERT_NE(window.findChild<TButton*>(u"Button1"_s), nullptr);
-  EXPECT_TRUE(window.Button1->isVisible()) << "a control built while showing shows too";
+  const TButton* button = window.findChild<TButton*>(u"Button1"_s);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible()) << "a control built while showing shows too";
   window.HideForm();
   window.ShowForm();
   EXPECT_EQ(window.builds, 1);
 }
 
-TEST(LateBuiltFormTest, ReachingAControlBuildsTheHiddenWindowsControls) {
+TEST(LateBuiltFormTest, EnsureBuiltBuildsTheHiddenWindowsControlsOnce) {
   LateWindow window;
-  TButton* button = window.Button1;  // through the part, as another window or a test would
-  ASSERT_NE(button, nullptr);
+  window.EnsureBuilt();  // as a window does before it fills a control
   EXPECT_EQ(window.builds, 1);
+  const TButton* button = window.findChild<TButton*>(u"Button1"_s);
+  ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), u"OK"_s);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.Button1.get(), button);
   window.EnsureBuilt();
-  EXPECT_EQ(window.builds, 1);
-}
-
-// A window with a page of controls made when the page first shows.
-class PagedWindow : public TForm {
- public:
-  PagedWindow() : TForm(u"Form7"_s, u"頁"_s, QSize(200, 120), FormBorder::Single) {
-    page = new QWidget(this);
-    page->setGeometry(0, 0, 200, 100);
-    page->hide();
-    pageControls.BuildOnFirstShow(page, [this] {
-      ++builds;
-      Button2 = new TButton(u"Button2"_s, u"計算"_s, page);
-      Button2->setGeometry(10, 10, 80, 25);
-      hiddenName = new platform::TLabel(u"Label1"_s, u"名"_s, page);
-      hiddenName->hide();
-    });
-  }
-  platform::ControlGroup pageControls{this};
-  platform::Part<TButton, platform::ControlGroup> Button2{&pageControls};
-  QWidget* page = nullptr;
-  platform::TLabel* hiddenName = nullptr;
-  int builds = 0;
-};
-
-TEST(ControlGroupTest, ControlsAreMadeWhenTheirHostFirstShowsAndShowWithIt) {
-  PagedWindow window;
   window.ShowForm();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(window.builds, 0) << "a hidden page makes nothing";
-  EXPECT_EQ(window.page->findChild<TButton*>(), nullptr);
-  window.page->show();
-  ASSERT_EQ(window.builds, 1);
-  TButton* button = window.page->findChild<TButton*>(u"Button2"_s);
-  ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(button->isVisible()) << "made while its page shows, it shows too";
-  EXPECT_FALSE(window.hiddenName->isVisible()) << "what the build hid stays hidden";
-  window.page->hide();
-  window.page->show();
-  window.pageControls.EnsureBuilt();
   EXPECT_EQ(window.builds, 1);
-}
-
-TEST(ControlGroupTest, ReachingAControlOrBuildingAllMakesThemOnceWhileTheHostIsHidden) {
-  {
-    PagedWindow window;
-    TButton* button = window.Button2;  // through the part
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(window.builds, 1);
-    EXPECT_EQ(button->text(), u"計算"_s);
-    EXPECT_FALSE(button->isVisible());
-    window.ShowForm();
-    window.page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_TRUE(button->isVisible()) << "it shows with its page";
-    EXPECT_FALSE(window.hiddenName->isVisible());
-    EXPECT_EQ(window.builds, 1);
-  }
-  PagedWindow window;
-  window.EnsureAllBuilt();
-  EXPECT_EQ(window.builds, 1);
-  EXPECT_NE(window.page->findChild<TButton*>(u"Button2"_s), nullptr);
-  window.EnsureAllBuilt();
-  EXPECT_EQ(window.builds, 1);
+  EXPECT_TRUE(button->isVisible());
 }
 
 }  // namespace

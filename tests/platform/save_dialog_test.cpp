@@ -11,30 +11,14 @@ using namespace Qt::StringLiterals;
 namespace nenrix::platform {
 namespace {
 
-const QString kFilter = u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s;
-
-TEST(NameFilters, PairsBecomeQtFiltersAndStarDotStarMeansEveryFile) {
-  struct Case {
-    const char* name;
-    QString filter;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {"the school list's two filters",
-       kFilter,
-       {u"テキストファイル（*.txt） (*.txt)"_s, u"すべてのファイル（*.*） (*)"_s}},
-      {"one pair", u"CSV|*.csv"_s, {u"CSV (*.csv)"_s}},
-      {"a name without its pattern is dropped", u"A|*.a|B"_s, {u"A (*.a)"_s}},
-      {"empty", QString(), {}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(NameFilters(c.filter), c.expected) << c.name;
-}
+const QStringList kFilters = {u"テキストファイル（*.txt） (*.txt)"_s,
+                              u"すべてのファイル（*.*） (*)"_s};
 
 class SaveDialogTest : public ::testing::Test {
  protected:
   QTemporaryDir dir_;
   SaveRequest Request(int filterIndex = 0, const QString& fileName = {}) const {
-    return {kFilter, filterIndex, fileName, u"txt"_s};
+    return {kFilters, filterIndex, fileName, u"txt"_s};
   }
   // What the dialog hands back after the user typed `typed` and confirmed.
   static SaveChoice Confirm(QFileDialog& dialog, const QString& typed) {

@@ -1,0 +1,103 @@
+#include "ui/birth_date_entry.h"
+
+#include <QPalette>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/date_time_picker.h"
+#include "platform/strings.h"
+#include "ui/pages/era_panel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::ui {
+
+const QString EntryExampleText = u"入力例：2012年10月1日 または 2012/10/1"_s;
+
+namespace {
+
+using platform::FromQ;
+using platform::ToQ;
+
+const QColor kExampleTextColor(128, 128, 128);
+
+// The stored value of DateTimePicker1: 2012-09-06 22:55:11.988.
+constexpr TDateTime kBirthPickerStored = 41158.95499986111;
+
+}  // namespace
+
+BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(window) {
+  picker_ = new platform::TDateTimePicker(u"DateTimePicker1"_s, kBirthPickerStored, window);
+  platform::SetPixelFont(picker_, 16);
+  picker_->setToolTip(u"↑↓で値の増減、←→で年・月・日の選択"_s);
+  picker_->setAccessibleName(u"生年月日"_s);
+  picker_->setGeometry(63, 12, 164, 24);
+
+  box_ = new platform::TEdit(u"Edit3"_s, window);
+  platform::SetPixelFont(box_, 16);
+  box_->setText(EntryExampleText);
+  box_->setCursorPosition(0);  // the text is wider than the box: show its start
+  box_->SetTextColor(kExampleTextColor);
+  box_->setAccessibleName(u"生年月日（直接入力）"_s);
+  box_->setGeometry(300, 12, 301, 24);
+
+  eraButton_ = new platform::TButton(u"Button3"_s, u"和暦→西暦 ▼"_s, window);
+  eraButton_->setGeometry(63, 39, 90, 22);
+
+  eraPanel_ = new EraPanel(*this, window);
+
+  platform::Connect(box_, &platform::TEdit::Enter, this, [this] { BoxEnter(); });
+  platform::Connect(picker_, &platform::TDateTimePicker::Change, this,
+                    [this] { WritePickerDate(); });
+  platform::Connect(eraButton_, &QPushButton::clicked, this, [this] { EraButtonClick(); });
+}
+
+void BirthDateEntry::ShowToday(TDateTime today) {
+  picker_->SetMaxDate(today + 1);
+  picker_->SetDateKeepingTime(today);
+}
+
+void BirthDateEntry::BoxEnter() {
+  if (box_->text() != EntryExampleText) return;
+  box_->SetTextColor(window_->palette().color(QPalette::ButtonText));
+  box_->clear();
+}
+
+void BirthDateEntry::WritePickerDate() {
+  box_->SetTextColor(window_->palette().color(QPalette::ButtonText));
+  box_->setText(ToQ(FormatDate(DayPattern, picker_->Value())));
+}
+
+bool BirthDateEntry::IsBlank() const {
+  const QString text = box_->text();
+  return text == EntryExampleText || text.isEmpty();
+}
+
+void BirthDateEntry::Normalize() {
+  if (IsBlank()) WritePickerDate();
+}
+
+std::u16string BirthDateEntry::Text() const { return FromQ(box_->text()); }
+
+BirthEntry BirthDateEntry::Entry() const {
+  return BirthEntry{IsBlank() ? std::u16string() : Text(), picker_->Value()};
+}
+
+void BirthDateEntry::Recolour(const QPalette& palette) {
+  if (box_->TextColor() != kExampleTextColor) {
+    box_->SetTextColor(palette.color(QPalette::ButtonText));
+  }
+}
+
+// The panel opens just below the right end of Button3.
+void BirthDateEntry::EraButtonClick() {
+  if (eraPanel_->isHidden()) {
+    eraPanel_->move(eraButton_->x() + eraButton_->width(), eraButton_->y() + eraButton_->height());
+    eraPanel_->show();
+    eraPanel_->raise();
+  } else {
+    eraPanel_->hide();
+  }
+}
+
+}  // namespace nenrix::ui

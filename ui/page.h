@@ -1,0 +1,71 @@
+// A page of the main window, what it is handed, and the table of pages.
+#pragma once
+
+#include <QStringView>
+#include <QWidget>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/core.h"
+
+namespace nenrix::ui {
+
+class BirthDateEntry;
+class ResultDialog;
+class SchoolListWindow;
+class AgeTableWindow;
+
+// What every page is handed when it is made: the birth-date entry of the
+// main window, the windows that show its outcomes, and the day the main
+// window was made (the pickers' limits, this year).
+struct PageContext {
+  BirthDateEntry& birth;
+  ResultDialog& result;
+  SchoolListWindow& schoolList;
+  AgeTableWindow& ageTable;
+  TDateTime startDate;
+};
+
+// A page: a widget that makes its controls when it is made, reads them, and
+// shows what its calculation gives. The main window makes it the first time
+// it shows and names it TabSheet<index + 1>.
+class Page : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Page(const PageContext& context);
+
+  // The page's controls that take the focus, in their tab order.
+  virtual std::vector<QWidget*> FocusOrder() const { return {}; }
+  // The main window's "OK" while the page shows; the birth-date box has been
+  // filled when it was empty. A page without an answer of its own reads the
+  // birth text all the same: an unreadable one reaches the default error box.
+  virtual void Ok();
+
+ protected:
+  // The outcome of an "OK" use case: the answer in the result dialog, a
+  // warning or an error in its box.
+  void ShowResult(const Outcome<ResultTexts>& outcome);
+
+  const PageContext& Context() const { return context_; }
+
+ private:
+  PageContext context_;
+};
+
+// One row per page, from the top of the navigation column to its bottom:
+// the only list of pages. Ctrl+1, Ctrl+2, ... choose the rows in this order.
+struct PageRow {
+  QStringView navigationCaption;
+  QStringView picture;  // the navigation button's picture (resources/)
+  // The page's place in PageControl1: the page is TabSheet<index + 1>, its
+  // navigation button SpeedButton<index + 1>, whatever the row's place.
+  int index;
+  Page* (*make)(const PageContext& context);
+};
+
+std::span<const PageRow> PageRows();
+// The row of the page at `index` in PageControl1; nullptr when there is none.
+const PageRow* FindPageRow(int index);
+
+}  // namespace nenrix::ui

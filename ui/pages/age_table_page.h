@@ -1,0 +1,25 @@
+// The page 早見表: the 年齢早見表 of a reference year, shown in the age table
+// window with the row of the birth year selected.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/date_time_picker.h"
+#include "ui/page.h"
+
+namespace nenrix::ui {
+
+class AgeTablePage final : public Page {
+  Q_OBJECT
+ public:
+  explicit AgeTablePage(const PageContext& context);
+
+  std::vector<QWidget*> FocusOrder() const override;
+
+ private:
+  void ShowTable();  // Button5
+
+  platform::TEdit* referenceYear_;  // Edit5
+  platform::TButton* showTable_;    // Button5
+};
+
+}  // namespace nenrix::ui

@@ -1,0 +1,22 @@
+// The page あのとき: the age at a chosen date.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/date_time_picker.h"
+#include "ui/page.h"
+
+namespace nenrix::ui {
+
+class AgeThenPage final : public Page {
+  Q_OBJECT
+ public:
+  explicit AgeThenPage(const PageContext& context);
+
+  std::vector<QWidget*> FocusOrder() const override;
+  void Ok() override;
+
+ private:
+  platform::TDateTimePicker* referenceDate_;  // DateTimePicker2
+};
+
+}  // namespace nenrix::ui

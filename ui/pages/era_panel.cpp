@@ -1,0 +1,94 @@
+#include "ui/pages/era_panel.h"
+
+#include "calc/core.h"
+#include "platform/application.h"
+#include "platform/date_time_picker.h"
+#include "platform/pictures.h"
+#include "platform/strings.h"
+#include "ui/birth_date_entry.h"
+#include "ui/outcome_view.h"
+
+using namespace Qt::StringLiterals;
+
+namespace nenrix::ui {
+
+using platform::TBitBtn;
+using platform::TComboBox;
+using platform::TEdit;
+using platform::TLabel;
+
+EraPanel::EraPanel(BirthDateEntry& birth, QWidget* window)
+    : TPanel(u"Panel2"_s, TPanel::Bevel::Raised, window), birth_(birth) {
+  setGeometry(186, 24, 341, 69);
+  hide();
+}
+
+void EraPanel::showEvent(QShowEvent* event) {
+  // Made while the panel shows: they show with it.
+  if (!era_) {
+    MakeControls();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->objectName().isEmpty()) continue;  // the era list's hidden name
+      control->show();
+    }
+  }
+  TPanel::showEvent(event);
+}
+
+void EraPanel::MakeControls() {
+  if (era_) return;
+  era_ = new TComboBox(u"ComboBox1"_s, this);
+  for (const auto item : EraItems()) era_->addItem(platform::ToQ(item));
+  era_->setCurrentIndex(kDefaultEraIndex);
+  era_->setGeometry(9, 15, 105, 20);
+  // A screen reader hears a drop-down list's chosen item and, from the label
+  // whose buddy it is, its purpose. The era list has no label on the panel:
+  // one that is never shown names it (no control: it has no name of its own).
+  auto* eraListName = new QLabel(u"元号"_s, this);
+  eraListName->hide();
+  eraListName->setBuddy(era_);
+
+  eraYear_ = new TEdit(u"Wareki"_s, this);
+  eraYear_->setAccessibleName(u"和暦の年"_s);
+  eraYear_->setGeometry(120, 15, 81, 20);
+
+  auto* yearLabel = new TLabel(u"Label6"_s, u"年"_s, this);
+  yearLabel->setGeometry(206, 21, 12, 12);
+  yearLabel->setBuddy(eraYear_);
+
+  convert_ = new TBitBtn(u"BitBtn1"_s, u"変換(&C)"_s,
+                         platform::Picture(u"button-convert", QSize(16, 16)), this);
+  convert_->setGeometry(239, 13, 92, 25);
+
+  auto* hint = new TLabel(u"Label15"_s, u"閉じるには「変換」または「和暦→西暦」をクリック"_s, this);
+  hint->setGeometry(51, 50, 244, 12);
+  platform::SizeLabelsToText(this);
+
+  platform::Connect(convert_, &QPushButton::clicked, this, [this] { Convert(); });
+  QWidget* previous = birth_.EraButton();
+  for (QWidget* control : {static_cast<QWidget*>(convert_), static_cast<QWidget*>(eraYear_),
+                           static_cast<QWidget*>(era_)}) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+// Puts the Western year of the era year into the picker's date, keeping its
+// month and day, and closes the panel; an empty year box just closes it. A
+// warning leaves the panel open; a date the picker refuses fails to the
+// default error box before anything has changed.
+void EraPanel::Convert() {
+  platform::TDateTimePicker* picker = birth_.Picker();
+  const auto outcome =
+      EraYearPanel({era_->currentIndex(), platform::FromQ(eraYear_->text()), picker->Value()});
+  ShowOutcome(outcome, window(), [this, picker](const EraPanelAnswer& answer) {
+    if (answer.newPickerValue) {
+      picker->SetValue(*answer.newPickerValue);
+      // The box is written from the picker's stored value, as after a change by the user.
+      birth_.WritePickerDate();
+    }
+    hide();
+  });
+}
+
+}  // namespace nenrix::ui
