@@ -30,8 +30,8 @@ const Row kMainWindow[] = {
     {"Edit3", "Form1", 300, 12, 301, 24, u"入力例：2012年10月1日 または 2012/10/1"_s},
     {"Button3", "Form1", 63, 39, 90, 22, u"和暦→西暦 ▼"_s},
     {"CheckBox1", "Form1", 468, 42, 135, 17, u"結果表示後、終了する"_s},
-    {"Panel1", "Form1", 6, 66, 233, 297, {}},
-    {"Image1", "Panel1", 0, 0, 233, 297, {}},
+    {"Panel1", "Form1", 6, 66, 233, 297 + MainWindowExtraHeight(), {}},
+    {"Image1", "Panel1", 0, 0, 233, 297 + MainWindowExtraHeight(), {}},
     {"SpeedButton1", "Panel1", 4, 3, 225, 37, u"現在の年齢"_s + kIdeographicSpace.repeated(11)},
     {"SpeedButton2", "Panel1", 4, 39, 225, 37, u"あのとき何歳？"_s + kIdeographicSpace.repeated(9)},
     {"SpeedButton3", "Panel1", 4, 75, 225, 37,
@@ -77,9 +77,9 @@ const Row kMainWindow[] = {
     {"Button5", "TabSheet7", 131, 40, 150, 25, u"早見表を表示(&H)"_s},
     {"Label20", "TabSheet7", 12, 78, 330, 30,
      u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s},
-    {"BitBtn2", "Form1", 7, 369, 153, 25, u"バージョン情報(&A)"_s},
-    {"BitBtn3", "Form1", 166, 369, 153, 25, u"終了(&X)"_s},
-    {"Button1", "Form1", 432, 369, 169, 25, u"OK"_s},
+    {"BitBtn2", "Form1", 7, 369 + MainWindowExtraHeight(), 153, 25, u"バージョン情報(&A)"_s},
+    {"BitBtn3", "Form1", 166, 369 + MainWindowExtraHeight(), 153, 25, u"終了(&X)"_s},
+    {"Button1", "Form1", 432, 369 + MainWindowExtraHeight(), 169, 25, u"OK"_s},
     {"Panel2", "Form1", 186, 24, 341, 69, {}},
     {"ComboBox1", "Panel2", 9, 15, 105, 20, {}},
     {"Wareki", "Panel2", 120, 15, 81, 20, {}},
@@ -144,7 +144,7 @@ void CheckRows(QWidget* window, std::span<const Row> rows) {
 using LayoutTest = WindowsTest;
 
 TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
-  EXPECT_EQ(Main().size(), QSize(611, 402));
+  EXPECT_EQ(Main().size(), QSize(611, 402 + MainWindowExtraHeight()));
   EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
   EXPECT_EQ(Main().windowTitle(), u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s);
   const Qt::WindowFlags flags = Main().windowFlags();

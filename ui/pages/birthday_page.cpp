@@ -9,9 +9,9 @@
 #include <variant>
 
 #include "platform/application.h"
-#include "platform/services.h"
 #include "platform/strings.h"
-#include "ui/birth_entry.h"
+#include "ui/birth_date_entry.h"
+#include "ui/outcome_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,13 +19,6 @@ namespace nenrix::ui {
 namespace {
 
 constexpr int kLabelColumnWidth = 112;
-
-// The birth date the pages compute from: the box's text, or the picker's
-// date while the box is blank.
-std::u16string BirthTextOf(const BirthEntry& birth) {
-  if (!birth.IsBlank()) return birth.Text();
-  return FormatDate(DayPattern, birth.Picker()->Value());
-}
 
 }  // namespace
 
@@ -81,22 +74,19 @@ void BirthdayPage::showEvent(QShowEvent* event) {
 }
 
 void BirthdayPage::Ok() {
-  if (const std::optional<QString> warning = Refresh()) {
-    platform::TheServices().WarningBox(*warning);
-  }
+  if (const std::optional<Warning> warning = Refresh()) ShowWarning(*warning, window());
 }
 
-std::optional<QString> BirthdayPage::Refresh() {
-  const auto outcome = BirthdayFactsOf(BirthTextOf(Context().birth), referenceDate_->Value());
+std::optional<Warning> BirthdayPage::Refresh() {
+  auto outcome = BirthdayFactsOf({Context().birth.Entry(), referenceDate_->Value()});
   if (const auto* facts = std::get_if<BirthdayFacts>(&outcome)) {
     ShowRows(*facts);
     return std::nullopt;
   }
-  const QString text =
-      platform::ToQ(std::holds_alternative<Warning>(outcome) ? std::get<Warning>(outcome).text
-                                                             : std::get<ErrorBox>(outcome).message);
-  ShowWarning(text);
-  return text;
+  // The use case gives no error box: its failures are the age pages' warnings.
+  Warning warning = std::get<Warning>(std::move(outcome));
+  ShowInList(platform::ToQ(warning.text));
+  return warning;
 }
 
 void BirthdayPage::ClearRows() {
@@ -128,9 +118,9 @@ void BirthdayPage::ShowRows(const BirthdayFacts& facts) {
   copy_->setEnabled(true);
 }
 
-void BirthdayPage::ShowWarning(const QString& text) {
+void BirthdayPage::ShowInList(const QString& warning) {
   ClearRows();
-  auto* message = new QLabel(text, factsArea_);
+  auto* message = new QLabel(warning, factsArea_);
   message->setWordWrap(true);
   message->setTextInteractionFlags(Qt::TextSelectableByMouse);
   rows_->addWidget(message, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);

@@ -28,10 +28,10 @@ class BirthdayPage final : public Page {
 
  private:
   // Lists the facts of the birth date for the reference date, or the warning
-  // in their place; returns the warning's text, if any.
-  std::optional<QString> Refresh();
+  // in their place; returns the warning, if any.
+  std::optional<Warning> Refresh();
   void ShowRows(const BirthdayFacts& facts);
-  void ShowWarning(const QString& text);
+  void ShowInList(const QString& warning);  // a warning in place of the rows
   void ClearRows();
   void Copy();  // コピー: the whole list as text
 

@@ -3,12 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <variant>
 
 #include "calc/use_cases/era_convert.h"
 #include "platform/application.h"
-#include "platform/services.h"
 #include "platform/strings.h"
+#include "ui/outcome_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,21 +57,13 @@ void EraConvertPage::Ok() { Convert(); }
 // An answer replaces the one before; a warning shows in the era panel's
 // style (its own caption) and leaves no answer.
 void EraConvertPage::Convert() {
-  const auto outcome = ConvertEraText(platform::FromQ(input_->text()));
-  if (const auto* answer = std::get_if<EraConversion>(&outcome)) {
-    answer_->setText(platform::ToQ(answer->sentence));
-    copy_->setEnabled(true);
-    return;
-  }
   answer_->clear();
   copy_->setEnabled(false);
-  if (const auto* warning = std::get_if<Warning>(&outcome)) {
-    platform::TheServices().MessageBox(window(), platform::ToQ(warning->caption),
-                                       platform::ToQ(warning->text), platform::BoxIcon::Warning);
-  } else {
-    platform::TheServices().ErrorBox(u"Nenrix"_s,
-                                     platform::ToQ(std::get<ErrorBox>(outcome).message));
-  }
+  ShowOutcome(ConvertEraText(platform::FromQ(input_->text())), window(),
+              [this](const EraConversion& answer) {
+                answer_->setText(platform::ToQ(answer.sentence));
+                copy_->setEnabled(true);
+              });
 }
 
 void EraConvertPage::Copy() { QGuiApplication::clipboard()->setText(answer_->text()); }
