@@ -44,7 +44,7 @@ class CalendarPagesTest : public WindowsTest {
   void ShowPageOf(QStringView caption) {
     const int index = PageIndex(caption);
     Click(NavigationButton(index));
-    ASSERT_EQ(CurrentPageName(), u"TabSheet%1"_s.arg(index + 1));
+    ASSERT_EQ(Pages()->currentWidget()->objectName(), u"TabSheet%1"_s.arg(index + 1));
   }
 
   void EnterBirth(const QString& text) {
@@ -80,7 +80,8 @@ TEST_F(CalendarPagesTest, PagesAreMadeWhenFirstShownAndChosenByTheirShortcuts) {
     ASSERT_LT(row, 10) << caption.toStdString();
     const Qt::Key key = row < 9 ? Qt::Key(Qt::Key_1 + row) : Qt::Key_0;
     QTest::keyClick(&Main(), key, Qt::ControlModifier);
-    EXPECT_EQ(CurrentPageName(), u"TabSheet%1"_s.arg(index + 1)) << caption.toStdString();
+    EXPECT_EQ(Pages()->currentWidget()->objectName(), u"TabSheet%1"_s.arg(index + 1))
+        << caption.toStdString();
     EXPECT_EQ(NavigationButton(index)->text(), caption);
     EXPECT_TRUE(NavigationButton(index)->isChecked());
   }
