@@ -39,6 +39,7 @@ BirthdayPage::BirthdayPage(const PageContext& context) : Page(context) {
 
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(u"BirthdayFactsScroll"_s);
+  scroll->setAccessibleName(u"誕生日から分かること"_s);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setGeometry(0, 48, 356, 188);
