@@ -65,8 +65,9 @@ TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   EXPECT_EQ(Find<QAbstractButton>(Main(), u"SpeedButton7")->objectName(), u"SpeedButton7"_s);
   EXPECT_EQ(Pages()->widget(kPageIndex), Find(Main(), u"TabSheet7"));
   EXPECT_FALSE(PageHeaderShown(kPageIndex));
-  // The bottom of the navigation column, with its own picture.
-  EXPECT_EQ(&ui::PageRows().back(), page);
+  // The seventh button of the navigation column (the pages added later come
+  // below it), with its own picture.
+  EXPECT_EQ(&ui::PageRows()[6], page);
   EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->text().startsWith(u"年齢早見表"_s));
   EXPECT_FALSE(Find<QAbstractButton>(Main(), u"SpeedButton7")->icon().isNull());
   EXPECT_LE(Find<QAbstractButton>(Main(), u"SpeedButton7")->geometry().bottom(),
