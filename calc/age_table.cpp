@@ -125,6 +125,12 @@ std::u16string YakudoshiText(int kazoe) {
   return {};
 }
 
+std::u16string_view YakudoshiFor(Sex sex, int kazoe) {
+  return YakudoshiOf(sex == Sex::Male ? std::span<const Yakudoshi>(kMensYakudoshi)
+                                      : std::span<const Yakudoshi>(kWomensYakudoshi),
+                     kazoe);
+}
+
 std::u16string ChojuName(int kazoe) {
   for (const Choju& c : kChoju) {
     if (c.kazoe == kazoe) return std::u16string(c.name);

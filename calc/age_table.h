@@ -36,6 +36,11 @@ std::u16string SchoolGradeName(int grade);
 // (61 → 男 本厄・女 本厄); empty when neither applies.
 std::u16string YakudoshiText(int kazoe);
 
+// 厄年 of one sex by 数え年, by the same rule: 本厄, 本厄（大厄）, 前厄 or
+// 後厄; empty when none applies.
+enum class Sex { Male, Female };
+std::u16string_view YakudoshiFor(Sex sex, int kazoe);
+
 // 長寿祝い by 数え年: 61 還暦, 70 古希, 77 喜寿, 80 傘寿, 88 米寿, 90 卒寿,
 // 99 白寿, 100 百寿, 108 茶寿, 111 皇寿, 121 大還暦; empty for other ages.
 std::u16string ChojuName(int kazoe);

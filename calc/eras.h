@@ -31,13 +31,13 @@ inline constexpr std::array<EraRow, 5> kEraTable = {{
      u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"},
     {u"大正", u'T', {1912, 7, 30}, u"その年は昭和です", u"「昭和」でお調べください。"},
     {u"昭和", u'S', {1926, 12, 25}, u"その年は平成です", u"「平成」でお調べください。"},
-    {u"平成", u'H', {1989, 1, 8}, {}, {}},
+    {u"平成", u'H', {1989, 1, 8}, u"その年は令和です", u"「令和」でお調べください。"},
     {u"令和", u'R', {2019, 5, 1}, {}, {}},
 }};
 
 // The last era year of the row at `index` that the era panel accepts: the
 // era year of the calendar year in which the next era began (明治 45, 大正 15,
-// 昭和 64). Zero when the row has no warning: every year is accepted.
+// 昭和 64, 平成 31). Zero when the row has no warning: every year is accepted.
 constexpr int LastAcceptedEraYear(std::size_t index) {
   if (kEraTable[index].pastEndCaption.empty() || index + 1 >= kEraTable.size()) return 0;
   return kEraTable[index + 1].firstDay.year - kEraTable[index].firstDay.year + 1;

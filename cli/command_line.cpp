@@ -25,9 +25,10 @@ constexpr std::array<CommandForm, 8> kCommands = {{
     {"born", Command::Born, 1, 1, true, false},
     {"school", Command::School, 1, 1, false, false},
     {"dog", Command::Dog, 1, 1, false, false},
-    {"era", Command::Era, 2, 2, false, false},
+    {"era", Command::Era, 1, 2, false, false},
     {"table", Command::Table, 0, 1, false, true},
     {"education", Command::Education, 1, 1, false, true},
+    {"birthday", Command::Birthday, 1, 1, true, false},
 }};
 
 // One message in both languages.
@@ -172,11 +173,11 @@ bool JapaneseMessages() {
 
 std::string UsageText(bool japanese) {
   return japanese
-             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|education} 引数… "
-               "[--today 日付]\n"
+             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
+               "引数… [--today 日付]\n"
                "詳しくは 'nenrix-cli --help' をご覧ください。\n"
-             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|education} ARGUMENT... "
-               "[--today DATE]\n"
+             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
+               "ARGUMENT... [--today DATE]\n"
                "Try 'nenrix-cli --help' for more information.\n";
 }
 
@@ -194,14 +195,23 @@ std::string HelpText(bool japanese) {
            "  school 生年月日             小・中・高校在籍年一覧の12行（ページ「在籍年」）\n"
            "  dog 項目                    犬・猫の年齢をヒトの年齢に: 1ヶ月 … 20年、"
            "または番号 1～26（ページ「犬猫」）\n"
-           "  era 元号 年                 和暦の年の西暦: 元号は 明治 大正 昭和 平成 令和\n"
+           "  era 元号 年                 和暦の年の西暦: 元号は 明治 大正 昭和 平成 令和、"
+           "年は数字か 元\n"
+           "  era 年・和暦の年・日付      和暦・西暦の変換: 1980 → 昭和55年、昭和55・S55 → 1980、\n"
+           "                              1980/5/3 → 昭和55年5月3日"
+           "（ページ「和暦・西暦の変換」）\n"
            "  table [基準年] [--csv]      年齢早見表（基準年の既定は今年）\n"
            "  education 生年月日 [--csv]  履歴書用の学歴: 幼稚園から大学院までの入学・卒業の\n"
            "                              年（西暦・和暦）と月（ページ「学歴（履歴書用）」）\n"
+           "  birthday 生年月日 [--on 日付]\n"
+           "                              誕生日から分かること: "
+           "和暦・干支・星座・満年齢・数え年・\n"
+           "                              次の誕生日・厄年・長寿祝い・学年"
+           "（ページ「誕生日から分かること」）\n"
            "\n"
            "オプション:\n"
            "  --today 日付   今日の日付としてこの日付を使う\n"
-           "  --on 日付      （age, born）この日付の時点で求める\n"
+           "  --on 日付      （age, born, birthday）この日付の時点で求める\n"
            "  --csv          （table, education）見出し行付きの CSV で表示する\n"
            "  --kindergarten 年数   （education）幼稚園 0～3年保育（既定 0: なし）\n"
            "  --after-high 進学先   （education）高校の後: university（大学4年）、\n"
@@ -234,15 +244,21 @@ std::string HelpText(bool japanese) {
          "  dog ITEM                     human age of a dog's or cat's age: 1ヶ月 ... 20年,\n"
          "                               or its number 1 to 26 (page 犬猫)\n"
          "  era ERA YEAR                 Western year of an era year; ERA is one of\n"
-         "                               明治 大正 昭和 平成 令和\n"
+         "                               明治 大正 昭和 平成 令和, YEAR digits or 元\n"
+         "  era TEXT                     和暦 and 西暦 both ways: 1980 → 昭和55年,\n"
+         "                               昭和55 or S55 → 1980, 1980/5/3 → 昭和55年5月3日\n"
+         "                               (page 和暦・西暦の変換)\n"
          "  table [YEAR] [--csv]         the 年齢早見表 of YEAR (default: this year)\n"
          "  education BIRTH [--csv]      the 学歴 lines of a 履歴書: every entry and\n"
          "                               graduation from 幼稚園 to 大学院, in 西暦 and 和暦\n"
          "                               (page 学歴（履歴書用）)\n"
+         "  birthday BIRTH [--on DATE]   what a birth date tells: 和暦, 干支, sign, ages,\n"
+         "                               next birthday, 厄年, 長寿祝い, school grade\n"
+         "                               (page 誕生日から分かること)\n"
          "\n"
          "Options:\n"
          "  --today DATE   take DATE as today\n"
-         "  --on DATE      (age, born) answer for DATE\n"
+         "  --on DATE      (age, born, birthday) answer for DATE\n"
          "  --csv          (table, education) comma-separated values with a header line\n"
          "  --kindergarten N      (education) N years of 幼稚園, 0 to 3 (default 0: none)\n"
          "  --after-high SCHOOL   (education) after high school: university (4 years),\n"

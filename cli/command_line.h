@@ -11,7 +11,7 @@
 
 namespace nenrix::cli {
 
-enum class Command { Age, AtAge, Born, School, Dog, Era, Table, Education };
+enum class Command { Age, AtAge, Born, School, Dog, Era, Table, Education, Birthday };
 
 struct Request {
   Command command = Command::Age;

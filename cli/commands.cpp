@@ -13,6 +13,7 @@
 
 #include "calc/core.h"
 #include "cli/education_command.h"
+#include "cli/calendar_commands.h"
 #include "cli/text.h"
 
 namespace nenrix::cli {
@@ -136,8 +137,10 @@ std::u16string EraCommand(const Request& request) {
                        "元号は 明治 大正 昭和 平成 令和 のどれかです"};
   }
   if (request.operands[1].empty()) throw UsageProblem{"no era year given", "年がありません"};
+  // 元 is the era year 1.
+  const std::u16string eraYear = request.operands[1] == u"元" ? u"1" : request.operands[1];
   const EraPanelAnswer answer =
-      AnswerOf(EraYearPanel({era, request.operands[1], EncodeDate(LocalToday().year, 1, 1)}));
+      AnswerOf(EraYearPanel({era, eraYear, EncodeDate(LocalToday().year, 1, 1)}));
   return IntegerText(DecodeDate(answer.newPickerValue.value()).year) + u"\n";
 }
 
@@ -207,6 +210,8 @@ std::u16string Dispatch(const Request& request) {
       return TableCommand(request);
     case Command::Education:
       return EducationCommand(request);
+    case Command::Birthday:
+      break;  // answered by RunCalendarCommand
   }
   throw std::logic_error("command without a handler");
 }
@@ -242,6 +247,7 @@ Outcome StandardError(std::u16string_view text) {
 Outcome Run(const Request& request, bool japanese) {
   try {
     const FixedToday today(request.today);
+    if (std::optional<Outcome> answered = RunCalendarCommand(request)) return *answered;
     return {ToUtf8(Dispatch(request)), {}, kExitAnswer};
   } catch (const Shown& shown) {
     return StandardError(shown.text);

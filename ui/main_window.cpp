@@ -41,6 +41,16 @@ constexpr QSize kNavigationButtonSize(225, 37);
 constexpr int kGradientWidth = 233;
 constexpr int kGradientHeight = 297;
 
+// The column's first height holds eight buttons. Each page beyond them makes
+// the column and the window one step taller and moves the bottom row of
+// buttons down by as much; nothing else moves.
+constexpr std::size_t kRowsInFirstHeight = 8;
+int ExtraHeight() {
+  const std::size_t rows = PageRows().size();
+  return rows > kRowsInFirstHeight ? static_cast<int>(rows - kRowsInFirstHeight) * kNavigationStep
+                                   : 0;
+}
+
 // The navigation buttons show 32 x 32 pictures, the other buttons 16 x 16.
 QIcon NavigationPicture(QStringView name) { return platform::Picture(name, QSize(32, 32)); }
 QIcon ButtonPicture(QStringView name) { return platform::Picture(name, QSize(16, 16)); }
@@ -76,8 +86,8 @@ void PlaceInTabOrder(QWidget* previous, std::span<QWidget* const> controls) {
 
 MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& schoolList,
                        AgeTableWindow& ageTable)
-    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, kClientSize,
-            platform::FormBorder::Single),
+    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s,
+            kClientSize + QSize(0, ExtraHeight()), platform::FormBorder::Single),
       about_(about) {
   // Children in stacking order: a later one lies above an earlier one.
   auto* birthLabel = new TLabel(u"Label16"_s, u"生年月日"_s, this);
@@ -93,13 +103,14 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
 
   showAbout_ =
       new TBitBtn(u"BitBtn2"_s, u"バージョン情報(&A)"_s, ButtonPicture(u"button-about"), this);
-  showAbout_->setGeometry(7, 369, 153, 25);
+  const int extra = ExtraHeight();
+  showAbout_->setGeometry(7, 369 + extra, 153, 25);
 
   quit_ = new TBitBtn(u"BitBtn3"_s, u"終了(&X)"_s, ButtonPicture(u"button-quit"), this);
-  quit_->setGeometry(166, 369, 153, 25);
+  quit_->setGeometry(166, 369 + extra, 153, 25);
 
   ok_ = new TButton(u"Button1"_s, u"OK"_s, this);
-  ok_->setGeometry(432, 369, 169, 25);
+  ok_->setGeometry(432, 369 + extra, 169, 25);
   SetDefaultButton(ok_);
 
   // Each page's place is held by an empty widget until the page is made.
@@ -111,7 +122,7 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
 
   navigation_ = new TPanel(u"Panel1"_s, TPanel::Bevel::None, this);
   navigation_->SetColor(kNavigationColor);
-  navigation_->setGeometry(6, 66, 233, 297);
+  navigation_->setGeometry(6, 66, 233, kGradientHeight + extra);
   MakeNavigation();
 
   birth_ = new BirthDateEntry(this);
@@ -131,7 +142,7 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
 
 void MainWindow::MakeNavigation() {
   navigationBackground_ = new TImage(u"Image1"_s, navigation_);
-  navigationBackground_->setGeometry(0, 0, 233, 297);
+  navigationBackground_->setGeometry(0, 0, kGradientWidth, kGradientHeight + ExtraHeight());
 
   auto* group = new QButtonGroup(navigation_);
   group->setExclusive(true);
@@ -159,11 +170,11 @@ void MainWindow::MakeNavigation() {
   }
   navigationButtons_.front()->setChecked(true);
 
-  // Ctrl+1, Ctrl+2, ... choose the pages in the column's order from anywhere
-  // in the window, as a click on their buttons does.
-  for (std::size_t row = 0; row < navigationButtons_.size() && row < 9; ++row) {
-    auto* shortcut =
-        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + static_cast<int>(row))), this);
+  // Ctrl+1, Ctrl+2, ... Ctrl+9 and Ctrl+0 choose the pages in the column's
+  // order from anywhere in the window, as a click on their buttons does.
+  for (std::size_t row = 0; row < navigationButtons_.size() && row < 10; ++row) {
+    const Qt::Key key = row < 9 ? Qt::Key(Qt::Key_1 + static_cast<int>(row)) : Qt::Key_0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, navigationButtons_[row],
                      &QAbstractButton::click);
@@ -275,8 +286,8 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::FormCreate() {
-  navigationBackground_->setPixmap(
-      VerticalGradient(kGradientWidth, kGradientHeight, kGradientTop, kGradientBottom));
+  navigationBackground_->setPixmap(VerticalGradient(kGradientWidth, kGradientHeight + ExtraHeight(),
+                                                    kGradientTop, kGradientBottom));
   birth_->ShowToday(startDate_);
   ShowPage(0);
 }

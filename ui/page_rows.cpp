@@ -7,8 +7,10 @@
 #include "ui/pages/age_table_page.h"
 #include "ui/pages/age_then_page.h"
 #include "ui/pages/birth_range_page.h"
+#include "ui/pages/birthday_page.h"
 #include "ui/pages/dog_cat_page.h"
 #include "ui/pages/education_page.h"
+#include "ui/pages/era_convert_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
 
@@ -32,6 +34,8 @@ std::span<const PageRow> PageRows() {
       {u"犬・猫→ヒト　年齢変換", u"nav-dog-cat", 4, &Make<DogCatPage>},
       {u"年齢早見表", u"nav-age-table", 6, &Make<AgeTablePage>},
       {u"学歴（履歴書用）", u"nav-education", 7, &Make<EducationPage>},
+      {u"誕生日から分かること", u"nav-birthday", 8, &Make<BirthdayPage>},
+      {u"和暦・西暦の変換", u"nav-era-convert", 9, &Make<EraConvertPage>},
   };
   return kRows;
 }

@@ -5,7 +5,7 @@
 # window, nothing may damage it again while no input comes, except the text
 # cursor blinking in the focused box (a rectangle at most 8 x 40 pixels).
 #
-#   first_frame.sh PROGRAM PROBE [LAUNCHES]
+#   first_frame.sh PROGRAM PROBE [LAUNCHES [HEIGHT]]
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -17,7 +17,7 @@ program=$1
 probe=$2
 launches=${3:-2}
 width=611
-height=402
+height=${4:-402}
 caret_width=8
 caret_height=40
 

@@ -3,7 +3,7 @@
 # checks that the window shows its navigation gradient, saves a screenshot,
 # then ends the program with its quit accelerator (Alt+X) and expects exit 0.
 #
-#   start_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE
+#   start_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE CLIENT_SIZE
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -16,6 +16,7 @@ shift
 program=$1
 shot=$2
 title=$3  # the main window's caption, with the version the build gives it
+client=${4:-611x402}  # the main window's client size, WIDTHxHEIGHT
 
 # The time limit is a safety net only: a program that never shows or never
 # ends fails the test instead of hanging it.
@@ -25,20 +26,21 @@ pid=$!
 window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
 echo "main window: $window"
 
-# The gradient of the navigation column below its six buttons: row 250 of
-# the image, at client (100, 316), in RGB(224, 238, 255) once it is drawn.
-expected='srgb(224,238,255)'
+# The gradient of the navigation column below its buttons: its last row, at
+# client (100, height - 40), in RGB(230, 241, 255) once it is drawn.
+expected='srgb(230,241,255)'
+bottom=$((${client#*x} - 40))
 pixel=''
 for _ in $(seq 1 100); do
   import -window "$window" "$shot"
-  pixel=$(convert "$shot" -format '%[pixel:p{100,316}]' info:)
+  pixel=$(convert "$shot" -format "%[pixel:p{100,$bottom}]" info:)
   [[ $pixel == "$expected" ]] && break
   sleep 0.1
 done
 echo "screenshot: $shot ($(identify -format '%wx%h' "$shot")), gradient pixel $pixel"
 [[ $pixel == "$expected" ]] || { echo "the navigation gradient was not drawn"; exit 1; }
 size=$(identify -format '%wx%h' "$shot")
-[[ $size == 611x402 ]] || { echo "client area $size, expected 611x402"; exit 1; }
+[[ $size == "$client" ]] || { echo "client area $size, expected $client"; exit 1; }
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+x

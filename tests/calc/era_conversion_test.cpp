@@ -44,7 +44,9 @@ TEST(EraYearWarning, RefusesYearsBeyondTheEraAndBelowOne) {
       {kHeisei, -5, "年が正しくありません", "1以上の年を入力してください。"},
       {kReiwa, std::numeric_limits<std::int32_t>::min(), "年が正しくありません",
        "1以上の年を入力してください。"},
-      {kHeisei, 2147483647, nullptr, nullptr},
+      {kHeisei, 31, nullptr, nullptr},
+      {kHeisei, 32, "その年は令和です", "「令和」でお調べください。"},
+      {kHeisei, 2147483647, "その年は令和です", "「令和」でお調べください。"},
       {kReiwa, 2147483647, nullptr, nullptr},
   };
   for (const auto& c : kCases) {

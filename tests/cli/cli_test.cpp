@@ -309,7 +309,7 @@ TEST(CliUsage, ShortUsageOnStandardErrorWithExitTwo) {
       {"age", "1980/5/3", "1"},
       {"at-age", "1980/5/3"},
       {"at-age", "1980/5/3", "1", "2", "3"},
-      {"era", "昭和"},
+      {"era", "昭和", "55", "1"},
       {"table", "2012", "2013"},
       {"school", "1990/2/10", "--on", "2000/1/1"},
       {"age", "1980/5/3", "--csv"},
@@ -345,7 +345,7 @@ TEST(CliHelp, HelpAndVersionExitZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     for (const char* command : {"age ", "at-age ", "born ", "school ", "dog ", "era ", "table ",
-                                "--today ", "--on ", "--csv "}) {
+                                "birthday ", "--today ", "--on ", "--csv "}) {
       EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
   }

@@ -27,6 +27,8 @@ expect 'age at-age ' a
 expect '--today --help --version --on ' age 1980/5/3 --
 expect '--today --help --version --csv ' --today 2012-11-17 table --
 expect '--today --help --version ' school 1990/2/10 --
+expect '--today --help --version --on ' birthday 1980/5/3 --
+expect 'born birthday ' b
 expect '' age --today ''
 expect 'education ' ed
 expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \

@@ -23,6 +23,7 @@ constexpr Picture kPictures[] = {
     {"nav-dog-cat", 32, 32},     {"nav-age-table", 32, 32},   {"button-about", 16, 16},
     {"button-quit", 16, 16},     {"button-convert", 16, 16},  {"title", 211, 49},
     {"nav-education", 32, 32},
+    {"nav-birthday", 32, 32},    {"nav-era-convert", 32, 32},
 };
 
 QStringList g_svgWarnings;
@@ -75,6 +76,8 @@ constexpr Rendering kRenderings[] = {
     {"button-about", 32, 32},   {"button-quit", 16, 16},     {"button-quit", 32, 32},
     {"button-convert", 16, 16}, {"button-convert", 32, 32},  {"title", 211, 49},
     {"title", 422, 98},         {"nav-education", 32, 32},   {"nav-education", 64, 64},
+    {"nav-birthday", 32, 32},    {"nav-birthday", 64, 64},    {"nav-era-convert", 32, 32},
+    {"nav-era-convert", 64, 64},
 };
 
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that

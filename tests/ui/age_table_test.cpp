@@ -65,7 +65,8 @@ TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   EXPECT_EQ(Find<QAbstractButton>(Main(), u"SpeedButton7")->objectName(), u"SpeedButton7"_s);
   EXPECT_EQ(Pages()->widget(kPageIndex), Find(Main(), u"TabSheet7"));
   EXPECT_FALSE(PageHeaderShown(kPageIndex));
-  // The seventh place of the navigation column (学歴 comes below it), with its own picture.
+  // The seventh button of the navigation column (the pages added later come
+  // below it), with its own picture.
   EXPECT_EQ(&ui::PageRows()[6], page);
   EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->text().startsWith(u"年齢早見表"_s));
   EXPECT_FALSE(Find<QAbstractButton>(Main(), u"SpeedButton7")->icon().isNull());

@@ -124,6 +124,7 @@ TEST_F(EraPanelTest, YearBeyondItsEraOrBelowOneBringsAWarningAndChangesNothing) 
        u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"_s},
       {"大正16", kTaisho, u"16"_s, u"その年は昭和です"_s, u"「昭和」でお調べください。"_s},
       {"昭和65", kShowa, u"65"_s, u"その年は平成です"_s, u"「平成」でお調べください。"_s},
+      {"平成32", kHeisei, u"32"_s, u"その年は令和です"_s, u"「令和」でお調べください。"_s},
       {"明治1000", kMeiji, u"1000"_s, u"その年は明治ではありません。"_s,
        u"「大正」以降でお調べください。\r\n入力された年は明治ではありません。"_s},
       // No era has a year below 1: 明治0 would be 1867, before the era began.
@@ -181,7 +182,7 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
        FailureMessage([] { ReadInteger(u"元"); })},
       {"29 February into a common year", kShowa, u"50"_s, Day(2012, 2, 29),
        FailureMessage([] { ReadShortDate(u"1975/02/29"); })},
-      {"after the picker's latest date", kHeisei, u"100"_s, Day(1980, 5, 3), refused},
+      {"after the picker's latest date", kReiwa, u"100"_s, Day(1980, 5, 3), refused},
       {"the day after tomorrow", kHeisei, u"24"_s, Day(1980, 11, 19), refused},
       {"next year", kReiwa, u"1"_s, Day(1980, 1, 1), refused},
   };

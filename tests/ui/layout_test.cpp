@@ -28,8 +28,8 @@ const Row kMainWindow[] = {
     {"Edit3", "Form1", 300, 12, 301, 24, u"入力例：2012年10月1日 または 2012/10/1"_s},
     {"Button3", "Form1", 63, 39, 90, 22, u"和暦→西暦 ▼"_s},
     {"CheckBox1", "Form1", 468, 42, 135, 17, u"結果表示後、終了する"_s},
-    {"Panel1", "Form1", 6, 66, 233, 297, {}},
-    {"Image1", "Panel1", 0, 0, 233, 297, {}},
+    {"Panel1", "Form1", 6, 66, 233, 297 + MainWindowExtraHeight(), {}},
+    {"Image1", "Panel1", 0, 0, 233, 297 + MainWindowExtraHeight(), {}},
     {"SpeedButton1", "Panel1", 4, 3, 225, 37, u"現在の年齢"_s},
     {"SpeedButton2", "Panel1", 4, 39, 225, 37, u"あのとき何歳？"_s},
     {"SpeedButton3", "Panel1", 4, 75, 225, 37, u"○歳のとき、何年何月？"_s},
@@ -88,9 +88,26 @@ const Row kMainWindow[] = {
     {"Button6", "TabSheet8", 96, 186, 150, 25, u"学歴を表示(&G)"_s},
     {"Label27", "TabSheet8", 12, 224, 330, 30,
      u"大学院は、進学が大学のときに選べます。留年の年数は最後の学校に加えます。"_s},
-    {"BitBtn2", "Form1", 7, 369, 153, 25, u"バージョン情報(&A)"_s},
-    {"BitBtn3", "Form1", 166, 369, 153, 25, u"終了(&X)"_s},
-    {"Button1", "Form1", 432, 369, 169, 25, u"OK"_s},
+    {"SpeedButton9", "Panel1", 4, 291, 225, 37, u"誕生日から分かること"_s},
+    {"SpeedButton10", "Panel1", 4, 327, 225, 37, u"和暦・西暦の変換"_s},
+    {"BirthdayIntro", "TabSheet9", 8, 0, 293, 12,
+     u"生年月日から分かることを、基準日の時点で一覧にします。"_s},
+    {"BirthdayReferenceLabel", "TabSheet9", 8, 25, 36, 12, u"基準日"_s},
+    {"BirthdayReferenceDate", "TabSheet9", 52, 18, 164, 24, {}},
+    {"BirthdayNote", "TabSheet9", 8, 240, 340, 26,
+     u"満年齢は誕生日で数えます。ページ「現在の年齢」は1年を365.25日として数えるため、"
+     u"誕生日の前後で1日違うことがあります。"_s},
+    {"BirthdayCopy", "TabSheet9", 246, 270, 102, 25, u"コピー(&C)"_s},
+    {"EraConvertIntro", "TabSheet10", 8, 0, 340, 26,
+     u"西暦の年、和暦の年、または日付を入力して「変換」を押してください。"_s},
+    {"EraConvertText", "TabSheet10", 8, 32, 220, 22, {}},
+    {"EraConvertButton", "TabSheet10", 236, 30, 112, 25, u"変換(&V)"_s},
+    {"EraConvertExamples", "TabSheet10", 8, 62, 340, 26,
+     u"例：1980、１９８０年、昭和55、S55、平成元年、R1、1980/5/3、昭和55年5月3日"_s},
+    {"EraConvertCopy", "TabSheet10", 246, 170, 102, 25, u"コピー(&C)"_s},
+    {"BitBtn2", "Form1", 7, 369 + MainWindowExtraHeight(), 153, 25, u"バージョン情報(&A)"_s},
+    {"BitBtn3", "Form1", 166, 369 + MainWindowExtraHeight(), 153, 25, u"終了(&X)"_s},
+    {"Button1", "Form1", 432, 369 + MainWindowExtraHeight(), 169, 25, u"OK"_s},
     {"Panel2", "Form1", 186, 24, 341, 69, {}},
     {"ComboBox1", "Panel2", 9, 15, 105, 20, {}},
     {"Wareki", "Panel2", 120, 15, 81, 20, {}},
@@ -155,7 +172,7 @@ void CheckRows(QWidget* window, std::span<const Row> rows) {
 using LayoutTest = WindowsTest;
 
 TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
-  EXPECT_EQ(Main().size(), QSize(611, 402));
+  EXPECT_EQ(Main().size(), QSize(611, 402 + MainWindowExtraHeight()));
   EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
   EXPECT_EQ(Main().windowTitle(), u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s);
   const Qt::WindowFlags flags = Main().windowFlags();
@@ -247,7 +264,8 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
                                  u"ComboBox2"_s, u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s,
                                  u"RadioButton2"_s, u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s,
                                  u"ComboBox3"_s, u"ComboBox4"_s, u"ComboBox5"_s, u"ComboBox6"_s,
-                                 u"ComboBox7"_s, u"Button6"_s, u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s,
+                                 u"ComboBox7"_s, u"Button6"_s, u"BirthdayReferenceDate"_s, u"BirthdayCopy"_s,
+                                 u"EraConvertText"_s, u"EraConvertButton"_s, u"EraConvertCopy"_s, u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s,
                                  u"ComboBox1"_s}));
 }
 

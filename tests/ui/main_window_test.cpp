@@ -780,10 +780,10 @@ TEST_F(MainWindowTest, TheProgramFontFallsBackToAJapaneseFace) {
 
 TEST_F(MainWindowTest, TheNavigationColumnShowsTheGradient) {
   const QImage image = Find<QLabel>(Main(), u"Image1")->pixmap().toImage();
-  ASSERT_EQ(image.size(), QSize(233, 297));
+  ASSERT_EQ(image.size(), QSize(233, 297 + MainWindowExtraHeight()));
   EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(191, 219, 255));
   EXPECT_EQ(QColor(image.pixel(232, 0)), QColor(191, 219, 255));
-  EXPECT_EQ(QColor(image.pixel(116, 296)), QColor(230, 241, 255));
+  EXPECT_EQ(QColor(image.pixel(116, image.height() - 1)), QColor(230, 241, 255));
   for (int row = 1; row < image.height(); ++row) {
     const QColor above(image.pixel(0, row - 1));
     const QColor here(image.pixel(0, row));
@@ -791,7 +791,7 @@ TEST_F(MainWindowTest, TheNavigationColumnShowsTheGradient) {
     EXPECT_GE(here.red(), above.red()) << row;
     EXPECT_LE(here.red() - above.red(), 1) << row;
   }
-  const QColor middle(image.pixel(0, 148));
+  const QColor middle(image.pixel(0, (image.height() - 1) / 2));
   EXPECT_EQ(middle, QColor((191 + 230 + 1) / 2, (219 + 241) / 2, 255));
 }
 

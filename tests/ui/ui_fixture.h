@@ -150,4 +150,12 @@ class WindowsTest : public ::testing::Test {
 
 inline QString Q(std::u16string_view s) { return platform::ToQ(s); }
 
+// The main window's column holds eight navigation buttons in its first
+// height; the column and the window grow one step (36 pixels) for each page
+// beyond them, and the bottom row of buttons moves down as much.
+inline int MainWindowExtraHeight() {
+  const int rows = static_cast<int>(ui::PageRows().size());
+  return rows > 8 ? (rows - 8) * 36 : 0;
+}
+
 }  // namespace nenrix::testing
