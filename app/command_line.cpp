@@ -16,18 +16,47 @@ constexpr std::string_view kHelp =
     "\n"
     "Qt の標準のオプション（-platform など）も使えます。詳しくは man nenrix をご覧ください。\n";
 
-constexpr std::string_view kNoDisplay =
+constexpr std::string_view kNoDisplayJa =
     "nenrix: ディスプレイがないためウィンドウを開けません"
     "（DISPLAY も WAYLAND_DISPLAY も設定されていません）\n";
+constexpr std::string_view kNoDisplayEn =
+    "nenrix: cannot open a window: there is no display "
+    "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+constexpr std::string_view kOutputFailed = "nenrix: standard output could not be written\n";
 
 std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-void Print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
+// Writes all of `text`; false when the stream refused it (a closed pipe, a full disk).
+bool Print(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
+
+// --help and --version: status 0 once the text is out, 1 with a line on
+// standard error when standard output refused it.
+int PrintAndEnd(std::string_view text) {
+  if (Print(stdout, text)) return 0;
+  Print(stderr, kOutputFailed);
+  return 1;
+}
+
+// The text with control characters and bytes outside printable ASCII written
+// as \xNN, so that an environment value cannot steer the terminal.
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xf]);
+    }
+  }
+  return out;
 }
 
 // xcb, wayland, wayland-egl and the other Wayland plugins, with or without
@@ -38,6 +67,29 @@ bool NeedsDisplayServer(std::string_view platform) {
 }
 
 }  // namespace
+
+bool JapaneseMessages() {
+  // The first of these that is set decides, as for every program's messages.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string_view value = Environment(name);
+    if (!value.empty()) return value.starts_with("ja");
+  }
+  return false;
+}
+
+std::string UnreachableDisplayLine(bool japanese, std::string_view display,
+                                   std::string_view waylandDisplay) {
+  std::string named;
+  const auto name = [&named](std::string_view variable, std::string_view value) {
+    if (value.empty()) return;
+    if (!named.empty()) named += ", ";
+    named.append(variable).append("=").append(Printable(value));
+  };
+  name("DISPLAY", display);
+  name("WAYLAND_DISPLAY", waylandDisplay);
+  return japanese ? "nenrix: ディスプレイに接続できないためウィンドウを開けません（" + named + "）\n"
+                  : "nenrix: cannot open a window: the display cannot be reached (" + named + ")\n";
+}
 
 std::string_view ChosenPlatforms(int argc, const char* const* argv, std::string_view environment) {
   // Qt reads "--platform" as "-platform"; the last one given counts.
@@ -64,18 +116,12 @@ bool DisplayMissing(std::string_view platforms, std::string_view display,
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::string_view version) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      Print(stdout, kHelp);
-      return 0;
-    }
-    if (arg == "--version") {
-      Print(stdout, "nenrix " + std::string(version) + '\n');
-      return 0;
-    }
+    if (arg == "--help" || arg == "-h") return PrintAndEnd(kHelp);
+    if (arg == "--version") return PrintAndEnd("nenrix " + std::string(version) + '\n');
   }
   if (DisplayMissing(ChosenPlatforms(argc, argv, Environment("QT_QPA_PLATFORM")),
                      Environment("DISPLAY"), Environment("WAYLAND_DISPLAY"))) {
-    Print(stderr, kNoDisplay);
+    Print(stderr, JapaneseMessages() ? kNoDisplayJa : kNoDisplayEn);
     return 1;
   }
   return std::nullopt;

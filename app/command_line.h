@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace nenrix::app {
@@ -24,5 +25,15 @@ std::string_view ChosenPlatforms(int argc, const char* const* argv, std::string_
 // vnc need none.
 bool DisplayMissing(std::string_view platforms, std::string_view display,
                     std::string_view waylandDisplay);
+
+// Whether the messages are Japanese: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set names a Japanese locale.
+bool JapaneseMessages();
+
+// The one line, ending in a line feed, for a display that is named but cannot
+// be reached (no server there, an address that is no display): it names the
+// variables that are set, their bytes outside printable ASCII escaped.
+std::string UnreachableDisplayLine(bool japanese, std::string_view display,
+                                   std::string_view waylandDisplay);
 
 }  // namespace nenrix::app

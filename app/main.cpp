@@ -1,8 +1,10 @@
 // Nenrix: start the application, create its five windows, run until told to end.
 #include <QApplication>
+#include <memory>
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/platform_start.h"
 #include "platform/application.h"
 #include "platform/desktop_integration.h"
 #include "platform/fonts.h"
@@ -17,7 +19,10 @@ int main(int argc, char* argv[]) {
           nenrix::app::HandleCommandLine(argc, argv, NENRIX_VERSION)) {
     return *status;
   }
+  // A display that is named but cannot be reached ends here with one line.
+  auto startGuard = std::make_unique<nenrix::app::PlatformStartGuard>();
   QApplication app(argc, argv);
+  startGuard.reset();
   QApplication::setApplicationName(u"nenrix"_s);
   QApplication::setApplicationVersion(QStringLiteral(NENRIX_VERSION));
   nenrix::platform::SetUpDesktopIntegration(app);

@@ -34,6 +34,14 @@ SaveChoice ChosenFile(const QFileDialog& dialog) {
   const QStringList files = dialog.selectedFiles();
   SaveChoice choice;
   if (!files.isEmpty()) choice.fileName = QFileInfo(files.first()).absoluteFilePath();
+  // A name that already stands for something other than a file or a folder
+  // (/dev/null) keeps that meaning instead of getting the default suffix, so
+  // that the save refuses it rather than writing a new file beside it.
+  if (const QString suffix = u"."_s + dialog.defaultSuffix();
+      suffix.size() > 1 && choice.fileName.endsWith(suffix)) {
+    const QFileInfo typed(choice.fileName.chopped(suffix.size()));
+    if (typed.exists() && !typed.isFile() && !typed.isDir()) choice.fileName = typed.filePath();
+  }
   // With the patterns hidden, the dialog names the filter without them.
   const QString selected = dialog.selectedNameFilter();
   const QStringList filters = dialog.nameFilters();

@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -120,6 +121,42 @@ void TakeOverOwnerAndMode(int fd, const struct stat& old) {
   }
 }
 
+// A file with other names (hard links) is written in place, so that every
+// name sees the new text: replacing it by a new file would leave the others
+// on the old one. The space it may grow by is reserved first, so that a full
+// disk fails before a byte of the old text has changed.
+void WriteInPlace(const QString& path, const QByteArray& bytes, const struct stat& old) {
+  const std::optional<qint64> space = DiskSpaceLimit();
+  const qint64 growth = bytes.size() - static_cast<qint64>(old.st_size);
+  if (space && growth > *space) FailWrite(path, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) FailCreate(path, QString::fromLocal8Bit(std::strerror(errno)));
+  const auto fail = [&](int error) {
+    ::close(fd);
+    FailWrite(path, QString::fromLocal8Bit(std::strerror(error)));
+  };
+  struct stat now {};
+  // The name must still be the file that was looked at, and a regular one.
+  if (::fstat(fd, &now) != 0) fail(errno);
+  if (now.st_dev != old.st_dev || now.st_ino != old.st_ino || !S_ISREG(now.st_mode)) fail(EAGAIN);
+  if (growth > 0) {
+    if (const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size())); error != 0)
+      fail(error);
+  }
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::pwrite(fd, bytes.constData() + done,
+                                     static_cast<std::size_t>(bytes.size() - done), done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) fail(written < 0 ? errno : EIO);
+    done += written;
+  }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) fail(errno);
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) FailWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 }  // namespace
 
 TextEncoding SystemTextEncoding() {
@@ -190,9 +227,16 @@ void WriteSystemTextFile(const QString& path, std::u16string_view text) {
   // What the name stands for now, through symbolic links as QSaveFile follows
   // them. Replacing a FIFO or a device by a regular file would break whatever
   // uses it; a directory QSaveFile refuses itself.
+  // A symbolic link that loops names no file at all: refused like the others
+  // rather than replaced by one.
   struct stat old {};
   const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+  if (!replacing && errno == ELOOP) FailNotRegular(path);
   if (replacing && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) FailNotRegular(path);
+  if (replacing && S_ISREG(old.st_mode) && old.st_nlink > 1) {
+    WriteInPlace(path, bytes, old);
+    return;
+  }
 
   // Written to a temporary file beside the target, which replaces the target
   // only in commit(); never written in place, so a failure leaves the old file.

@@ -22,12 +22,14 @@ run() {
   shift
   while [[ $1 != -- ]]; do vars+=("$1"); shift; done
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${vars[@]}" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 "${vars[@]}" \
     timeout "$seconds" "$program" "$@" >"$out" 2>"$err"
   status=$?
 }
 
 no_display='nenrix: ディスプレイがないためウィンドウを開けません（DISPLAY も WAYLAND_DISPLAY も設定されていません）'
+no_display_en='nenrix: cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)'
 no_font='nenrix: no installed font covers Japanese, so the window'"'"'s texts cannot be shown; install a Japanese font such as fonts-ipafont-gothic'
 
 # --help and --version: a display named or not, it is never opened.
@@ -59,6 +61,44 @@ for case in 'QT_QPA_PLATFORM=' 'QT_QPA_PLATFORM=xcb' 'QT_QPA_PLATFORM=wayland;xc
   [[ $(wc -l <"$err") == 1 && $(cat "$err") == "$no_display" ]] \
     || fail "no display ($case): standard error '$(cat "$err")'"
   [[ ! -s $out ]] || fail "no display ($case) wrote on standard output"
+done
+
+# The line follows the locale.
+for case in 'LANG=C' 'LANG=en_US.UTF-8' 'LANG=ja_JP.UTF-8 LC_ALL=C' 'LC_MESSAGES=C'; do
+  # shellcheck disable=SC2086
+  run 20 $case --
+  [[ $status == 1 && $(cat "$err") == "$no_display_en" ]] \
+    || fail "no display ($case): status $status, standard error '$(cat "$err")'"
+done
+
+# A display that is named but cannot be reached: one line naming it, status
+# 1, instead of Qt's abort; control characters in the name come out escaped.
+sock_dir=$work/no-x
+mkdir -p "$sock_dir"
+while IFS='|' read -r vars expected; do
+  # shellcheck disable=SC2086
+  run 20 $vars --
+  [[ $status == 1 ]] || fail "unreachable display ($vars): status $status, not 1"
+  [[ $(wc -l <"$err") == 1 && $(cat "$err") == "$expected" ]] \
+    || fail "unreachable display ($vars): standard error '$(cat "$err")'"
+  [[ ! -s $out ]] || fail "unreachable display ($vars) wrote on standard output"
+done <<CASES
+DISPLAY=:99 QT_QPA_PLATFORM=xcb|nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=:99）
+DISPLAY=nohost:abc|nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=nohost:abc）
+DISPLAY=:99 LANG=C|nenrix: cannot open a window: the display cannot be reached (DISPLAY=:99)
+WAYLAND_DISPLAY=not-there XDG_RUNTIME_DIR=$sock_dir QT_QPA_PLATFORM=wayland LANG=C|nenrix: cannot open a window: the display cannot be reached (WAYLAND_DISPLAY=not-there)
+CASES
+run 20 "DISPLAY=:99"$'\e]0;x\a' LANG=C --
+[[ $status == 1 && $(cat "$err") == 'nenrix: cannot open a window: the display cannot be reached (DISPLAY=:99\x1b]0;x\x07)' ]] \
+  || fail "escape sequence in DISPLAY: status $status, standard error '$(cat -v "$err")'"
+
+# --help and --version into a full device: the failure is said, status not 0.
+for arg in --help --version; do
+  env LANG=C "$program" "$arg" >/dev/full 2>"$err"
+  status=$?
+  [[ $status != 0 ]] || fail "$arg into /dev/full: status 0"
+  [[ $(cat "$err") == 'nenrix: standard output could not be written' ]] \
+    || fail "$arg into /dev/full: standard error '$(cat "$err")'"
 done
 
 # A platform without a display starts and runs until it is ended.

@@ -69,5 +69,29 @@ TEST(DisplayMissing, OnlyWhenNoDisplayIsNamedAndEveryPlatformNeedsOne) {
   }
 }
 
+TEST(UnreachableDisplayLine, NamesTheVariablesThatAreSetInTheMessagesLanguage) {
+  struct Case {
+    bool japanese;
+    std::string_view display;
+    std::string_view wayland;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {true, ":99", "", "nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=:99）\n"},
+      {false, ":99", "wayland-9",
+       "nenrix: cannot open a window: the display cannot be reached (DISPLAY=:99, "
+       "WAYLAND_DISPLAY=wayland-9)\n"},
+      {false, "", "w\x1b]0;t\x07",
+       "nenrix: cannot open a window: the display cannot be reached "
+       "(WAYLAND_DISPLAY=w\\x1b]0;t\\x07)\n"},
+      {false, "h\xe3\x81\x82:1", "",
+       "nenrix: cannot open a window: the display cannot be reached "
+       "(DISPLAY=h\\xe3\\x81\\x82:1)\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnreachableDisplayLine(c.japanese, c.display, c.wayland), c.expected) << c.expected;
+  }
+}
+
 }  // namespace
 }  // namespace nenrix::app

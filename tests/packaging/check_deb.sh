@@ -17,7 +17,7 @@ for dep in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 \
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 recommends=$(field Recommends)
-for rec in qt6-translations-l10n; do
+for rec in qt6-translations-l10n bash-completion; do
   grep -q "$rec" <<<"$recommends" || fail "Recommends lacks $rec: $recommends"
 done
 # A long description of more than one line follows the synopsis.
@@ -26,7 +26,8 @@ done
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/nenrix ./usr/share/doc/nenrix/copyright ./usr/share/doc/nenrix/changelog.gz \
          ./usr/share/doc/nenrix/README.md ./usr/share/man/man1/nenrix.1.gz ./usr/bin/nenrix-cli ./usr/share/man/man1/nenrix-cli.1.gz \
-         ./usr/share/man/ja/man1/nenrix-cli.1.gz ./usr/share/bash-completion/completions/nenrix-cli; do
+         ./usr/share/man/ja/man1/nenrix.1.gz ./usr/share/man/ja/man1/nenrix-cli.1.gz \
+         ./usr/share/bash-completion/completions/nenrix-cli; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
@@ -47,6 +48,11 @@ zcat "$work/usr/share/doc/nenrix/changelog.gz" | head -1 | grep -q "^nenrix ($ve
   || fail "changelog does not start with version $version"
 grep -q '^License: Expat' "$work/usr/share/doc/nenrix/copyright" || fail "copyright license"
 [[ $(head -1 "$work/usr/share/doc/nenrix/README.md") == '# Nenrix' ]] || fail "README.md is not the Readme"
+# Every picture the installed Readme shows is installed beside it.
+while read -r picture; do
+  [[ -f $work/usr/share/doc/nenrix/$picture ]] || fail "the installed README shows $picture, which is not installed"
+done < <(grep -oE '\]\([^)]+\.png\)' "$work/usr/share/doc/nenrix/README.md" | sed -E 's/^\]\(//; s/\)$//' | sort -u)
+zcat "$work/usr/share/man/ja/man1/nenrix.1.gz" | grep -q '^\.SH 名前' || fail "the Japanese manual page of nenrix is not Japanese"
 # The packaged program answers --version without a display.
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/usr/bin/nenrix" --version) || fail "nenrix --version failed"
 [[ $shown == "nenrix $version" ]] || fail "nenrix --version said '$shown'"

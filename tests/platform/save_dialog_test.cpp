@@ -65,6 +65,12 @@ TEST_F(SaveDialogTest, NameWithoutExtensionGetsTxtAndOtherExtensionsStay) {
   }
 }
 
+TEST_F(SaveDialogTest, NameOfADeviceKeepsItsMeaningInsteadOfGettingTxt) {
+  QFileDialog dialog;
+  PrepareSaveDialog(dialog, Request(0, dir_.filePath(u"start.txt"_s)));
+  EXPECT_EQ(Confirm(dialog, u"/dev/null"_s).fileName, u"/dev/null"_s);
+}
+
 TEST_F(SaveDialogTest, StartsWithTheFileOfTheLastSave) {
   const QString last = dir_.filePath(u"last.txt"_s);
   QFileDialog dialog;

@@ -483,6 +483,14 @@ TEST_F(WriteSystemTextFileTest, TargetThatIsNoRegularFileIsRefusedAndLeftAsItIs)
       {"FIFO", fifo, S_IFIFO},
       {"symbolic link to a FIFO", linkToFifo, S_IFIFO},
   };
+  // A symbolic link that names itself, and two that name each other.
+  const QString loop = Path(u"loop.txt"_s);
+  ASSERT_TRUE(QFile::link(u"loop.txt"_s, loop));
+  const QString pingLink = Path(u"ping.txt"_s);
+  ASSERT_TRUE(QFile::link(u"pong.txt"_s, pingLink));
+  ASSERT_TRUE(QFile::link(u"ping.txt"_s, Path(u"pong.txt"_s)));
+  const std::pair<const char*, QString> loops[] = {{"link to itself", loop},
+                                                   {"two links in a ring", pingLink}};
   // A device of our own needs root; a link to /dev/null is safe only for
   // other users, who could not replace it anyway.
   const QString device = Path(u"device.txt"_s);
@@ -506,8 +514,57 @@ TEST_F(WriteSystemTextFileTest, TargetThatIsNoRegularFileIsRefusedAndLeftAsItIs)
     ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0) << c.name;
     EXPECT_EQ(st.st_mode & S_IFMT, c.type) << c.name;
   }
+  for (const auto& [name, path] : loops) {
+    try {
+      WriteSystemTextFile(path, kText);
+      ADD_FAILURE() << name << ": no failure";
+    } catch (const Failure& f) {
+      EXPECT_EQ(FailureText(f), u"ファイル \"%1\" は通常のファイルではないため保存できません"_s.arg(
+                                    QDir::toNativeSeparators(path)))
+          << name;
+    }
+    EXPECT_TRUE(QFileInfo(path).isSymLink()) << name;
+  }
   EXPECT_EQ(Entries(dir_.path()), before);
   EXPECT_TRUE(QFileInfo(linkToFifo).isSymLink());
+}
+
+TEST_F(WriteSystemTextFileTest, FileWithSeveralNamesKeepsThemAllAndTheyAllSeeTheNewText) {
+  const QString first = Path(u"first.txt"_s);
+  const QString second = Path(u"second.txt"_s);
+  for (const QByteArray& old : {QByteArray("short"), QByteArray(4096, 'x')}) {
+    QFile::remove(first);
+    QFile::remove(second);
+    WriteBytes(first, old);
+    ASSERT_EQ(::chmod(QFile::encodeName(first).constData(), 0640), 0);
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()),
+              0);
+    WriteSystemTextFile(first, kText);
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(second).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino) << old.size() << " bytes before";
+    EXPECT_EQ(a.st_nlink, 2u);
+    EXPECT_EQ(ReadAll(second), EncodeSystemTextFile(kText)) << old.size() << " bytes before";
+    EXPECT_EQ(Mode(first), 0640u);
+  }
+  EXPECT_EQ(Entries(dir_.path()), (QStringList{u"first.txt"_s, u"second.txt"_s}));
+}
+
+TEST_F(WriteSystemTextFileTest, FileWithSeveralNamesOnAFullDiskKeepsItsOldText) {
+  const QString first = Path(u"first.txt"_s);
+  WriteBytes(first, "old");
+  ASSERT_EQ(::link(QFile::encodeName(first).constData(),
+                   QFile::encodeName(Path(u"second.txt"_s)).constData()),
+            0);
+  SetDiskSpaceForTesting(0);
+  try {
+    WriteSystemTextFile(first, kText);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_TRUE(FailureText(f).startsWith(WriteFailurePrefix(first))) << FailureText(f).toStdString();
+  }
+  EXPECT_EQ(ReadAll(Path(u"second.txt"_s)), QByteArray("old"));
 }
 
 TEST_F(WriteSystemTextFileTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
