@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -15,16 +16,19 @@ struct CommandForm {
   std::size_t mostOperands;
   bool takesOn;
   bool takesCsv;
+  bool takesItem;
+  bool takesOutput;
 };
 
 constexpr std::array<CommandForm, 7> kCommands = {{
-    {"age", Command::Age, 1, 1, true, false},
-    {"at-age", Command::AtAge, 2, 3, false, false},
-    {"born", Command::Born, 1, 1, true, false},
-    {"school", Command::School, 1, 1, false, false},
-    {"dog", Command::Dog, 1, 1, false, false},
-    {"era", Command::Era, 2, 2, false, false},
-    {"table", Command::Table, 0, 1, false, true},
+    {"age", Command::Age, 1, 1, true, false, false, false},
+    {"at-age", Command::AtAge, 2, 3, false, false, false, false},
+    {"born", Command::Born, 1, 1, true, false, false, false},
+    {"school", Command::School, 1, 1, false, false, false, true},
+    // dog takes its item or --item, not both.
+    {"dog", Command::Dog, 0, 1, false, false, true, false},
+    {"era", Command::Era, 2, 2, false, false, false, false},
+    {"table", Command::Table, 0, 1, false, true, false, true},
 }};
 
 // One message in both languages.
@@ -44,6 +48,10 @@ constexpr Message kUnknownCommand = {"unknown command '%s'", "コマンド '%s' 
 constexpr Message kUnknownOption = {"unknown option '%s'", "オプション '%s' はありません"};
 constexpr Message kMissingValue = {"option '%s' needs a date",
                                    "オプション '%s' には日付が必要です"};
+constexpr Message kMissingNumber = {"option '%s' needs a number",
+                                    "オプション '%s' には番号が必要です"};
+constexpr Message kMissingFile = {"option '%s' needs a file name",
+                                  "オプション '%s' にはファイル名が必要です"};
 constexpr Message kRepeatedOption = {"option '%s' given twice", "オプション '%s' が二度あります"};
 constexpr Message kOptionNotFor = {"'%s' takes no such option", "'%s' には使えないオプションです"};
 constexpr Message kOperandCount = {"wrong number of arguments for '%s'",
@@ -65,8 +73,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
   bool help = false;
   bool version = false;
   bool csv = false;
+  std::string outputBytes;
   std::optional<std::u16string> today;
   std::optional<std::u16string> on;
+  std::optional<std::u16string> item;
+  std::optional<std::u16string> output;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     // "-1" and the like are operands (a number the command then refuses).
@@ -88,18 +99,28 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
     } else {
       const std::size_t equals = argument.find('=');
       const std::string_view name = argument.substr(0, equals);
-      std::optional<std::u16string>* target = name == "--today" ? &today
-                                              : name == "--on"  ? &on
-                                                                : nullptr;
+      std::optional<std::u16string>* target = name == "--today"    ? &today
+                                              : name == "--on"     ? &on
+                                              : name == "--item"   ? &item
+                                              : name == "--output" ? &output
+                                                                   : nullptr;
       if (target == nullptr) return Usage(Say(japanese, kUnknownOption, name));
       if (target->has_value()) return Usage(Say(japanese, kRepeatedOption, name));
+      std::string_view value;
       if (equals != std::string_view::npos) {
-        *target = FromUtf8(argument.substr(equals + 1));
+        value = argument.substr(equals + 1);
       } else if (i + 1 < arguments.size()) {
-        *target = FromUtf8(arguments[++i]);
+        value = arguments[++i];
       } else {
-        return Usage(Say(japanese, kMissingValue, name));
+        return Usage(Say(japanese,
+                         target == &item     ? kMissingNumber
+                         : target == &output ? kMissingFile
+                                             : kMissingValue,
+                         name));
       }
+      // The file name keeps its bytes; the others are text.
+      if (target == &output) outputBytes = std::string(value);
+      *target = FromUtf8(value);
     }
   }
   if (help) {
@@ -117,11 +138,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
     if (candidate.name == words.front()) form = &candidate;
   }
   if (form == nullptr) return Usage(Say(japanese, kUnknownCommand, words.front()));
-  const std::size_t operands = words.size() - 1;
-  if (operands < form->fewestOperands || operands > form->mostOperands) {
+  const std::size_t operands = words.size() - 1 + (item ? 1 : 0);
+  if (operands < std::max<std::size_t>(form->fewestOperands, form->takesItem ? 1 : 0) ||
+      operands > form->mostOperands) {
     return Usage(Say(japanese, kOperandCount, form->name));
   }
-  if ((on && !form->takesOn) || (csv && !form->takesCsv)) {
+  if ((on && !form->takesOn) || (csv && !form->takesCsv) || (item && !form->takesItem) ||
+      (output && !form->takesOutput)) {
     return Usage(Say(japanese, kOptionNotFor, form->name));
   }
 
@@ -132,6 +155,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
   }
   line.request.today = std::move(today);
   line.request.on = std::move(on);
+  line.request.item = std::move(item);
+  if (output) line.request.output = std::move(outputBytes);
   line.request.csv = csv;
   return line;
 }
@@ -164,21 +189,27 @@ std::string HelpText(bool japanese) {
            "  at-age 生年月日 歳 [ヶ月]   その年齢のときの年・月（ページ「○歳」）\n"
            "  born 年齢 [--on 日付]       今日または日付にその年齢の人の生まれた期間"
            "（ページ「誕生年」）\n"
-           "  school 生年月日             小・中・高校在籍年一覧の12行（ページ「在籍年」）\n"
+           "  school 生年月日 [--output ファイル]\n"
+           "                              小・中・高校在籍年一覧の12行（ページ「在籍年」）\n"
            "  dog 項目                    犬・猫の年齢をヒトの年齢に: 1ヶ月 … 20年、"
-           "または番号 1～26（ページ「犬猫」）\n"
+           "3 や 3歳 は 3年（ページ「犬猫」）\n"
+           "  dog --item 番号             一覧の番号 1～26 の項目で\n"
            "  era 元号 年                 和暦の年の西暦: 元号は 明治 大正 昭和 平成 令和\n"
-           "  table [基準年] [--csv]      年齢早見表（基準年の既定は今年）\n"
+           "  table [基準年] [--csv] [--output ファイル]\n"
+           "                              年齢早見表（基準年の既定は今年）\n"
            "\n"
            "オプション:\n"
            "  --today 日付   今日の日付としてこの日付を使う\n"
-           "  --on 日付      （age, born）この日付の時点で求める\n"
+           "  --on 日付      （age, born）この日付の時点で求める（age は今日まで）\n"
+           "  --item 番号    （dog）一覧の番号で項目を選ぶ\n"
+           "  --output ファイル （table, school）ウィンドウの「保存」と同じファイルに書く\n"
            "  --csv          （table）見出し行付きの CSV で表示する\n"
            "  -h, --help     この説明を表示する\n"
            "  --version      バージョンを表示する\n"
            "\n"
            "日付は生年月日の直接入力欄と同じ書き方で: 1980/5/3、1980-05-03、1980年5月3日、\n"
-           "昭和55年5月3日、S55.5.3、19800503 など。歳・ヶ月・年齢は数字だけで書きます。\n"
+           "昭和55年5月3日、S55.5.3、19800503 など。生年月日の2桁の年（55/5/3）は今日より\n"
+           "後にならない年（1955年）です。歳・ヶ月・年齢は数字だけで書きます。\n"
            "\n"
            "終了コード: 0 答えを表示した、1 警告またはエラー（標準エラー出力に表示）、"
            "2 使い方の誤り\n";
@@ -193,22 +224,27 @@ std::string HelpText(bool japanese) {
          "  at-age BIRTH YEARS [MONTHS]  year and month at that age (page ○歳)\n"
          "  born AGE [--on DATE]         birth dates of a person of AGE today or on DATE\n"
          "                               (page 誕生年)\n"
-         "  school BIRTH                 the twelve lines of the school years (page 在籍年)\n"
-         "  dog ITEM                     human age of a dog's or cat's age: 1ヶ月 ... 20年,\n"
-         "                               or its number 1 to 26 (page 犬猫)\n"
+         "  school BIRTH [--output FILE]  the twelve lines of the school years (page 在籍年)\n"
+         "  dog ITEM                     human age of a dog's or cat's age: 1ヶ月 ... 20年;\n"
+         "                               3 and 3歳 mean 3年 (page 犬猫)\n"
+         "  dog --item N                 the item of number N (1 to 26) of the list\n"
          "  era ERA YEAR                 Western year of an era year; ERA is one of\n"
          "                               明治 大正 昭和 平成 令和\n"
-         "  table [YEAR] [--csv]         the 年齢早見表 of YEAR (default: this year)\n"
+         "  table [YEAR] [--csv] [--output FILE]\n"
+         "                               the 年齢早見表 of YEAR (default: this year)\n"
          "\n"
          "Options:\n"
          "  --today DATE   take DATE as today\n"
-         "  --on DATE      (age, born) answer for DATE\n"
+         "  --on DATE      (age, born) answer for DATE (age: up to today)\n"
+         "  --item N       (dog) choose the item by its number in the list\n"
+         "  --output FILE  (table, school) write FILE as the window's 保存 writes it\n"
          "  --csv          (table) comma-separated values with a header line\n"
          "  -h, --help     show this help\n"
          "  --version      show the version\n"
          "\n"
          "Dates take the forms of the birth-date box: 1980/5/3, 1980-05-03, 1980年5月3日,\n"
-         "昭和55年5月3日, S55.5.3, 19800503 and more. YEARS, MONTHS and AGE are digits.\n"
+         "昭和55年5月3日, S55.5.3, 19800503 and more. A two-digit year of BIRTH (55/5/3)\n"
+         "is the one not after today (1955). YEARS, MONTHS and AGE are digits.\n"
          "\n"
          "Exit status: 0 answer printed, 1 warning or error (on standard error),\n"
          "2 usage error.\n";
