@@ -14,9 +14,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form1;
-using ui::Form2;
-
 const QColor kBlue(0, 0, 255);
 const QColor kPurple(128, 0, 128);
 
@@ -45,71 +42,72 @@ int AboutBoxes() {
 }
 
 TEST_F(AboutBoxTest, ButtonShowsTheOneAboutBox) {
-  EXPECT_FALSE(Form2->isVisible());
-  Click(Form1->BitBtn2);
-  EXPECT_TRUE(Form2->isVisible());
-  ui::AboutBox* const first = Form2;
-  Click(Form1->BitBtn2);
-  EXPECT_EQ(Form2, first);
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_FALSE(About().isVisible());
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  EXPECT_TRUE(About().isVisible());
+  ui::AboutBox* const first = &About();
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  EXPECT_EQ(&About(), first);
+  EXPECT_TRUE(About().isVisible());
   EXPECT_EQ(AboutBoxes(), 1);
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxOnlyHideIt) {
-  Click(Form1->BitBtn2);
-  Click(Form2->Button1);
-  EXPECT_FALSE(Form2->isVisible());
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  Click(Find<QAbstractButton>(About(), u"Button1"));
+  EXPECT_FALSE(About().isVisible());
 
-  Click(Form1->BitBtn2);
-  QTest::keyClick(Form2, Qt::Key_Return);
-  EXPECT_FALSE(Form2->isVisible());
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  QTest::keyClick(&About(), Qt::Key_Return);
+  EXPECT_FALSE(About().isVisible());
 
-  Click(Form1->BitBtn2);
-  Form2->close();
-  EXPECT_FALSE(Form2->isVisible());
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  About().close();
+  EXPECT_FALSE(About().isVisible());
   EXPECT_EQ(AboutBoxes(), 1);
   EXPECT_FALSE(platform::TerminateRequested());
 
-  Form2->move(Form2->pos() + QPoint(30, 20));
-  const QPoint moved = Form2->pos();
-  Click(Form1->BitBtn2);
-  EXPECT_EQ(Form2->pos(), moved) << "a later showing keeps the place";
+  About().move(About().pos() + QPoint(30, 20));
+  const QPoint moved = About().pos();
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  EXPECT_EQ(About().pos(), moved) << "a later showing keeps the place";
 }
 
 TEST_F(AboutBoxTest, LayoutAndTexts) {
-  EXPECT_EQ(Form2->windowTitle(), u"Nenrix バージョン情報"_s);
-  EXPECT_EQ(Form2->size(), QSize(351, 208));
-  EXPECT_EQ(Form2->minimumSize(), Form2->maximumSize());
-  EXPECT_EQ(Form2->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_EQ(About().windowTitle(), u"Nenrix バージョン情報"_s);
+  EXPECT_EQ(About().size(), QSize(351, 208));
+  EXPECT_EQ(About().minimumSize(), About().maximumSize());
+  EXPECT_EQ(About().windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
 
-  EXPECT_EQ(Form2->Label2->text(), u"Ver." NENRIX_VERSION_SHORT ""_s);
-  EXPECT_EQ(Form2->Label2->pos(), QPoint(264, 71));
-  EXPECT_EQ(Form2->Label2->font().family(), u"Arial"_s);
-  EXPECT_EQ(Form2->Label2->font().pixelSize(), 24);
-  const QString versionFace = QFontInfo(Form2->Label2->font()).family();
+  EXPECT_EQ(Find<QLabel>(About(), u"Label2")->text(), u"Ver." NENRIX_VERSION_SHORT ""_s);
+  EXPECT_EQ(Find<QLabel>(About(), u"Label2")->pos(), QPoint(264, 71));
+  EXPECT_EQ(Find<QLabel>(About(), u"Label2")->font().family(), u"Arial"_s);
+  EXPECT_EQ(Find<QLabel>(About(), u"Label2")->font().pixelSize(), 24);
+  const QString versionFace = QFontInfo(Find<QLabel>(About(), u"Label2")->font()).family();
   EXPECT_TRUE(versionFace == u"Arial"_s || versionFace == u"Liberation Sans"_s)
       << versionFace.toStdString();
 
-  EXPECT_EQ(Form2->StaticText1->text(),
+  EXPECT_EQ(Find<QLabel>(About(), u"StaticText1")->text(),
             u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s);
-  EXPECT_EQ(Form2->StaticText1->geometry(), QRect(8, 104, 335, 29));
-  EXPECT_TRUE(Form2->StaticText1->wordWrap()) << "the greeting is longer than one line";
-  EXPECT_LE(Form2->StaticText1->heightForWidth(335), 29) << "and fits in two";
-  EXPECT_EQ(Form2->Label3->text(), u"サポートWebサイト"_s);
-  EXPECT_EQ(Form2->Label3->pos(), QPoint(8, 139));
-  EXPECT_EQ(Form2->Label4->pos(), QPoint(112, 139));
-  EXPECT_EQ(Form2->Button1->text(), u"OK"_s);
-  EXPECT_EQ(Form2->Button1->geometry(), QRect(107, 173, 137, 25));
-  EXPECT_EQ(Form2->DefaultButton(), Form2->Button1);
-  EXPECT_EQ(Form2->Image1->geometry(), QRect(45, 20, 33, 33));
-  EXPECT_EQ(Form2->Image2->geometry(), QRect(89, 12, 216, 53));
+  EXPECT_EQ(Find<QLabel>(About(), u"StaticText1")->geometry(), QRect(8, 104, 335, 29));
+  EXPECT_TRUE(Find<QLabel>(About(), u"StaticText1")->wordWrap())
+      << "the greeting is longer than one line";
+  EXPECT_LE(Find<QLabel>(About(), u"StaticText1")->heightForWidth(335), 29) << "and fits in two";
+  EXPECT_EQ(Find<QLabel>(About(), u"Label3")->text(), u"サポートWebサイト"_s);
+  EXPECT_EQ(Find<QLabel>(About(), u"Label3")->pos(), QPoint(8, 139));
+  EXPECT_EQ(Find<QLabel>(About(), u"Label4")->pos(), QPoint(112, 139));
+  EXPECT_EQ(Find<QAbstractButton>(About(), u"Button1")->text(), u"OK"_s);
+  EXPECT_EQ(Find<QAbstractButton>(About(), u"Button1")->geometry(), QRect(107, 173, 137, 25));
+  EXPECT_EQ(About().DefaultButton(), Find<QAbstractButton>(About(), u"Button1"));
+  EXPECT_EQ(Find<QLabel>(About(), u"Image1")->geometry(), QRect(45, 20, 33, 33));
+  EXPECT_EQ(Find<QLabel>(About(), u"Image2")->geometry(), QRect(89, 12, 216, 53));
 }
 
 TEST_F(AboutBoxTest, PicturesAreDrawn) {
-  const QImage icon = Form2->Image1->pixmap().toImage();
+  const QImage icon = Find<QLabel>(About(), u"Image1")->pixmap().toImage();
   EXPECT_EQ(icon.size(), QSize(32, 32));
-  const QImage title = Form2->Image2->pixmap().toImage();
+  const QImage title = Find<QLabel>(About(), u"Image2")->pixmap().toImage();
   EXPECT_EQ(title.size(), QSize(211, 49));
   ASSERT_TRUE(title.hasAlphaChannel());
   int transparent = 0;
@@ -124,24 +122,25 @@ TEST_F(AboutBoxTest, PicturesAreDrawn) {
 }
 
 TEST_F(AboutBoxTest, NoticeEndsInTheYearTheProgramStarted) {
-  const QString notice = Form2->Label5->text();
+  const QString notice = Find<QLabel>(About(), u"Label5")->text();
   EXPECT_TRUE(notice.contains(u"2012"_s)) << notice.toStdString();
   EXPECT_TRUE(notice.endsWith(u"2012 Nenrix developers"_s)) << notice.toStdString();
-  EXPECT_LE(Form2->Label5->geometry().right(), Form2->width() - 1) << "the notice fits";
-  EXPECT_EQ(Form2->Label5->y(), 155);
+  EXPECT_LE(Find<QLabel>(About(), u"Label5")->geometry().right(), About().width() - 1)
+      << "the notice fits";
+  EXPECT_EQ(Find<QLabel>(About(), u"Label5")->y(), 155);
 
   SetToday({2013, 1, 1});
-  Click(Form1->BitBtn2);
-  EXPECT_EQ(Form2->Label5->text(), notice) << "built once, at start";
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  EXPECT_EQ(Find<QLabel>(About(), u"Label5")->text(), notice) << "built once, at start";
 }
 
 TEST_F(AboutBoxTest, LinkShowsTheSupportSiteAndTurnsPurpleAndUnderlinedUnderTheMouse) {
-  EXPECT_EQ(Form2->Label4->text(), u"https://nenrix.github.io/"_s);
-  EXPECT_EQ(Form2->Label4->text(), Q(ui::SupportSiteAddress));
+  EXPECT_EQ(Find<QLabel>(About(), u"Label4")->text(), u"https://nenrix.github.io/"_s);
+  EXPECT_EQ(Find<QLabel>(About(), u"Label4")->text(), Q(ui::SupportSiteAddress));
   EXPECT_TRUE(platform::IsOpenableAddress(QUrl(Q(ui::SupportSiteAddress))));
-  EXPECT_EQ(Form2->Label4->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Find<QLabel>(About(), u"Label4")->cursor().shape(), Qt::PointingHandCursor);
 
-  Click(Form1->BitBtn2);
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
   struct Step {
     const char* name;
     void (*act)(QWidget*);
@@ -155,29 +154,32 @@ TEST_F(AboutBoxTest, LinkShowsTheSupportSiteAndTurnsPurpleAndUnderlinedUnderTheM
       {"enters again", &AboutBoxTest::Hover, kPurple, true},
   };
   for (const auto& s : steps) {
-    s.act(Form2->Label4);
-    EXPECT_EQ(TextColor(Form2->Label4), s.color) << s.name;
-    EXPECT_EQ(Form2->Label4->font().underline(), s.underlined) << s.name;
-    EXPECT_EQ(Form2->Label4->font().pixelSize(), 12) << s.name;
+    s.act(Find<QLabel>(About(), u"Label4"));
+    EXPECT_EQ(TextColor(Find<QLabel>(About(), u"Label4")), s.color) << s.name;
+    EXPECT_EQ(Find<QLabel>(About(), u"Label4")->font().underline(), s.underlined) << s.name;
+    EXPECT_EQ(Find<QLabel>(About(), u"Label4")->font().pixelSize(), 12) << s.name;
   }
 }
 
 TEST_F(AboutBoxTest, ClickOnTheLinkOpensTheSiteAndLeavesTheBoxOpen) {
-  Click(Form1->BitBtn2);
-  QTest::mouseClick(Form2->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  QTest::mouseClick(Find<QLabel>(About(), u"Label4"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   ASSERT_EQ(services->openedAddresses.size(), 1u);
   EXPECT_EQ(services->openedAddresses[0], QUrl(u"https://nenrix.github.io/"_s));
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(About().isVisible());
 
   services->openSucceeds = false;
-  QTest::mouseClick(Form2->Label4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  QTest::mouseClick(Find<QLabel>(About(), u"Label4"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   EXPECT_EQ(services->openedAddresses.size(), 2u);
   EXPECT_TRUE(Boxes().empty()) << "a failed opening shows nothing";
 }
 
 TEST_F(AboutBoxTest, EveryControlHasAnAccessibleName) {
-  const QWidget* controls[] = {Form2->Label2, Form2->Image1,  Form2->StaticText1, Form2->Label3,
-                               Form2->Label4, Form2->Button1, Form2->Label5,      Form2->Image2};
+  const QWidget* controls[] = {
+      Find<QLabel>(About(), u"Label2"),      Find<QLabel>(About(), u"Image1"),
+      Find<QLabel>(About(), u"StaticText1"), Find<QLabel>(About(), u"Label3"),
+      Find<QLabel>(About(), u"Label4"),      Find<QAbstractButton>(About(), u"Button1"),
+      Find<QLabel>(About(), u"Label5"),      Find<QLabel>(About(), u"Image2")};
   for (const QWidget* c : controls) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(c));
     ASSERT_NE(a, nullptr);
@@ -185,7 +187,8 @@ TEST_F(AboutBoxTest, EveryControlHasAnAccessibleName) {
     EXPECT_FALSE(name.isEmpty()) << c->objectName().toStdString();
     EXPECT_FALSE(name.contains(u'&')) << c->objectName().toStdString();
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->Label4)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QLabel>(About(), u"Label4"))
+                ->text(QAccessible::Name),
             u"https://nenrix.github.io/"_s);
 }
 

@@ -95,15 +95,17 @@ class AccessibilityBusTest : public WindowsTest {
 };
 
 TEST_F(AccessibilityBusTest, DropDownListsAnnounceEachNewItem) {
-  Click(ui::Form1->Button3);  // the era panel
+  Click(Find<QAbstractButton>(Main(), u"Button3"));  // the era panel
   struct Case {
     QComboBox* box;
     QWidget* page;          // the page to show first, if any
     QStringList announced;  // by Down, Down, Up
   };
   const Case cases[] = {
-      {ui::Form1->ComboBox1, nullptr, {u"平成"_s, u"令和"_s, u"平成"_s}},
-      {ui::Form1->ComboBox2, ui::Form1->SpeedButton5, {u"1年半"_s, u"2年"_s, u"1年半"_s}},
+      {Find<QComboBox>(Main(), u"ComboBox1"), nullptr, {u"平成"_s, u"令和"_s, u"平成"_s}},
+      {Find<QComboBox>(Main(), u"ComboBox2"),
+       Find<QAbstractButton>(Main(), u"SpeedButton5"),
+       {u"1年半"_s, u"2年"_s, u"1年半"_s}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
@@ -122,22 +124,29 @@ TEST_F(AccessibilityBusTest, DropDownListsAnnounceEachNewItem) {
 
 TEST_F(AccessibilityBusTest, ChoosingAPageAnnouncesWhichButtonIsPressed) {
   const AccessibleEvents events;
-  QTest::keyClick(ui::Form1->Edit3, Qt::Key_4, Qt::ControlModifier);  // ○歳の人の誕生年は？
-  EXPECT_TRUE(events.CheckedChanged(ui::Form1->SpeedButton6));
-  EXPECT_TRUE(events.CheckedChanged(ui::Form1->SpeedButton1));
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui::Form1->SpeedButton6)->state().checked);
-  EXPECT_FALSE(QAccessible::queryAccessibleInterface(ui::Form1->SpeedButton1)->state().checked);
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit3"), Qt::Key_4,
+                  Qt::ControlModifier);  // ○歳の人の誕生年は？
+  EXPECT_TRUE(events.CheckedChanged(Find<QAbstractButton>(Main(), u"SpeedButton6")));
+  EXPECT_TRUE(events.CheckedChanged(Find<QAbstractButton>(Main(), u"SpeedButton1")));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(Find<QAbstractButton>(Main(), u"SpeedButton6"))
+                  ->state()
+                  .checked);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find<QAbstractButton>(Main(), u"SpeedButton1"))
+                   ->state()
+                   .checked);
 }
 
 // A page makes its controls when it first shows: the screen reader is told
 // that they appear, and finds them among the page's children.
 TEST_F(AccessibilityBusTest, ControlsOfAPageShownForTheFirstTimeAreAnnounced) {
   const AccessibleEvents events;
-  QTest::keyClick(ui::Form1->Edit3, Qt::Key_2, Qt::ControlModifier);  // あのとき何歳？
-  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(ui::Form1->TabSheet2);
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit3"), Qt::Key_2,
+                  Qt::ControlModifier);  // あのとき何歳？
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Find(Main(), u"TabSheet2"));
   ASSERT_NE(page, nullptr);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           ui::Form1->Label5, ui::Form1->DateTimePicker2, ui::Form1->Label8}) {
+           Find<QLabel>(Main(), u"Label5"), Find<QDateTimeEdit>(Main(), u"DateTimePicker2"),
+           Find<QLabel>(Main(), u"Label8")}) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_TRUE(events.Sent(control, QAccessible::ObjectShow));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -145,9 +154,9 @@ TEST_F(AccessibilityBusTest, ControlsOfAPageShownForTheFirstTimeAreAnnounced) {
     EXPECT_FALSE(accessible->state().invisible);
     EXPECT_GE(page->indexOfChild(accessible), 0);
   }
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(ui::Form1->DateTimePicker2)->text(QAccessible::Name),
-      u"年齢を求める日付"_s);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QDateTimeEdit>(Main(), u"DateTimePicker2"))
+                ->text(QAccessible::Name),
+            u"年齢を求める日付"_s);
 }
 
 }  // namespace

@@ -18,15 +18,35 @@ namespace {
 
 // Containers and pictures speak through what they hold.
 bool IsContainerOrPicture(const QWidget* w) {
-  return w->inherits("nenrix::platform::TTabSheet") || w->inherits("nenrix::platform::TPanel") ||
-         w->inherits("nenrix::platform::TImage") || w->inherits("nenrix::platform::TPageControl");
+  return w->objectName().startsWith(u"TabSheet"_s) || w->inherits("nenrix::platform::TPanel") ||
+         w->inherits("nenrix::platform::TImage") || w->objectName() == u"PageControl1"_s;
 }
 
-std::vector<platform::TForm*> AllWindows() {
-  return {ui::Form1, ui::Form2, ui::Form4, ui::Form5, ui::Form6};
-}
+class AccessibilityTest : public WindowsTest {
+ protected:
+  std::vector<platform::TForm*> AllWindows() {
+    return {&Main(), &About(), &Result(), &SchoolList(), &AgeTable()};
+  }
 
-class AccessibilityTest : public WindowsTest {};
+  // The buttons of the navigation column, from its top to its bottom.
+  std::vector<QAbstractButton*> ColumnButtons() {
+    std::vector<QAbstractButton*> buttons;
+    for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+      buttons.push_back(NavigationButton(page.index));
+    }
+    return buttons;
+  }
+
+  // Checked and checkable in the accessible tree: a screen reader speaks the
+  // chosen button as pressed and the others as not pressed.
+  void ExpectOnlyChosenSpokenAsPressed(const QAbstractButton* chosen) {
+    for (QAbstractButton* button : ColumnButtons()) {
+      const QAccessible::State state = QAccessible::queryAccessibleInterface(button)->state();
+      EXPECT_TRUE(state.checkable) << button->objectName().toStdString();
+      EXPECT_EQ(bool(state.checked), button == chosen) << button->objectName().toStdString();
+    }
+  }
+};
 
 // The texts of an accessible's children.
 QStringList ChildNames(QAccessibleInterface* parent) {
@@ -39,7 +59,7 @@ QStringList ChildNames(QAccessibleInterface* parent) {
 // names it), its chosen item and every item to walk through.
 TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges) {
   ShowMainWindow();
-  Click(ui::Form1->Button3);  // the era panel
+  Click(Find<QAbstractButton>(Main(), u"Button3"));  // the era panel
   struct Case {
     QComboBox* box;
     QString purpose;
@@ -51,17 +71,19 @@ TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges
                              u"9ヶ月 "_s, u"1年"_s,    u"1年半"_s};
   for (int years = 2; years <= 20; ++years) dogCatItems << u"%1年"_s.arg(years);
   const Case cases[] = {
-      {ui::Form1->ComboBox1,
+      {Find<QComboBox>(Main(), u"ComboBox1"),
        u"元号"_s,
        u"昭和"_s,
        {u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"令和"_s},
        u"平成"_s},
-      {ui::Form1->ComboBox2, u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, u"1年"_s,
-       dogCatItems, u"1年半"_s},
+      {Find<QComboBox>(Main(), u"ComboBox2"),
+       u"犬・猫の年齢を選択し、「OK」をクリックしてください。"_s, u"1年"_s, dogCatItems,
+       u"1年半"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
-    if (c.box == ui::Form1->ComboBox2) Click(ui::Form1->SpeedButton5);
+    if (c.box == Find<QComboBox>(Main(), u"ComboBox2"))
+      Click(Find<QAbstractButton>(Main(), u"SpeedButton5"));
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.box);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->role(), QAccessible::ComboBox);
@@ -89,11 +111,11 @@ TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasASpokenName) {
-  ui::Form6->ShowTable(2012, 1980);  // the age table's heading names the year it shows
+  AgeTable().ShowTable(2012, 1980);  // the age table's heading names the year it shows
   for (platform::TForm* window : AllWindows()) {
     // A window not shown yet builds its controls when it first shows, a page
     // when it first shows: all of them, here.
-    window->EnsureAllBuilt();
+    MakeLaterControls(window);
     int named = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
       if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s) ||
@@ -152,50 +174,32 @@ TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
   }
 }
 
-// The buttons of the navigation column, from its top to its bottom.
-std::vector<platform::TSpeedButton*> ColumnButtons() {
-  std::vector<platform::TSpeedButton*> buttons;
-  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
-    buttons.push_back(ui::Form1->NavigationButton(page.index));
-  }
-  return buttons;
-}
-
-// Checked and checkable in the accessible tree: a screen reader speaks the
-// chosen button as pressed and the others as not pressed.
-void ExpectOnlyChosenSpokenAsPressed(const platform::TSpeedButton* chosen) {
-  for (platform::TSpeedButton* button : ColumnButtons()) {
-    const QAccessible::State state = QAccessible::queryAccessibleInterface(button)->state();
-    EXPECT_TRUE(state.checkable) << button->objectName().toStdString();
-    EXPECT_EQ(bool(state.checked), button == chosen) << button->objectName().toStdString();
-  }
-}
-
 // Ctrl with the row's number chooses the page, wherever the focus is in the
 // main window, and leaves the focus where it was.
 TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
   ShowMainWindow();
   const auto pages = ui::MainWindowPages();
   ASSERT_GE(pages.size(), 6u);
-  QWidget* const focusPlaces[] = {ui::Form1->DateTimePicker1, ui::Form1->Edit3,
-                                  ui::Form1->CheckBox1, ui::Form1->Button1};
+  QWidget* const focusPlaces[] = {
+      Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), Find<QLineEdit>(Main(), u"Edit3"),
+      Find<QCheckBox>(Main(), u"CheckBox1"), Find<QAbstractButton>(Main(), u"Button1")};
   for (std::size_t row = 0; row < pages.size(); ++row) {
     QWidget* focus = focusPlaces[row % std::size(focusPlaces)];
     SCOPED_TRACE(::testing::Message()
                  << "Ctrl+" << row + 1 << " from " << focus->objectName().toStdString());
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key(Qt::Key_1 + int(row)), Qt::ControlModifier);
-    EXPECT_EQ(ui::Form1->PageControl1->currentIndex(), pages[row].index);
-    EXPECT_TRUE(ui::Form1->NavigationButton(pages[row].index)->isChecked());
+    EXPECT_EQ(Pages()->currentIndex(), pages[row].index);
+    EXPECT_TRUE(NavigationButton(pages[row].index)->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), focus);
-    ExpectOnlyChosenSpokenAsPressed(ui::Form1->NavigationButton(pages[row].index));
+    ExpectOnlyChosenSpokenAsPressed(NavigationButton(pages[row].index));
   }
   // From a box on a page, too: Ctrl+4 shows page 誕生年 (the fourth row).
-  QTest::keyClick(ui::Form1, Qt::Key_3, Qt::ControlModifier);
-  ui::Form1->Edit1->setFocus();
-  QTest::keyClick(ui::Form1->Edit1, Qt::Key_4, Qt::ControlModifier);
-  EXPECT_EQ(ui::Form1->PageControl1->currentIndex(), 5);
-  EXPECT_EQ(ui::Form1->Edit1->text(), QString()) << "the digit is no input";
+  QTest::keyClick(&Main(), Qt::Key_3, Qt::ControlModifier);
+  Find<QLineEdit>(Main(), u"Edit1")->setFocus();
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit1"), Qt::Key_4, Qt::ControlModifier);
+  EXPECT_EQ(Pages()->currentIndex(), 5);
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit1")->text(), QString()) << "the digit is no input";
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -203,18 +207,19 @@ TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
 // it without choosing; Space and Enter choose.
 TEST_F(AccessibilityTest, TabReachesTheColumnArrowsMoveSpaceAndEnterChoose) {
   ShowMainWindow();
-  const std::vector<platform::TSpeedButton*> column = ColumnButtons();
+  const std::vector<QAbstractButton*> column = ColumnButtons();
   Click(column[2]);
-  ui::Form1->Button1->setFocus();
+  Find<QAbstractButton>(Main(), u"Button1")->setFocus();
   QWidget* focus = nullptr;
   int stopsInColumn = 0;
   for (int press = 0; press < 40; ++press) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    if (QApplication::focusWidget()->parentWidget() == ui::Form1->Panel1) {
+    if (QApplication::focusWidget()->parentWidget() == Find(Main(), u"Panel1")) {
       ++stopsInColumn;
       if (!focus) focus = QApplication::focusWidget();
     }
-    if (QApplication::focusWidget() == ui::Form1->Button1) break;  // once round
+    if (QApplication::focusWidget() == Find<QAbstractButton>(Main(), u"Button1"))
+      break;  // once round
   }
   EXPECT_EQ(stopsInColumn, 1);
   ASSERT_EQ(focus, column[2]) << "the chosen button is the column's stop";
@@ -230,7 +235,7 @@ TEST_F(AccessibilityTest, TabReachesTheColumnArrowsMoveSpaceAndEnterChoose) {
   EXPECT_EQ(QApplication::focusWidget(), column[0]);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(ui::Form1->PageControl1->currentIndex(), ui::MainWindowPages()[0].index);
+  EXPECT_EQ(Pages()->currentIndex(), ui::MainWindowPages()[0].index);
   ExpectOnlyChosenSpokenAsPressed(column[0]);
 
   for (std::size_t i = 1; i < column.size(); ++i) {
@@ -239,9 +244,9 @@ TEST_F(AccessibilityTest, TabReachesTheColumnArrowsMoveSpaceAndEnterChoose) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // stays at the bottom
   EXPECT_EQ(QApplication::focusWidget(), column.back());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(ui::Form1->PageControl1->currentIndex(), ui::MainWindowPages().back().index);
+  EXPECT_EQ(Pages()->currentIndex(), ui::MainWindowPages().back().index);
   ExpectOnlyChosenSpokenAsPressed(column.back());
-  EXPECT_FALSE(ui::Form4->isVisible()) << "Enter on the column is not OK";
+  EXPECT_FALSE(Result().isVisible()) << "Enter on the column is not OK";
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -258,34 +263,37 @@ TEST_F(AccessibilityTest, KeyboardAloneReachesTheSchoolListAndSavesIt) {
   };
 
   // Tab to the column.
-  for (int i = 0; i < 40 && QApplication::focusWidget()->parentWidget() != ui::Form1->Panel1; ++i) {
+  for (int i = 0; i < 40 && QApplication::focusWidget()->parentWidget() != Find(Main(), u"Panel1");
+       ++i) {
     press(Qt::Key_Tab);
   }
-  ASSERT_EQ(QApplication::focusWidget(), ui::Form1->SpeedButton1);
+  ASSERT_EQ(QApplication::focusWidget(), Find<QAbstractButton>(Main(), u"SpeedButton1"));
   // Down to 小・中・高校在籍年一覧を生成 and choose it.
-  while (QApplication::focusWidget() != ui::Form1->SpeedButton4) {
+  while (QApplication::focusWidget() != Find<QAbstractButton>(Main(), u"SpeedButton4")) {
     const QWidget* before = QApplication::focusWidget();
     press(Qt::Key_Down);
     ASSERT_NE(QApplication::focusWidget(), before) << "Down stopped before SpeedButton4";
   }
   press(Qt::Key_Space);
-  ASSERT_EQ(ui::Form1->PageControl1->currentIndex(), 3);
-  ExpectOnlyChosenSpokenAsPressed(ui::Form1->SpeedButton4);
+  ASSERT_EQ(Pages()->currentIndex(), 3);
+  ExpectOnlyChosenSpokenAsPressed(Find<QAbstractButton>(Main(), u"SpeedButton4"));
 
   // Back to the page's button, which shows the list.
   press(Qt::Key_Tab, Qt::ShiftModifier);
-  ASSERT_EQ(QApplication::focusWidget(), ui::Form1->Button4)
+  ASSERT_EQ(QApplication::focusWidget(), Find<QAbstractButton>(Main(), u"Button4"))
       << QApplication::focusWidget()->objectName().toStdString();
   press(Qt::Key_Space);
-  ASSERT_TRUE(ui::Form5->isVisible());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form5));
-  EXPECT_EQ(ui::Form5->StringGrid1->Cell(0, 1), u"小学1年"_s);
+  ASSERT_TRUE(SchoolList().isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&SchoolList()));
+  EXPECT_EQ(Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(0, 1), u"小学1年"_s);
 
   // In the list window, Tab to "リストを保存(&S)" and press it.
-  for (int i = 0; i < 10 && QApplication::focusWidget() != ui::Form5->Button2.get(); ++i) {
+  for (int i = 0;
+       i < 10 && QApplication::focusWidget() != Find<QAbstractButton>(SchoolList(), u"Button2");
+       ++i) {
     press(Qt::Key_Tab);
   }
-  ASSERT_EQ(QApplication::focusWidget(), ui::Form5->Button2.get());
+  ASSERT_EQ(QApplication::focusWidget(), Find<QAbstractButton>(SchoolList(), u"Button2"));
   press(Qt::Key_Space);
   ASSERT_EQ(services->saveRequests.size(), 1u);
   EXPECT_TRUE(QFileInfo(path).isFile());

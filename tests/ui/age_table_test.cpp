@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 
 #include "platform/text_file.h"
@@ -21,9 +22,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form1;
-using ui::Form6;
-
 constexpr int kPageIndex = 6;
 const QString kYearWarning = u"基準年には1868から9999までの年を入力してください。"_s;
 
@@ -31,15 +29,15 @@ class AgeTableTest : public WindowsTest {
  protected:
   // Types the reference year and the birth date and presses "早見表を表示(&H)".
   void ShowTable(const QString& referenceYear, const QString& birth = ui::EntryExampleText) {
-    Form1->Edit5->setText(referenceYear);
-    Form1->Edit3->setText(birth);
-    Click(Form1->Button5);
+    Find<QLineEdit>(Main(), u"Edit5")->setText(referenceYear);
+    Find<QLineEdit>(Main(), u"Edit3")->setText(birth);
+    Click(Find<QAbstractButton>(Main(), u"Button5"));
   }
 
-  static QAbstractItemModel* Model() { return Form6->StringGrid1->model(); }
+  QAbstractItemModel* Model() { return Find<QTableView>(AgeTable(), u"StringGrid1")->model(); }
 
   // The texts of the grid's row for a birth year, as the grid shows them.
-  static QStringList RowTexts(int birthYear) {
+  QStringList RowTexts(int birthYear) {
     QStringList texts;
     for (int row = 0; row < Model()->rowCount(); ++row) {
       if (Model()->index(row, 0).data().toString() != u"%1年"_s.arg(birthYear)) continue;
@@ -50,8 +48,9 @@ class AgeTableTest : public WindowsTest {
   }
 
   // The birth year of the selected row, or 0 when no row is selected.
-  static int SelectedBirthYear() {
-    const QModelIndexList rows = Form6->StringGrid1->selectionModel()->selectedRows();
+  int SelectedBirthYear() {
+    const QModelIndexList rows =
+        Find<QTableView>(AgeTable(), u"StringGrid1")->selectionModel()->selectedRows();
     if (rows.size() != 1) return 0;
     return Model()->index(rows[0].row(), 0).data().toString().chopped(1).toInt();
   }
@@ -60,55 +59,66 @@ class AgeTableTest : public WindowsTest {
 TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   const ui::MainWindowPage* page = ui::FindMainWindowPage(kPageIndex);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(Form1->*page->sheet, Form1->TabSheet7);
-  EXPECT_EQ(Form1->*page->button, Form1->SpeedButton7);
-  EXPECT_EQ(Form1->TabSheet7->objectName(), u"TabSheet7"_s);
-  EXPECT_EQ(Form1->SpeedButton7->objectName(), u"SpeedButton7"_s);
-  EXPECT_EQ(Form1->PageControl1->widget(kPageIndex), Form1->TabSheet7);
-  EXPECT_FALSE(Form1->PageControl1->isTabVisible(kPageIndex));
+  EXPECT_EQ(Pages()->widget(page->index), Find(Main(), u"TabSheet7"));
+  EXPECT_EQ(NavigationButton(page->index), Find(Main(), u"SpeedButton7"));
+  EXPECT_EQ(Find(Main(), u"TabSheet7")->objectName(), u"TabSheet7"_s);
+  EXPECT_EQ(Find<QAbstractButton>(Main(), u"SpeedButton7")->objectName(), u"SpeedButton7"_s);
+  EXPECT_EQ(Pages()->widget(kPageIndex), Find(Main(), u"TabSheet7"));
+  EXPECT_FALSE(PageHeaderShown(kPageIndex));
   // The bottom of the navigation column, with its own picture.
   EXPECT_EQ(&ui::MainWindowPages().back(), page);
-  EXPECT_TRUE(Form1->SpeedButton7->text().startsWith(u"年齢早見表"_s));
-  EXPECT_FALSE(Form1->SpeedButton7->icon().isNull());
-  EXPECT_LE(Form1->SpeedButton7->geometry().bottom(), Form1->Panel1->height());
+  EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->text().startsWith(u"年齢早見表"_s));
+  EXPECT_FALSE(Find<QAbstractButton>(Main(), u"SpeedButton7")->icon().isNull());
+  EXPECT_LE(Find<QAbstractButton>(Main(), u"SpeedButton7")->geometry().bottom(),
+            Find(Main(), u"Panel1")->height());
 
   // The page's controls.
-  EXPECT_EQ(Form1->Label19->text(), u"基準年"_s);
-  EXPECT_EQ(Form1->Label19->buddy(), Form1->Edit5);
-  EXPECT_EQ(Form1->Edit5->inputMethodHints(), Qt::ImhDigitsOnly);
-  EXPECT_EQ(Form1->Button5->text(), u"早見表を表示(&H)"_s);
+  EXPECT_EQ(Find<QLabel>(Main(), u"Label19")->text(), u"基準年"_s);
+  EXPECT_EQ(Find<QLabel>(Main(), u"Label19")->buddy(), Find<QLineEdit>(Main(), u"Edit5"));
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->inputMethodHints(), Qt::ImhDigitsOnly);
+  EXPECT_EQ(Find<QAbstractButton>(Main(), u"Button5")->text(), u"早見表を表示(&H)"_s);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           Form1->Label18, Form1->Label19, Form1->Edit5, Form1->Button5, Form1->Label20}) {
-    EXPECT_EQ(control->parentWidget(), Form1->TabSheet7) << control->objectName().toStdString();
+           Find<QLabel>(Main(), u"Label18"), Find<QLabel>(Main(), u"Label19"),
+           Find<QLineEdit>(Main(), u"Edit5"), Find<QAbstractButton>(Main(), u"Button5"),
+           Find<QLabel>(Main(), u"Label20")}) {
+    EXPECT_EQ(control->parentWidget(), Find(Main(), u"TabSheet7"))
+        << control->objectName().toStdString();
   }
-  EXPECT_EQ(Form1->Edit5->nextInFocusChain(), Form1->Button5);
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->nextInFocusChain(),
+            Find<QAbstractButton>(Main(), u"Button5"));
 }
 
 TEST_F(AgeTableTest, NavigationButtonShowsThePage) {
   ShowMainWindow();
-  Click(Form1->SpeedButton7);
-  EXPECT_EQ(Form1->PageControl1->currentIndex(), kPageIndex);
-  EXPECT_TRUE(Form1->SpeedButton7->isChecked());
-  EXPECT_TRUE(Form1->TabSheet7->isVisible());
+  Click(Find<QAbstractButton>(Main(), u"SpeedButton7"));
+  EXPECT_EQ(Pages()->currentIndex(), kPageIndex);
+  EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->isChecked());
+  EXPECT_TRUE(Find(Main(), u"TabSheet7")->isVisible());
 }
 
 // Ctrl+7: the seventh place in the navigation column.
 TEST_F(AgeTableTest, Ctrl7ChoosesThePage) {
   ShowMainWindow();
-  ASSERT_EQ(Form1->PageControl1->currentIndex(), 0);
-  QTest::keyClick(Form1, Qt::Key_7, Qt::ControlModifier);
-  EXPECT_EQ(Form1->PageControl1->currentIndex(), kPageIndex);
-  EXPECT_TRUE(Form1->SpeedButton7->isChecked());
-  EXPECT_FALSE(Form1->SpeedButton1->isChecked());
+  ASSERT_EQ(Pages()->currentIndex(), 0);
+  QTest::keyClick(&Main(), Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(Pages()->currentIndex(), kPageIndex);
+  EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->isChecked());
+  EXPECT_FALSE(Find<QAbstractButton>(Main(), u"SpeedButton1")->isChecked());
 }
 
 // The reference year starts as this year of the clock; "today" is fixed at
 // 17 November 2012 here, and another "today" gives another year.
 TEST_F(AgeTableTest, ReferenceYearStartsAsThisYear) {
-  EXPECT_EQ(Form1->Edit5->text(), u"2012"_s);
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->text(), u"2012"_s);
   SetToday({2031, 1, 1});
+  const QWidget* first = &Main();
   ui::ProgramWindows later;  // created on the new "today"; the fixture's windows stay apart
-  EXPECT_EQ(Form1->Edit5->text(), u"2031"_s);
+  QWidget* laterMain = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == u"Form1"_s && w != first) laterMain = w;
+  }
+  ASSERT_NE(laterMain, nullptr);
+  EXPECT_EQ(Find<QLineEdit>(laterMain, u"Edit5")->text(), u"2031"_s);
 }
 
 // The box holds digits only; the warning covers the years outside the range
@@ -125,8 +135,8 @@ TEST_F(AgeTableTest, YearsOutside1868To9999WarnAndShowNoTable) {
       EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Warning);
       EXPECT_EQ(Boxes()[0].caption, u"警告"_s);
       EXPECT_EQ(Boxes()[0].text, kYearWarning);
-      EXPECT_EQ(Form6->isVisible(), shown);
-      EXPECT_EQ(Form6->Rows().size(), rows);
+      EXPECT_EQ(AgeTable().isVisible(), shown);
+      EXPECT_EQ(AgeTable().Rows().size(), rows);
     }
   };
   expectWarnings(false, 0);
@@ -152,18 +162,18 @@ TEST_F(AgeTableTest, YearsFrom1868To9999ShowOneRowPerBirthYear) {
     SCOPED_TRACE(c.text.toStdString());
     ShowTable(c.text);
     EXPECT_TRUE(Boxes().empty());
-    ASSERT_TRUE(Form6->isVisible());
+    ASSERT_TRUE(AgeTable().isVisible());
     ASSERT_EQ(Model()->rowCount(), c.rows);
     EXPECT_EQ(Model()->index(0, 0).data().toString(), c.top);
     EXPECT_EQ(Model()->index(c.rows - 1, 0).data().toString(), u"1868年"_s);
-    EXPECT_EQ(Form6->Rows().size(), static_cast<std::size_t>(c.rows));
+    EXPECT_EQ(AgeTable().Rows().size(), static_cast<std::size_t>(c.rows));
   }
 }
 
 TEST_F(AgeTableTest, RowsOf2012AreTheTableOfTheReferenceYear) {
   ShowTable(u"2012"_s);
-  EXPECT_EQ(Form6->windowTitle(), u"年齢早見表"_s);
-  EXPECT_EQ(Form6->Label1->text(),
+  EXPECT_EQ(AgeTable().windowTitle(), u"年齢早見表"_s);
+  EXPECT_EQ(Find<QLabel>(AgeTable(), u"Label1")->text(),
             u"2012年の年齢早見表です。学年は2012年4月に始まる年度のものです。"_s);
 
   const QStringList headers = {u"西暦"_s,
@@ -177,7 +187,7 @@ TEST_F(AgeTableTest, RowsOf2012AreTheTableOfTheReferenceYear) {
                                u"厄年"_s,
                                u"長寿祝い"_s};
   ASSERT_EQ(Model()->columnCount(), headers.size());
-  QHeaderView* header = Form6->StringGrid1->horizontalHeader();
+  QHeaderView* header = Find<QTableView>(AgeTable(), u"StringGrid1")->horizontalHeader();
   EXPECT_FALSE(header->isHidden());
   for (int column = 0; column < headers.size(); ++column) {
     EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
@@ -207,7 +217,8 @@ TEST_F(AgeTableTest, RowsOf2012AreTheTableOfTheReferenceYear) {
   // The grid only shows: no cell can be edited.
   const QModelIndex cell = Model()->index(0, 0);
   EXPECT_FALSE(Model()->flags(cell) & Qt::ItemIsEditable);
-  EXPECT_EQ(Form6->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(Find<QTableView>(AgeTable(), u"StringGrid1")->editTriggers(),
+            QAbstractItemView::NoEditTriggers);
 }
 
 TEST_F(AgeTableTest, RowOfTheBirthYearIsSelectedAndInView) {
@@ -235,8 +246,8 @@ TEST_F(AgeTableTest, RowOfTheBirthYearIsSelectedAndInView) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(SelectedBirthYear(), c.selected);
     // The birth-date box is read, never filled in.
-    EXPECT_EQ(Form1->Edit3->text(), c.birth);
-    QTableView* grid = Form6->StringGrid1;
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), c.birth);
+    QTableView* grid = Find<QTableView>(AgeTable(), u"StringGrid1");
     if (c.selected != 0) {
       const QModelIndex current = grid->currentIndex();
       EXPECT_EQ(current.row(), c.reference.toInt() - c.selected);
@@ -248,19 +259,20 @@ TEST_F(AgeTableTest, RowOfTheBirthYearIsSelectedAndInView) {
 }
 
 TEST_F(AgeTableTest, PickedBirthDateSelectsItsYear) {
-  Form1->Edit5->setText(u"2012"_s);
-  Form1->DateTimePicker1->SetDateKeepingTime(EncodeDate(1975, 3, 31));
-  Form1->DateTimePicker1Change();  // as the user's change in the picker runs it
-  Click(Form1->Button5);
+  Find<QLineEdit>(Main(), u"Edit5")->setText(u"2012"_s);
+  auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  picker->SetDateKeepingTime(EncodeDate(1975, 3, 31));
+  emit picker->Change();  // as the user's change in the picker reports it
+  Click(Find<QAbstractButton>(Main(), u"Button5"));
   EXPECT_EQ(SelectedBirthYear(), 1975);
 }
 
 TEST_F(AgeTableTest, CopyPutsTheWholeTableOnTheClipboard) {
   ShowTable(u"2012"_s);
   QApplication::clipboard()->setText(u"before"_s);
-  Click(Form6->Button2);
+  Click(Find<QAbstractButton>(AgeTable(), u"Button2"));
   const QString copied = QApplication::clipboard()->text();
-  EXPECT_EQ(copied, Q(AgeTableTsv(AgeTable(2012))));
+  EXPECT_EQ(copied, Q(AgeTableTsv(nenrix::AgeTable(2012))));
   const QStringList lines = copied.split(u'\n');
   ASSERT_EQ(lines.size(), 147);  // header, 145 rows, and nothing after the last LF
   EXPECT_EQ(lines[0],
@@ -278,7 +290,7 @@ class SaveAgeTableTest : public AgeTableTest {
   void Answer(const QString& path, int filterIndex = 0) {
     services->saveAnswers.push_back(platform::SaveChoice{path, filterIndex});
   }
-  void Save() { Click(Form6->Button3); }
+  void Save() { Click(Find<QAbstractButton>(AgeTable(), u"Button3")); }
 };
 
 // Header line and first row of the table of 2012 as code page 932 bytes.
@@ -292,7 +304,7 @@ const QByteArray kCp932Row1980 = QByteArray::fromHex(
 
 TEST_F(SaveAgeTableTest, SavesTheCsvInTheSystemsTextEncoding) {
   ShowTable(u"2012"_s, u"1980/5/3"_s);
-  const std::u16string csv = AgeTableCsv(AgeTable(2012));
+  const std::u16string csv = AgeTableCsv(nenrix::AgeTable(2012));
   {
     const ScopedLocaleEnvironment locale("C");
     const QString path = dir_.filePath(u"cp932.csv"_s);
@@ -314,7 +326,7 @@ TEST_F(SaveAgeTableTest, SavesTheCsvInTheSystemsTextEncoding) {
     EXPECT_EQ(saved, "\xEF\xBB\xBF" + Q(csv).toUtf8());
   }
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_TRUE(Form6->isVisible());
+  EXPECT_TRUE(AgeTable().isVisible());
   EXPECT_EQ(SelectedBirthYear(), 1980);  // saving changes nothing in the window
 }
 
@@ -331,7 +343,7 @@ TEST_F(SaveAgeTableTest, AsksForACsvFileAndOffersTheLastOneNextTime) {
   EXPECT_EQ(first.filterIndex, 0);
   EXPECT_EQ(first.fileName, QString());
   EXPECT_EQ(first.defaultSuffix, u"csv"_s);
-  EXPECT_EQ(services->saveOwners[0], Form6);
+  EXPECT_EQ(services->saveOwners[0], &AgeTable());
   EXPECT_EQ(services->saveRequests[1].fileName, path);
   EXPECT_EQ(services->saveRequests[1].filterIndex, 1);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"table.csv"_s});
@@ -358,45 +370,49 @@ TEST_F(SaveAgeTableTest, CancelWritesNothingAndAFailureKeepsTheOldFile) {
       << Boxes()[0].text.toStdString();
   EXPECT_TRUE(QDir(folder).isEmpty());
   EXPECT_EQ(ReadAll(path), QByteArray("old"));
-  EXPECT_TRUE(Form6->isVisible());
+  EXPECT_TRUE(AgeTable().isVisible());
 }
 
 // Created with the others at start, but its controls only at its first showing.
 TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
-  ASSERT_NE(Form6, nullptr);
-  EXPECT_EQ(Form6->objectName(), u"Form6"_s);
-  EXPECT_FALSE(Form6->isVisible());
-  EXPECT_TRUE(Form6->findChildren<QWidget*>().isEmpty());
-  EXPECT_TRUE(Form6->Rows().empty());
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  ASSERT_TRUE(std::any_of(windows.begin(), windows.end(),
+                          [](const QWidget* w) { return w->objectName() == u"Form6"_s; }));
+  EXPECT_EQ(AgeTable().objectName(), u"Form6"_s);
+  EXPECT_FALSE(AgeTable().isVisible());
+  EXPECT_TRUE(AgeTable().findChildren<QWidget*>().isEmpty());
+  EXPECT_TRUE(AgeTable().Rows().empty());
 
   ShowTable(u"2012"_s);
-  EXPECT_EQ(Form6->findChild<QTableView*>(u"StringGrid1"_s), Form6->StringGrid1.get());
+  EXPECT_NE(AgeTable().findChild<QTableView*>(u"StringGrid1"_s), nullptr);
   for (const char* name : {"Label1", "Button1", "Button2", "Button3"})
-    EXPECT_NE(Form6->findChild<QWidget*>(QLatin1StringView(name)), nullptr) << name;
-  EXPECT_EQ(Form6->minimumSize(), Form6->maximumSize());
-  EXPECT_TRUE(Form6->windowFlags().testFlag(Qt::Tool));
-  const std::pair<QAbstractButton*, QString> buttons[] = {{Form6->Button1, u"閉じる"_s},
-                                                          {Form6->Button2, u"コピー(&C)"_s},
-                                                          {Form6->Button3, u"保存(&S)"_s}};
+    EXPECT_NE(AgeTable().findChild<QWidget*>(QLatin1StringView(name)), nullptr) << name;
+  EXPECT_EQ(AgeTable().minimumSize(), AgeTable().maximumSize());
+  EXPECT_TRUE(AgeTable().windowFlags().testFlag(Qt::Tool));
+  const std::pair<QAbstractButton*, QString> buttons[] = {
+      {Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる"_s},
+      {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&C)"_s},
+      {Find<QAbstractButton>(AgeTable(), u"Button3"), u"保存(&S)"_s}};
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->text(), caption);
-    EXPECT_TRUE(Form6->rect().contains(button->geometry())) << caption.toStdString();
-    EXPECT_FALSE(button->geometry().intersects(Form6->StringGrid1->geometry()));
+    EXPECT_TRUE(AgeTable().rect().contains(button->geometry())) << caption.toStdString();
+    EXPECT_FALSE(
+        button->geometry().intersects(Find<QTableView>(AgeTable(), u"StringGrid1")->geometry()));
   }
   // Every column fits beside the others without a horizontal scroll bar.
-  EXPECT_LE(Form6->StringGrid1->horizontalHeader()->length(),
-            Form6->StringGrid1->viewport()->width());
+  EXPECT_LE(Find<QTableView>(AgeTable(), u"StringGrid1")->horizontalHeader()->length(),
+            Find<QTableView>(AgeTable(), u"StringGrid1")->viewport()->width());
 }
 
 TEST_F(AgeTableTest, KeepsTheTableAndItsPlaceWhileHidden) {
   ShowTable(u"2012"_s);
-  const QPoint moved = Form6->pos() + QPoint(40, 30);
-  Form6->move(moved);
-  Form6->HideForm();
-  EXPECT_FALSE(Form6->isVisible());
+  const QPoint moved = AgeTable().pos() + QPoint(40, 30);
+  AgeTable().move(moved);
+  AgeTable().HideForm();
+  EXPECT_FALSE(AgeTable().isVisible());
   EXPECT_EQ(Model()->rowCount(), 145);
   ShowTable(u"2000"_s);
-  EXPECT_EQ(Form6->pos(), moved);
+  EXPECT_EQ(AgeTable().pos(), moved);
   EXPECT_EQ(Model()->rowCount(), 133);
 }
 
@@ -408,44 +424,51 @@ TEST_F(AgeTableTest, CloseButtonEndsTheProgramOnlyWithTheQuitOption) {
     bool ends;
   };
   const Case cases[] = {
-      {"close button", false, [] { Click(Form6->Button1); }, false},
-      {"close button with the quit option", true, [] { Click(Form6->Button1); }, true},
-      {"close box with the quit option", true, [] { Form6->close(); }, false},
+      {"close button", false, [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); },
+       false},
+      {"close button with the quit option", true,
+       [this] { Click(Find<QAbstractButton>(AgeTable(), u"Button1")); }, true},
+      {"close box with the quit option", true, [this] { AgeTable().close(); }, false},
       {"Esc with the quit option", true,
-       [] { QTest::keyClick(Form6->StringGrid1, Qt::Key_Escape); }, false},
+       [this] { QTest::keyClick(Find<QTableView>(AgeTable(), u"StringGrid1"), Qt::Key_Escape); },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     platform::ResetTerminateRequest();
-    Form1->CheckBox1->setChecked(c.quitOption);
+    Find<QCheckBox>(Main(), u"CheckBox1")->setChecked(c.quitOption);
     ShowTable(u"2012"_s);
-    ASSERT_TRUE(Form6->isVisible());
+    ASSERT_TRUE(AgeTable().isVisible());
     c.close();
-    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_FALSE(AgeTable().isVisible());
     EXPECT_EQ(platform::TerminateRequested(), c.ends);
   }
 }
 
 TEST_F(AgeTableTest, TabOrderAndSpokenNames) {
   ShowTable(u"2012"_s, u"1980/5/3"_s);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form6));
-  EXPECT_EQ(QApplication::focusWidget(), Form6->StringGrid1);
-  const QWidget* order[] = {Form6->StringGrid1, Form6->Button2, Form6->Button3, Form6->Button1,
-                            Form6->StringGrid1};
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&AgeTable()));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QTableView>(AgeTable(), u"StringGrid1"));
+  const QWidget* order[] = {
+      Find<QTableView>(AgeTable(), u"StringGrid1"), Find<QAbstractButton>(AgeTable(), u"Button2"),
+      Find<QAbstractButton>(AgeTable(), u"Button3"), Find<QAbstractButton>(AgeTable(), u"Button1"),
+      Find<QTableView>(AgeTable(), u"StringGrid1")};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
   }
 
-  for (QWidget* w : Form6->findChildren<QWidget*>()) {
+  for (QWidget* w : AgeTable().findChildren<QWidget*>()) {
     if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_s)) continue;
     const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     EXPECT_FALSE(name.trimmed().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(name.contains(u'&')) << w->objectName().toStdString();
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form6->StringGrid1)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QTableView>(AgeTable(), u"StringGrid1"))
+                ->text(QAccessible::Name),
             u"年齢早見表"_s);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Edit5)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QLineEdit>(Main(), u"Edit5"))
+                ->text(QAccessible::Name),
             u"基準年"_s);
 }
 
@@ -453,7 +476,8 @@ TEST_F(AgeTableTest, TabOrderAndSpokenNames) {
 // cells speak their texts.
 TEST_F(AgeTableTest, ScreenReaderReadsHeadersAndCells) {
   ShowTable(u"2012"_s, u"1980/5/3"_s);
-  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form6->StringGrid1);
+  QAccessibleInterface* grid =
+      QAccessible::queryAccessibleInterface(Find<QTableView>(AgeTable(), u"StringGrid1"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::Table);
   QAccessibleTableInterface* table = grid->tableInterface();

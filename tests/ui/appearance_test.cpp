@@ -4,6 +4,7 @@
 // own font keeps every caption inside its control, and every colour the
 // program forces reads against the background it is drawn on.
 #include <QApplication>
+#include <QEnterEvent>
 #include <QPalette>
 #include <QTableWidgetItem>
 #include <cmath>
@@ -106,9 +107,7 @@ class AppearanceTest : public WindowsTest, public ::testing::WithParamInterface<
     SetDesktopFont();
   }
 
-  static std::vector<platform::TForm*> Windows() {
-    return {ui::Form1, ui::Form2, ui::Form4, ui::Form5};
-  }
+  std::vector<platform::TForm*> Windows() { return {&Main(), &About(), &Result(), &SchoolList()}; }
 
   QPalette savedPalette_;
   QFont savedFont_;
@@ -119,13 +118,13 @@ bool IsOurControl(const QWidget* w) {
 }
 
 TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
-  ui::Form4->ShowResult({u"結果", u"見出し", u"答え"});
+  Result().ShowResult({u"結果", u"見出し", u"答え"});
   // Every page and the era panel shown once: a label takes the size of its
   // text when it first shows.
   for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
-    Click(ui::Form1->NavigationButton(page.index));
+    Click(NavigationButton(page.index));
   }
-  Click(ui::Form1->Button3);
+  Click(Find<QAbstractButton>(Main(), u"Button3"));
   for (platform::TForm* window : Windows()) {
     window->ShowForm();  // builds a window's controls at their first showing
     int checked = 0;
@@ -153,12 +152,13 @@ TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
 // The chosen navigation button draws a face of its own: its navy caption must
 // read on it, as the other buttons' captions read on the column's gradient.
 TEST_P(AppearanceTest, NavigationCaptionsReadOnWhatTheyAreDrawnOn) {
-  for (auto* chosen : {ui::Form1->SpeedButton1, ui::Form1->SpeedButton4}) {
+  for (auto* chosen : {Find<QAbstractButton>(Main(), u"SpeedButton1"),
+                       Find<QAbstractButton>(Main(), u"SpeedButton4")}) {
     Click(chosen);
-    for (auto* button : ui::Form1->Panel1->findChildren<platform::TSpeedButton*>()) {
+    for (auto* button : Find(Main(), u"Panel1")->findChildren<QToolButton*>()) {
       SCOPED_TRACE(button->objectName().toStdString() + (button == chosen ? " chosen" : ""));
       // What the screen shows: the column with its picture and the button above it.
-      const QImage image = ui::Form1->Panel1->grab(button->geometry()).toImage();
+      const QImage image = Find(Main(), u"Panel1")->grab(button->geometry()).toImage();
       const QColor background(image.pixel(image.width() - 8, image.height() / 2));
       // The caption lies right of the 32 px picture.
       double best = 1.0;
@@ -177,23 +177,32 @@ TEST_P(AppearanceTest, NavigationCaptionsReadOnWhatTheyAreDrawnOn) {
 // The about box's link, blue and purple on a light window, stays readable on
 // any window colour a theme gives, in both its looks, and still looks like a link.
 TEST_P(AppearanceTest, TheLinkReadsOnAnyWindowColour) {
-  ui::Form2->ShowForm();
-  platform::TLabel* link = ui::Form2->Label4;
+  About().ShowForm();
+  QLabel* link = Find<QLabel>(About(), u"Label4");
   const auto linkColour = [link] { return link->palette().color(QPalette::WindowText); };
+  // The mouse comes onto the link, or leaves it.
+  const auto hover = [link] {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(link, &enter);
+  };
+  const auto leave = [link] {
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(link, &left);
+  };
   const QColor windows[] = {QColor(239, 239, 239), QColor(53, 53, 53), Qt::black,
                             QColor(128, 128, 128), QColor(0, 0, 80),   Qt::white};
   for (const QColor& windowColour : windows) {
     SCOPED_TRACE(windowColour.name().toStdString());
-    QPalette palette = ui::Form2->palette();
+    QPalette palette = About().palette();
     palette.setColor(QPalette::Window, windowColour);
-    ui::Form2->setPalette(palette);
+    About().setPalette(palette);
     const QColor window = link->palette().color(QPalette::Window);
     EXPECT_EQ(window, windowColour);
     for (const bool hovered : {false, true, false}) {
       if (hovered) {
-        ui::Form2->Label4MouseEnter();
+        hover();
       } else {
-        ui::Form2->Label4MouseLeave();
+        leave();
       }
       EXPECT_EQ(link->font().underline(), hovered);
       EXPECT_GE(ContrastRatio(linkColour(), window), kReadable)
@@ -202,11 +211,11 @@ TEST_P(AppearanceTest, TheLinkReadsOnAnyWindowColour) {
     }
   }
   // On the light window of the stored layout: the stored colours themselves.
-  QPalette light = ui::Form2->palette();
+  QPalette light = About().palette();
   light.setColor(QPalette::Window, QColor(239, 239, 239));
-  ui::Form2->setPalette(light);
+  About().setPalette(light);
   EXPECT_EQ(linkColour(), QColor(0, 0, 255));
-  ui::Form2->Label4MouseEnter();
+  hover();
   EXPECT_EQ(linkColour(), QColor(128, 0, 128));
 }
 
@@ -214,12 +223,12 @@ TEST_P(AppearanceTest, TheLinkReadsOnAnyWindowColour) {
 TEST_P(AppearanceTest, TheSchoolListHeadingsReadOnTheirFace) {
   // Shown under the light palette, then the desktop turns dark.
   QApplication::setPalette(savedPalette_);
-  ui::Form1->Edit3->setText(u"1990/2/10"_s);
-  Click(ui::Form1->SpeedButton4);
-  Click(ui::Form1->Button4);
-  ASSERT_TRUE(ui::Form5->isVisible());
+  Find<QLineEdit>(Main(), u"Edit3")->setText(u"1990/2/10"_s);
+  Click(Find<QAbstractButton>(Main(), u"SpeedButton4"));
+  Click(Find<QAbstractButton>(Main(), u"Button4"));
+  ASSERT_TRUE(SchoolList().isVisible());
   QApplication::setPalette(DarkPalette());
-  platform::TStringGrid* grid = ui::Form5->StringGrid1;
+  QTableWidget* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
   for (int column = 0; column < 2; ++column) {
     SCOPED_TRACE(column);
     const QTableWidgetItem* heading = grid->item(0, column);
@@ -239,11 +248,11 @@ TEST_P(AppearanceTest, TheSchoolListHeadingsReadOnTheirFace) {
 // change: a birth date typed before the change is written in the new text colour.
 TEST_P(AppearanceTest, TheBirthDateBoxTakesTheNewTextColour) {
   QApplication::setPalette(savedPalette_);
-  ui::Form1->Edit3->setFocus();
-  Type(ui::Form1->Edit3, u"1980/5/3"_s);
+  Find<QLineEdit>(Main(), u"Edit3")->setFocus();
+  Type(Find<QLineEdit>(Main(), u"Edit3"), u"1980/5/3"_s);
   QApplication::setPalette(DarkPalette());
-  const QColor text = ui::Form1->Edit3->TextColor();
-  const QColor base = ui::Form1->Edit3->palette().color(QPalette::Base);
+  const QColor text = Find<platform::TEdit>(Main(), u"Edit3")->TextColor();
+  const QColor base = Find<QLineEdit>(Main(), u"Edit3")->palette().color(QPalette::Base);
   EXPECT_GE(ContrastRatio(text, base), kReadable)
       << text.name().toStdString() << " on " << base.name().toStdString();
 }

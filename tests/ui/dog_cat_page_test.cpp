@@ -6,9 +6,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form1;
-using ui::Form4;
-
 const QString kCaption = u"犬・猫→ヒト 年齢変換結果"_s;
 const QString kHeading = u"犬・猫の年齢をヒトの年齢に変換した結果です。"_s;
 
@@ -17,20 +14,20 @@ class DogCatPageTest : public WindowsTest {
   void SetUp() override {
     WindowsTest::SetUp();
     ShowMainWindow();
-    Click(Form1->SpeedButton5);
+    Click(Find<QAbstractButton>(Main(), u"SpeedButton5"));
   }
   void Convert(int index) {
-    Form1->ComboBox2->setCurrentIndex(index);
-    Click(Form1->Button2);
+    Find<QComboBox>(Main(), u"ComboBox2")->setCurrentIndex(index);
+    Click(Find<QAbstractButton>(Main(), u"Button2"));
   }
 };
 
 TEST_F(DogCatPageTest, StartSelectionGivesSeventeen) {
-  Click(Form1->Button2);
-  EXPECT_TRUE(Form4->isVisible());
-  EXPECT_EQ(Form4->windowTitle(), kCaption);
-  EXPECT_EQ(Form4->Label1->text(), kHeading);
-  EXPECT_EQ(Form4->Label2->text(), u"1年の犬・猫は、ヒトでは17歳です。"_s);
+  Click(Find<QAbstractButton>(Main(), u"Button2"));
+  EXPECT_TRUE(Result().isVisible());
+  EXPECT_EQ(Result().windowTitle(), kCaption);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), kHeading);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"1年の犬・猫は、ヒトでは17歳です。"_s);
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -47,38 +44,40 @@ TEST_F(DogCatPageTest, EveryItemGivesItsHumanAge) {
       {u"15年"_s, 76}, {u"16年"_s, 80},  {u"17年"_s, 84}, {u"18年"_s, 88},  {u"19年"_s, 92},
       {u"20年"_s, 96},
   };
-  ASSERT_EQ(Form1->ComboBox2->count(), static_cast<int>(std::size(cases)));
-  for (int i = 0; i < Form1->ComboBox2->count(); ++i) {
+  ASSERT_EQ(Find<QComboBox>(Main(), u"ComboBox2")->count(), static_cast<int>(std::size(cases)));
+  for (int i = 0; i < Find<QComboBox>(Main(), u"ComboBox2")->count(); ++i) {
     const Case& c = cases[i];
     Convert(i);
-    EXPECT_EQ(Form1->ComboBox2->itemText(i), c.item) << i;
-    EXPECT_EQ(Form4->windowTitle(), kCaption) << i;
-    EXPECT_EQ(Form4->Label1->text(), kHeading) << i;
-    EXPECT_EQ(Form4->Label2->text(), u"%1の犬・猫は、ヒトでは%2歳です。"_s.arg(c.item).arg(c.human))
+    EXPECT_EQ(Find<QComboBox>(Main(), u"ComboBox2")->itemText(i), c.item) << i;
+    EXPECT_EQ(Result().windowTitle(), kCaption) << i;
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), kHeading) << i;
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(),
+              u"%1の犬・猫は、ヒトでは%2歳です。"_s.arg(c.item).arg(c.human))
         << i;
-    EXPECT_TRUE(Form4->isVisible()) << i;
+    EXPECT_TRUE(Result().isVisible()) << i;
   }
   Convert(1);
-  EXPECT_EQ(Form4->Label2->text(), u"2ヶ月 の犬・猫は、ヒトでは3歳です。"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"2ヶ月 の犬・猫は、ヒトでは3歳です。"_s);
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(DogCatPageTest, NoSelectionGivesTheErrorHeadingAndKeepsTheLastAnswer) {
   Convert(6);
   Convert(-1);
-  EXPECT_TRUE(Form4->isVisible());
-  EXPECT_EQ(Form4->windowTitle(), kCaption);
-  EXPECT_EQ(Form4->Label1->text(), u"エラーです。正しい年齢が入力されていません。"_s);
-  EXPECT_EQ(Form4->Label2->text(), u"1年半の犬・猫は、ヒトでは20歳です。"_s);
+  EXPECT_TRUE(Result().isVisible());
+  EXPECT_EQ(Result().windowTitle(), kCaption);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(),
+            u"エラーです。正しい年齢が入力されていません。"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"1年半の犬・猫は、ヒトでは20歳です。"_s);
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(DogCatPageTest, TheBirthDateBoxPlaysNoPart) {
   for (const QString& birth : {ui::EntryExampleText, u"abc"_s, QString()}) {
-    Form1->Edit3->setText(birth);
+    Find<QLineEdit>(Main(), u"Edit3")->setText(birth);
     Convert(7);
-    EXPECT_EQ(Form1->Edit3->text(), birth);
-    EXPECT_EQ(Form4->Label2->text(), u"2年の犬・猫は、ヒトでは23歳です。"_s);
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), birth);
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"2年の犬・猫は、ヒトでは23歳です。"_s);
   }
   EXPECT_TRUE(Boxes().empty());
 }

@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form1;
-
 enum Era { kMeiji = 0, kTaisho = 1, kShowa = 2, kHeisei = 3, kReiwa = 4 };
 
 TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
@@ -36,37 +34,43 @@ class EraPanelTest : public WindowsTest {
   }
   // Opens the panel and converts `eraYear` of `era` with the picker on `pickerDay`.
   void Convert(Era era, const QString& eraYear, TDateTime pickerDay = EncodeDate(1980, 5, 3)) {
-    Form1->DateTimePicker1->SetDateKeepingTime(pickerDay);
-    if (Form1->Panel2->isHidden()) Click(Form1->Button3);
-    Form1->ComboBox1->setCurrentIndex(era);
-    Form1->Wareki->setText(eraYear);
-    Click(Form1->BitBtn1);
+    Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(pickerDay);
+    if (Find(Main(), u"Panel2")->isHidden()) Click(Find<QAbstractButton>(Main(), u"Button3"));
+    Find<QComboBox>(Main(), u"ComboBox1")->setCurrentIndex(era);
+    Find<QLineEdit>(Main(), u"Wareki")->setText(eraYear);
+    Click(Find<QAbstractButton>(Main(), u"BitBtn1"));
   }
   // What must stay as it was when a conversion does not go through.
   struct Untouched {
-    TDateTime picker = Form1->DateTimePicker1->Value();
-    QString birth = Form1->Edit3->text();
-    QColor birthColor = Form1->Edit3->TextColor();
+    TDateTime picker;
+    QString birth;
+    QColor birthColor;
   };
-  static void ExpectUnchanged(const Untouched& before, const char* name) {
-    EXPECT_EQ(Form1->DateTimePicker1->Value(), before.picker) << name;
-    EXPECT_EQ(Form1->Edit3->text(), before.birth) << name;
-    EXPECT_EQ(Form1->Edit3->TextColor(), before.birthColor) << name;
-    EXPECT_TRUE(Form1->Panel2->isVisible()) << name << ": the panel stays open";
+  Untouched Now() {
+    const auto* birth = Find<platform::TEdit>(Main(), u"Edit3");
+    return {Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), birth->text(),
+            birth->TextColor()};
+  }
+  void ExpectUnchanged(const Untouched& before, const char* name) {
+    EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), before.picker)
+        << name;
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), before.birth) << name;
+    EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), before.birthColor) << name;
+    EXPECT_TRUE(Find(Main(), u"Panel2")->isVisible()) << name << ": the panel stays open";
   }
 };
 
 TEST_F(EraPanelTest, ButtonShowsThePanelBelowItsRightEndAndHidesItAgain) {
-  EXPECT_FALSE(Form1->Panel2->isVisible());
-  Click(Form1->Button3);
-  EXPECT_TRUE(Form1->Panel2->isVisible());
-  EXPECT_EQ(Form1->Panel2->pos(), QPoint(153, 61));
-  EXPECT_EQ(Form1->Panel2->size(), QSize(341, 69));
-  Click(Form1->Button3);
-  EXPECT_FALSE(Form1->Panel2->isVisible());
-  Form1->Panel2->move(0, 0);
-  Click(Form1->Button3);
-  EXPECT_EQ(Form1->Panel2->pos(), QPoint(153, 61)) << "each showing uses the same place";
+  EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
+  Click(Find<QAbstractButton>(Main(), u"Button3"));
+  EXPECT_TRUE(Find(Main(), u"Panel2")->isVisible());
+  EXPECT_EQ(Find(Main(), u"Panel2")->pos(), QPoint(153, 61));
+  EXPECT_EQ(Find(Main(), u"Panel2")->size(), QSize(341, 69));
+  Click(Find<QAbstractButton>(Main(), u"Button3"));
+  EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
+  Find(Main(), u"Panel2")->move(0, 0);
+  Click(Find<QAbstractButton>(Main(), u"Button3"));
+  EXPECT_EQ(Find(Main(), u"Panel2")->pos(), QPoint(153, 61)) << "each showing uses the same place";
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -84,20 +88,24 @@ TEST_F(EraPanelTest, ConvertsTheEraYearKeepingThePickersMonthAndDay) {
   };
   for (const auto& c : cases) {
     Convert(c.era, c.eraYear);
-    EXPECT_EQ(Form1->DateTimePicker1->Value(), Day(c.year, 5, 3)) << c.name << ": at 00:00";
-    EXPECT_EQ(Form1->Edit3->text(), u"%1年05月03日"_s.arg(c.year)) << c.name;
-    EXPECT_EQ(Form1->Edit3->TextColor(), Form1->palette().color(QPalette::ButtonText)) << c.name;
-    EXPECT_FALSE(Form1->Panel2->isVisible()) << c.name;
-    EXPECT_EQ(Form1->Wareki->text(), c.eraYear) << c.name;
-    EXPECT_EQ(Form1->ComboBox1->currentIndex(), c.era) << c.name;
+    EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(),
+              Day(c.year, 5, 3))
+        << c.name << ": at 00:00";
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"%1年05月03日"_s.arg(c.year)) << c.name;
+    EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(),
+              Main().palette().color(QPalette::ButtonText))
+        << c.name;
+    EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible()) << c.name;
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Wareki")->text(), c.eraYear) << c.name;
+    EXPECT_EQ(Find<QComboBox>(Main(), u"ComboBox1")->currentIndex(), c.era) << c.name;
   }
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(EraPanelTest, TypedBirthDateGivesWayToThePickersMonthAndDay) {
-  Form1->Edit3->setText(u"2000年1月1日"_s);
+  Find<QLineEdit>(Main(), u"Edit3")->setText(u"2000年1月1日"_s);
   Convert(kShowa, u"30"_s);
-  EXPECT_EQ(Form1->Edit3->text(), u"1955年05月03日"_s);
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1955年05月03日"_s);
 }
 
 const QString kBelowOneCaption = u"年が正しくありません"_s;
@@ -129,13 +137,14 @@ TEST_F(EraPanelTest, YearBeyondItsEraOrBelowOneBringsAWarningAndChangesNothing) 
   };
   for (const auto& c : cases) {
     Boxes().clear();
-    Form1->DateTimePicker1->SetDateKeepingTime(Day(1980, 5, 3));
-    const Untouched before;
+    Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")
+        ->SetDateKeepingTime(Day(1980, 5, 3));
+    const Untouched before = Now();
     Convert(c.era, c.eraYear);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
     const ShownBox& box = Boxes()[0];
     EXPECT_EQ(box.kind, ShownBox::Kind::Message) << c.name;
-    EXPECT_EQ(box.owner, Form1) << c.name;
+    EXPECT_EQ(box.owner, &Main()) << c.name;
     EXPECT_EQ(box.icon, platform::BoxIcon::Warning) << c.name;
     EXPECT_EQ(box.caption, c.caption) << c.name;
     EXPECT_EQ(box.text, c.text) << c.name;
@@ -144,15 +153,15 @@ TEST_F(EraPanelTest, YearBeyondItsEraOrBelowOneBringsAWarningAndChangesNothing) 
 }
 
 TEST_F(EraPanelTest, EmptyEraYearOnlyClosesThePanel) {
-  Form1->DateTimePicker1->SetDateKeepingTime(Day(1980, 5, 3));
-  Click(Form1->Button3);
-  const TDateTime picker = Form1->DateTimePicker1->Value();
-  Form1->Wareki->clear();
-  Click(Form1->BitBtn1);
-  EXPECT_FALSE(Form1->Panel2->isVisible());
-  EXPECT_EQ(Form1->DateTimePicker1->Value(), picker);
-  EXPECT_EQ(Form1->Edit3->text(), ui::EntryExampleText);
-  EXPECT_EQ(Form1->Edit3->TextColor(), QColor(128, 128, 128));
+  Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(Day(1980, 5, 3));
+  Click(Find<QAbstractButton>(Main(), u"Button3"));
+  const TDateTime picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value();
+  Find<QLineEdit>(Main(), u"Wareki")->clear();
+  Click(Find<QAbstractButton>(Main(), u"BitBtn1"));
+  EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
+  EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(), picker);
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), ui::EntryExampleText);
+  EXPECT_EQ(Find<platform::TEdit>(Main(), u"Edit3")->TextColor(), QColor(128, 128, 128));
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -178,8 +187,8 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
   };
   for (const auto& c : cases) {
     Boxes().clear();
-    Form1->DateTimePicker1->SetDateKeepingTime(c.pickerDay);
-    const Untouched before;
+    Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(c.pickerDay);
+    const Untouched before = Now();
     Convert(c.era, c.eraYear, c.pickerDay);
     ASSERT_EQ(Boxes().size(), 1u) << c.name;
     EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Error) << c.name;
@@ -192,9 +201,10 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
 TEST_F(EraPanelTest, PickerTakesDatesUpToTomorrow) {
   Convert(kHeisei, u"24"_s, Day(1980, 11, 18));
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Form1->DateTimePicker1->Value(), Day(2012, 11, 18));
-  EXPECT_EQ(Form1->Edit3->text(), u"2012年11月18日"_s);
-  EXPECT_FALSE(Form1->Panel2->isVisible());
+  EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value(),
+            Day(2012, 11, 18));
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"2012年11月18日"_s);
+  EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
 }
 
 }  // namespace

@@ -144,10 +144,10 @@ void CheckRows(QWidget* window, std::span<const Row> rows) {
 using LayoutTest = WindowsTest;
 
 TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
-  EXPECT_EQ(ui::Form1->size(), QSize(611, 402));
-  EXPECT_EQ(ui::Form1->minimumSize(), ui::Form1->maximumSize());
-  EXPECT_EQ(ui::Form1->windowTitle(), u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s);
-  const Qt::WindowFlags flags = ui::Form1->windowFlags();
+  EXPECT_EQ(Main().size(), QSize(611, 402));
+  EXPECT_EQ(Main().minimumSize(), Main().maximumSize());
+  EXPECT_EQ(Main().windowTitle(), u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s);
+  const Qt::WindowFlags flags = Main().windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -155,13 +155,13 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
   // page and the era panel (where it was built) show once.
   ShowMainWindow();
   for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
-    Click(ui::Form1->NavigationButton(page.index));
+    Click(NavigationButton(page.index));
   }
-  ui::Form1->Panel2->show();
-  ui::Form1->Panel2->hide();
-  CheckRows(ui::Form1, kMainWindow);
+  Find(Main(), u"Panel2")->show();
+  Find(Main(), u"Panel2")->hide();
+  CheckRows(&Main(), kMainWindow);
   // Every control of the window is in the table.
-  for (const QWidget* w : ui::Form1->findChildren<QWidget*>()) {
+  for (const QWidget* w : Main().findChildren<QWidget*>()) {
     if (!IsOurControl(w) || w->objectName().startsWith(u"TabSheet"_s)) continue;
     EXPECT_TRUE(std::any_of(std::begin(kMainWindow), std::end(kMainWindow), [w](const Row& r) {
       return w->objectName() == QLatin1StringView(r.name);
@@ -170,46 +170,46 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
 }
 
 TEST_F(LayoutTest, ResultDialogControlsSitWhereTheTableSays) {
-  EXPECT_EQ(ui::Form4->size(), QSize(607, 95));
-  EXPECT_EQ(ui::Form4->minimumSize(), ui::Form4->maximumSize());
-  EXPECT_EQ(ui::Form4->windowTitle(), u"結果"_s);
-  const Qt::WindowFlags flags = ui::Form4->windowFlags();
+  EXPECT_EQ(Result().size(), QSize(607, 95));
+  EXPECT_EQ(Result().minimumSize(), Result().maximumSize());
+  EXPECT_EQ(Result().windowTitle(), u"結果"_s);
+  const Qt::WindowFlags flags = Result().windowFlags();
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-  ui::Form4->EnsureBuilt();  // its controls are made at its first showing
-  CheckRows(ui::Form4, kResultDialog);
-  EXPECT_EQ(ui::Form4->Label1->pos(), QPoint(72, 8));
-  EXPECT_EQ(ui::Form4->Label2->pos(), QPoint(72, 32));
-  EXPECT_EQ(ui::Form4->Label1->text(), u"Label1"_s);
-  EXPECT_EQ(ui::Form4->Label2->text(), u"Label2"_s);
-  EXPECT_TRUE(ui::Form4->Label1->font().bold());
-  EXPECT_FALSE(ui::Form4->Label2->font().bold());
-  EXPECT_FALSE(ui::Form4->Image1->pixmap().isNull());
+  MakeLaterControls(&Result());  // its controls are made at its first showing
+  CheckRows(&Result(), kResultDialog);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->pos(), QPoint(72, 8));
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->pos(), QPoint(72, 32));
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), u"Label1"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"Label2"_s);
+  EXPECT_TRUE(Find<QLabel>(Result(), u"Label1")->font().bold());
+  EXPECT_FALSE(Find<QLabel>(Result(), u"Label2")->font().bold());
+  EXPECT_FALSE(Find<QLabel>(Result(), u"Image1")->pixmap().isNull());
 }
 
 TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
   QStringList stacking;
-  for (const QObject* child : ui::Form1->children()) {
+  for (const QObject* child : Main().children()) {
     if (child->isWidgetType()) stacking << child->objectName();
   }
   EXPECT_EQ(stacking, (QStringList{u"Label16"_s, u"Label17"_s, u"CheckBox1"_s, u"BitBtn2"_s,
                                    u"BitBtn3"_s, u"Button1"_s, u"PageControl1"_s, u"Panel1"_s,
                                    u"DateTimePicker1"_s, u"Edit3"_s, u"Button3"_s, u"Panel2"_s}));
   // The speed buttons lie above the gradient picture.
-  EXPECT_EQ(ui::Form1->Panel1->children().indexOf(ui::Form1->Image1), 0);
+  EXPECT_EQ(Find(Main(), u"Panel1")->children().indexOf(Find<QLabel>(Main(), u"Image1")), 0);
 }
 
-// The whole focus chain of the main window, hidden controls included.
-QStringList FocusChain() {
+// The whole focus chain of `window` from `first` round, hidden controls included.
+QStringList FocusChain(const QWidget* window, QWidget* first) {
   QStringList chain;
-  QWidget* w = ui::Form1->DateTimePicker1;
+  QWidget* w = first;
   do {
-    if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w) && w != ui::Form1) {
+    if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w) && w != window) {
       chain << w->objectName();
     }
     w = w->nextInFocusChain();
-  } while (w != ui::Form1->DateTimePicker1);
+  } while (w != first);
   return chain;
 }
 
@@ -218,19 +218,20 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
                              u"CheckBox1"_s,       u"BitBtn2"_s, u"BitBtn3"_s};
   // Pages not shown yet have no controls; the navigation column is one stop,
   // its chosen button.
-  EXPECT_EQ(FocusChain(), (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
+  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
+            (frame + QStringList{u"SpeedButton1"_s, u"Button3"_s}));
 
   // The pages and the era panel make their controls in whatever order the
   // user opens them; each comes into the chain at its own place.
   ShowMainWindow();
-  ui::Form1->Panel2->show();
-  ui::Form1->Panel2->hide();
+  Find(Main(), u"Panel2")->show();
+  Find(Main(), u"Panel2")->hide();
   const auto pages = ui::MainWindowPages();
   for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
-    Click(ui::Form1->NavigationButton(page->index));
+    Click(NavigationButton(page->index));
   }
-  Click(ui::Form1->SpeedButton1);
-  EXPECT_EQ(FocusChain(),
+  Click(Find<QAbstractButton>(Main(), u"SpeedButton1"));
+  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
             (frame + QStringList{u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s,
                                  u"ComboBox2"_s, u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s,
                                  u"RadioButton2"_s, u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s,
@@ -240,8 +241,8 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
 
 TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {
   ShowMainWindow();
-  Click(ui::Form1->SpeedButton3);  // page ○歳: months box first, then years
-  ui::Form1->DateTimePicker1->setFocus();
+  Click(Find<QAbstractButton>(Main(), u"SpeedButton3"));  // page ○歳: months box first, then years
+  Find<QDateTimeEdit>(Main(), u"DateTimePicker1")->setFocus();
   QStringList visited;
   for (int i = 0; i < 10; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

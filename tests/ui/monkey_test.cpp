@@ -64,12 +64,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form1;
-using ui::Form2;
-using ui::Form4;
-using ui::Form5;
-using ui::Form6;
-
 constexpr std::uint64_t kDefaultSeed = 20121117;
 constexpr long kDefaultEvents = 20000;
 // Events kept for the report; the seed replays all of them.
@@ -439,9 +433,10 @@ class MonkeyTest : public WindowsTest {
     WindowsTest::SetUp();
     ASSERT_TRUE(files_.isValid());
     ShowMainWindow();
-    windows_ = {Form1, Form2, Form4, Form5, Form6};
+    windows_ = {&Main(), &About(), &Result(), &SchoolList(), &AgeTable()};
     for (QWidget* w : windows_) guards_.emplace_back(w);
-    QObject::connect(Form1->DateTimePicker1, &platform::TDateTimePicker::Change, Form1,
+    QObject::connect(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1"),
+                     &platform::TDateTimePicker::Change, &Main(),
                      [this] { birthPickerChanged_ = true; });
   }
 
@@ -730,7 +725,7 @@ class MonkeyTest : public WindowsTest {
     std::vector<QAbstractButton*> readers;
     for (const QString& name :
          {u"Button1"_s, u"Button4"_s, u"BitBtn1"_s, u"Button2"_s, u"Button5"_s}) {
-      auto* b = Form1->findChild<QAbstractButton*>(name);
+      auto* b = Main().findChild<QAbstractButton*>(name);
       if (b && b->isVisible() && b->isEnabled()) readers.push_back(b);
     }
     if (place &&
@@ -848,7 +843,7 @@ class MonkeyTest : public WindowsTest {
   void LocaleStep() {
     Log().Add("regional settings changed");
     QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(Form1, &change);
+    QApplication::sendEvent(&Main(), &change);
   }
 
   // An open drop-down list or calendar: a choice by mouse or key, or closed.
@@ -937,9 +932,9 @@ class MonkeyTest : public WindowsTest {
     for (std::size_t i = 0; i < windows_.size(); ++i) {
       if (!guards_[i]) return Fail("a window was destroyed");
     }
-    if (Form1 != windows_[0] || Form2 != windows_[1] || Form4 != windows_[2] ||
-        Form5 != windows_[3] || Form6 != windows_[4]) {
-      return Fail("a window global changed");
+    if (&Main() != windows_[0] || &About() != windows_[1] || &Result() != windows_[2] ||
+        &SchoolList() != windows_[3] || &AgeTable() != windows_[4]) {
+      return Fail("a window was replaced");
     }
     CheckBoxes();
     if (failed_) return;
@@ -955,10 +950,10 @@ class MonkeyTest : public WindowsTest {
         return Fail("opened another address: " +
                     services->openedAddresses[i].toString().toStdString());
     }
-    // A window's controls are made when it first shows; reaching them through
-    // its members before that would make them.
-    if (Form5->Built() &&
-        (Form5->StringGrid1->rowCount() != 13 || Form5->StringGrid1->columnCount() != 2))
+    // A window's controls are made when it first shows; the grid is looked
+    // for without making it.
+    if (const auto* grid = SchoolList().findChild<QTableWidget*>(u"StringGrid1"_s);
+        grid && (grid->rowCount() != 13 || grid->columnCount() != 2))
       return Fail("the school grid lost its shape");
     if (QWidget* modal = QApplication::activeModalWidget())
       return Fail("a modal window is open: " + NameOf(modal));
@@ -986,7 +981,7 @@ class MonkeyTest : public WindowsTest {
           break;
         case ShownBox::Kind::Message:
           Log().Note("message box " + Printable(box.caption) + " " + Printable(box.text, 40));
-          if (box.owner != Form1 || box.caption.isEmpty() || box.text.isEmpty())
+          if (box.owner != &Main() || box.caption.isEmpty() || box.text.isEmpty())
             return Fail("a malformed message box");
           break;
       }
@@ -1011,9 +1006,9 @@ class MonkeyTest : public WindowsTest {
     for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
-      LastSave* last = owner == Form5   ? &schoolListSave_
-                       : owner == Form6 ? &ageTableSave_
-                                        : nullptr;
+      LastSave* last = owner == &SchoolList() ? &schoolListSave_
+                       : owner == &AgeTable() ? &ageTableSave_
+                                              : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
       if (request.fileName != last->fileName || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
@@ -1045,15 +1040,15 @@ class MonkeyTest : public WindowsTest {
     if (ErrorBoxThisStep()) return Fail("saving to a writable file failed");
     QFile saved(nextSavePath_);
     if (!saved.open(QIODevice::ReadOnly)) return Fail("the saved file is missing");
-    if (services->saveOwners[savesBefore_] == Form6) {
+    if (services->saveOwners[savesBefore_] == &AgeTable()) {
       if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(ShownAgeTable(true))))
         return Fail("the saved file differs from the age table");
       return;
     }
     QString text;
+    const auto* grid = Find<platform::TStringGrid>(SchoolList(), u"StringGrid1");
     for (int row = 1; row <= 12; ++row) {
-      text += Form5->StringGrid1->Cell(0, row) + kSeparator + Form5->StringGrid1->Cell(1, row) +
-              u"\r\n"_s;
+      text += grid->Cell(0, row) + kSeparator + grid->Cell(1, row) + u"\r\n"_s;
     }
     if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(text)))
       return Fail("the saved file differs from the grid");
@@ -1063,8 +1058,8 @@ class MonkeyTest : public WindowsTest {
   // cells joined by commas and lines ending in CR LF, a cell holding a
   // comma, a double quote, CR or LF quoted with its double quotes doubled;
   // otherwise as the clipboard takes it, tabs and LF.
-  static QString ShownAgeTable(bool csv) {
-    const QAbstractItemModel* model = Form6->StringGrid1->model();
+  QString ShownAgeTable(bool csv) {
+    const QAbstractItemModel* model = Find<QTableView>(AgeTable(), u"StringGrid1")->model();
     const QString separator = csv ? u","_s : u"\t"_s;
     const QString lineEnd = csv ? u"\r\n"_s : u"\n"_s;
     const auto cell = [csv](QString text) {
@@ -1090,22 +1085,26 @@ class MonkeyTest : public WindowsTest {
     return text;
   }
 
+  // Whether the age table window has made its controls (at its first
+  // showing), looked for without making them.
+  bool AgeTableMade() { return AgeTable().findChild<QTableView*>(u"StringGrid1"_s) != nullptr; }
+
   // The copy button of the age table is watched from the moment the window
   // has made it (at its first showing).
   void WatchAgeTableCopy() {
-    if (copyWatched_ || !Form6->Built()) return;
+    if (copyWatched_ || !AgeTableMade()) return;
     copyWatched_ = true;
-    QObject::connect(Form6->Button2, &QAbstractButton::clicked, Form6,
-                     [this] { copiedAgeTable_ = true; });
+    QObject::connect(Find<QAbstractButton>(AgeTable(), u"Button2"), &QAbstractButton::clicked,
+                     &AgeTable(), [this] { copiedAgeTable_ = true; });
   }
 
   // Once shown, the age table holds the rows of the year its caption names
   // down to 1868, ten columns; a copy puts exactly that table on the
   // clipboard and never fails.
   void CheckAgeTable() {
-    if (!Form6->Built()) return;
-    const QAbstractItemModel* model = Form6->StringGrid1->model();
-    const QString caption = Form6->Label1->text();
+    if (!AgeTableMade()) return;
+    const QAbstractItemModel* model = Find<QTableView>(AgeTable(), u"StringGrid1")->model();
+    const QString caption = Find<QLabel>(AgeTable(), u"Label1")->text();
     const int year = caption.left(caption.indexOf(u'年')).toInt();
     const int rows = model->rowCount();
     if (year < kAgeTableFirstYear || year > kAgeTableLastYear || model->columnCount() != 10 ||
@@ -1123,11 +1122,11 @@ class MonkeyTest : public WindowsTest {
   }
 
   void CheckMainWindow() {
-    if (!Form1->isVisible() && !platform::TerminateRequested())
+    if (!Main().isVisible() && !platform::TerminateRequested())
       return Fail("the main window hid without the program ending");
-    platform::TPageControl* pages = Form1->PageControl1;
-    if (pages->tabBar()->isVisible()) return Fail("a tab header shows");
-    if (Form1->isVisible()) {
+    const QStackedWidget* pages = Pages();
+    if (PageHeadersShown()) return Fail("a tab header shows");
+    if (Main().isVisible()) {
       int showing = 0;
       for (int i = 0; i < pages->count(); ++i) showing += pages->widget(i)->isVisible() ? 1 : 0;
       if (showing != 1) return Fail(std::to_string(showing) + " pages show");
@@ -1136,23 +1135,24 @@ class MonkeyTest : public WindowsTest {
     const int page = pages->currentIndex();
     if (page < 0 || page >= pages->count()) return Fail("no page is active");
     for (const ui::MainWindowPage& row : ui::MainWindowPages()) {
-      const platform::TSpeedButton* button = Form1->*row.button;
+      const QAbstractButton* button = NavigationButton(row.index);
       if (button->isChecked() != (row.index == page))
         return Fail("page " + std::to_string(page) + " shows, but " + NameOf(button) +
                     (button->isChecked() ? " is down" : " is up"));
     }
-    if (Form1->Edit3->TextColor() != kExampleGrey) leftExample_ = true;
-    if (leftExample_ && Form1->Edit3->TextColor() == kExampleGrey)
+    if (Find<platform::TEdit>(Main(), u"Edit3")->TextColor() != kExampleGrey) leftExample_ = true;
+    if (leftExample_ && Find<platform::TEdit>(Main(), u"Edit3")->TextColor() == kExampleGrey)
       return Fail("the example text's grey came back");
     if (birthPickerChanged_ &&
-        Form1->Edit3->text() !=
-            platform::ToQ(FormatDate(DayPattern, Form1->DateTimePicker1->Value())))
+        Find<QLineEdit>(Main(), u"Edit3")->text() !=
+            platform::ToQ(FormatDate(
+                DayPattern, Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->Value())))
       return Fail("the birth-date box does not follow the picker");
     const QDate today(kFixedToday.year, kFixedToday.month, kFixedToday.day);
-    if (Form1->DateTimePicker1->date() > today.addDays(1))
+    if (Find<QDateTimeEdit>(Main(), u"DateTimePicker1")->date() > today.addDays(1))
       return Fail("the birth-date picker went past tomorrow");
     // The second page's picker exists once that page showed.
-    const auto* datePicker = Form1->findChild<platform::TDateTimePicker*>(u"DateTimePicker2"_s);
+    const auto* datePicker = Main().findChild<platform::TDateTimePicker*>(u"DateTimePicker2"_s);
     if (datePicker && datePicker->date() > today) return Fail("the date picker went past today");
   }
 
@@ -1162,7 +1162,7 @@ class MonkeyTest : public WindowsTest {
     if (platform::TerminateRequested()) {
       Log().Note("the program would end; going on");
       platform::ResetTerminateRequest();
-      if (!Form1->isVisible()) Form1->ShowForm();
+      if (!Main().isVisible()) Main().ShowForm();
     }
     if (!QApplication::activeWindow() && !QApplication::activePopupWidget()) {
       const auto shown = VisibleWindows();
@@ -1217,14 +1217,15 @@ class PageKeysTest : public WindowsTest {};
 
 TEST_F(PageKeysTest, CtrlTabLeavesThePageToTheSpeedButtons) {
   ShowMainWindow();
-  Click(Form1->SpeedButton6);
-  Form1->Edit4->setFocus();
-  QTest::keyClick(Form1->Edit4, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(Form1->PageControl1->currentIndex(), 5);
-  QTest::keyClick(Form1->Edit4, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Form1->PageControl1->currentIndex(), 5);
-  EXPECT_TRUE(Form1->SpeedButton6->isChecked());
-  EXPECT_TRUE(Form1->TabSheet6->isVisible());
+  Click(Find<QAbstractButton>(Main(), u"SpeedButton6"));
+  Find<QLineEdit>(Main(), u"Edit4")->setFocus();
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit4"), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(Pages()->currentIndex(), 5);
+  QTest::keyClick(Find<QLineEdit>(Main(), u"Edit4"), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Pages()->currentIndex(), 5);
+  EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton6")->isChecked());
+  EXPECT_TRUE(Find(Main(), u"TabSheet6")->isVisible());
 }
 
 template <class T>

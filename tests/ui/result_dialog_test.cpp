@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form4;
-
 class ResultDialogTest : public WindowsTest {
  protected:
   void SetUp() override {
@@ -25,49 +23,49 @@ class ResultDialogTest : public WindowsTest {
 };
 
 TEST_F(ResultDialogTest, ShowsTheThreeTextsInOneDialogInFront) {
-  Form4->ShowResult({u"一つ目", u"見出し1", u"答え1"});
-  Form4->ShowResult({u"二つ目", u"見出し2", u"答え2"});
-  EXPECT_TRUE(Form4->isVisible());
-  EXPECT_EQ(Form4->windowTitle(), u"二つ目"_s);
-  EXPECT_EQ(Form4->Label1->text(), u"見出し2"_s);
-  EXPECT_EQ(Form4->Label2->text(), u"答え2"_s);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(Form4));
+  Result().ShowResult({u"一つ目", u"見出し1", u"答え1"});
+  Result().ShowResult({u"二つ目", u"見出し2", u"答え2"});
+  EXPECT_TRUE(Result().isVisible());
+  EXPECT_EQ(Result().windowTitle(), u"二つ目"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), u"見出し2"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"答え2"_s);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&Result()));
   int dialogs = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     dialogs += qobject_cast<ui::ResultDialog*>(w) ? 1 : 0;
   EXPECT_EQ(dialogs, 1);
   // An absent answer keeps the one shown.
-  Form4->ShowResult({u"三つ目", u"見出し3", std::nullopt});
-  EXPECT_EQ(Form4->Label1->text(), u"見出し3"_s);
-  EXPECT_EQ(Form4->Label2->text(), u"答え2"_s);
+  Result().ShowResult({u"三つ目", u"見出し3", std::nullopt});
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), u"見出し3"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"答え2"_s);
 }
 
 TEST_F(ResultDialogTest, FirstShowingIsCentredLaterOnesKeepAMovedPosition) {
-  Form4->ShowResult({u"a", u"b", u"c"});
-  EXPECT_EQ(Form4->pos(), CentreOfWorkArea());
-  Form4->move(40, 50);
-  Click(Form4->Button1);
-  EXPECT_FALSE(Form4->isVisible());
-  Form4->ShowResult({u"d", u"e", u"f"});
-  EXPECT_EQ(Form4->pos(), QPoint(40, 50));
-  Form4->move(60, 70);
-  Form4->close();  // the close box
-  EXPECT_FALSE(Form4->isVisible());
-  Form4->ShowResult({u"g", u"h", u"i"});
-  EXPECT_EQ(Form4->pos(), QPoint(60, 70));
+  Result().ShowResult({u"a", u"b", u"c"});
+  EXPECT_EQ(Result().pos(), CentreOfWorkArea());
+  Result().move(40, 50);
+  Click(Find<QAbstractButton>(Result(), u"Button1"));
+  EXPECT_FALSE(Result().isVisible());
+  Result().ShowResult({u"d", u"e", u"f"});
+  EXPECT_EQ(Result().pos(), QPoint(40, 50));
+  Result().move(60, 70);
+  Result().close();  // the close box
+  EXPECT_FALSE(Result().isVisible());
+  Result().ShowResult({u"g", u"h", u"i"});
+  EXPECT_EQ(Result().pos(), QPoint(60, 70));
 }
 
 TEST_F(ResultDialogTest, EnterAcknowledgesEscDoesNothing) {
-  Form4->ShowResult({u"a", u"b", u"c"});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
-  EXPECT_EQ(QApplication::focusWidget(), Form4->Button1);
-  QTest::keyClick(Form4->Button1, Qt::Key_Escape);
-  EXPECT_TRUE(Form4->isVisible());
-  QTest::keyClick(Form4->Button1, Qt::Key_Return);
-  EXPECT_FALSE(Form4->isVisible());
+  Result().ShowResult({u"a", u"b", u"c"});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Result()));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QAbstractButton>(Result(), u"Button1"));
+  QTest::keyClick(Find<QAbstractButton>(Result(), u"Button1"), Qt::Key_Escape);
+  EXPECT_TRUE(Result().isVisible());
+  QTest::keyClick(Find<QAbstractButton>(Result(), u"Button1"), Qt::Key_Return);
+  EXPECT_FALSE(Result().isVisible());
   EXPECT_FALSE(platform::TerminateRequested());
   // Hiding keeps the texts.
-  EXPECT_EQ(Form4->Label2->text(), u"c"_s);
+  EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), u"c"_s);
 }
 
 // No text is cut: one too long for its line wraps, and the answer, the OK
@@ -91,25 +89,31 @@ TEST_F(ResultDialogTest, LongTextsWrapAndTheDialogGrowsDownwards) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form4->ShowResult({u"結果", c.heading, c.answer});
-    EXPECT_EQ(Form4->Label1->text(), Q(c.heading));
-    EXPECT_EQ(Form4->Label2->text(), Q(c.answer));
-    EXPECT_EQ(Form4->Label1->wordWrap(), c.headingWraps);
-    EXPECT_EQ(Form4->Label2->wordWrap(), c.answerWraps);
-    EXPECT_TRUE(LabelShowsWholeText(Form4->Label1));
-    EXPECT_TRUE(LabelShowsWholeText(Form4->Label2));
-    EXPECT_EQ(Form4->Label1->pos(), QPoint(72, 8));
-    EXPECT_LE(Form4->Label2->y(), 32 + Form4->Label1->height());
-    EXPECT_GE(Form4->Label2->y(), Form4->Label1->geometry().bottom());
-    EXPECT_GE(Form4->Button1->y(), Form4->Label2->geometry().bottom()) << "OK below the answer";
-    EXPECT_EQ(Form4->Button1->x(), 243);
-    EXPECT_EQ(Form4->width(), 607);
-    EXPECT_EQ(Form4->minimumSize(), Form4->maximumSize()) << "still of fixed size";
-    EXPECT_EQ(Form4->height() - (Form4->Button1->y() + Form4->Button1->height()), 95 - 83);
+    Result().ShowResult({u"結果", c.heading, c.answer});
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->text(), Q(c.heading));
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(), Q(c.answer));
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->wordWrap(), c.headingWraps);
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->wordWrap(), c.answerWraps);
+    EXPECT_TRUE(LabelShowsWholeText(Find<QLabel>(Result(), u"Label1")));
+    EXPECT_TRUE(LabelShowsWholeText(Find<QLabel>(Result(), u"Label2")));
+    EXPECT_EQ(Find<QLabel>(Result(), u"Label1")->pos(), QPoint(72, 8));
+    EXPECT_LE(Find<QLabel>(Result(), u"Label2")->y(),
+              32 + Find<QLabel>(Result(), u"Label1")->height());
+    EXPECT_GE(Find<QLabel>(Result(), u"Label2")->y(),
+              Find<QLabel>(Result(), u"Label1")->geometry().bottom());
+    EXPECT_GE(Find<QAbstractButton>(Result(), u"Button1")->y(),
+              Find<QLabel>(Result(), u"Label2")->geometry().bottom())
+        << "OK below the answer";
+    EXPECT_EQ(Find<QAbstractButton>(Result(), u"Button1")->x(), 243);
+    EXPECT_EQ(Result().width(), 607);
+    EXPECT_EQ(Result().minimumSize(), Result().maximumSize()) << "still of fixed size";
+    EXPECT_EQ(Result().height() - (Find<QAbstractButton>(Result(), u"Button1")->y() +
+                                   Find<QAbstractButton>(Result(), u"Button1")->height()),
+              95 - 83);
     if (!c.headingWraps && !c.answerWraps) {
-      EXPECT_EQ(Form4->size(), QSize(607, 95));
-      EXPECT_EQ(Form4->Label2->pos(), QPoint(72, 32));
-      EXPECT_EQ(Form4->Button1->geometry(), QRect(243, 60, 121, 23));
+      EXPECT_EQ(Result().size(), QSize(607, 95));
+      EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->pos(), QPoint(72, 32));
+      EXPECT_EQ(Find<QAbstractButton>(Result(), u"Button1")->geometry(), QRect(243, 60, 121, 23));
     }
   }
 }

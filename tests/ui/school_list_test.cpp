@@ -20,9 +20,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::testing {
 namespace {
 
-using ui::Form1;
-using ui::Form5;
-
 const QString kCannotCompute =
     u"計算できませんでした。\r\n生年月日が正しく入力されているか確認してください。"_s;
 
@@ -52,21 +49,13 @@ const std::array<Row, 12> kTable1990 = {{
 // The 26 cells of the grid, row by row.
 using GridTexts = std::array<std::array<QString, 2>, 13>;
 
-GridTexts Grid() {
-  GridTexts texts;
-  for (int row = 0; row < 13; ++row)
-    for (int column = 0; column < 2; ++column)
-      texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-          Form5->StringGrid1->Cell(column, row);
-  return texts;
-}
-
 // Services that note whether the list window was showing when the warning came.
 class WarningProbe final : public platform::Services {
  public:
+  explicit WarningProbe(const QWidget* list) : list_(list) {}
   void WarningBox(const QString& text) override {
     warnings.push_back(text);
-    listShownAtWarning.push_back(Form5->isVisible());
+    listShownAtWarning.push_back(list_->isVisible());
   }
   void MessageBox(QWidget*, const QString&, const QString&, platform::BoxIcon) override {
     ADD_FAILURE() << "unexpected message box";
@@ -82,6 +71,9 @@ class WarningProbe final : public platform::Services {
 
   std::vector<QString> warnings;
   std::vector<bool> listShownAtWarning;
+
+ private:
+  const QWidget* list_;
 };
 
 class SchoolListTest : public WindowsTest {
@@ -89,34 +81,45 @@ class SchoolListTest : public WindowsTest {
   void SetUp() override {
     WindowsTest::SetUp();
     ShowMainWindow();
-    Click(Form1->SpeedButton4);
+    Click(Find<QAbstractButton>(Main(), u"SpeedButton4"));
   }
   void TearDown() override {
     platform::SetDiskSpaceForTesting(std::nullopt);
     WindowsTest::TearDown();
   }
+  // The text of a cell of the list's grid.
+  QString Cell(int column, int row) {
+    return Find<platform::TStringGrid>(SchoolList(), u"StringGrid1")->Cell(column, row);
+  }
+  GridTexts Grid() {
+    GridTexts texts;
+    for (int row = 0; row < 13; ++row)
+      for (int column = 0; column < 2; ++column)
+        texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = Cell(column, row);
+    return texts;
+  }
   void ShowList(const QString& birth) {
-    Form1->Edit3->setText(birth);
-    Click(Form1->Button4);
+    Find<QLineEdit>(Main(), u"Edit3")->setText(birth);
+    Click(Find<QAbstractButton>(Main(), u"Button4"));
   }
   void ExpectTable1990() {
-    EXPECT_EQ(Form5->StringGrid1->Cell(0, 0), u"学年"_s);
-    EXPECT_EQ(Form5->StringGrid1->Cell(1, 0), u"開始年月～修了年月"_s);
+    EXPECT_EQ(Cell(0, 0), u"学年"_s);
+    EXPECT_EQ(Cell(1, 0), u"開始年月～修了年月"_s);
     for (int k = 1; k <= 12; ++k) {
       const Row& row = kTable1990[static_cast<std::size_t>(k - 1)];
-      EXPECT_EQ(Form5->StringGrid1->Cell(0, k), row.grade) << "row " << k;
-      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), row.period) << "row " << k;
+      EXPECT_EQ(Cell(0, k), row.grade) << "row " << k;
+      EXPECT_EQ(Cell(1, k), row.period) << "row " << k;
     }
   }
 };
 
 TEST_F(SchoolListTest, ShowsTheTwelveSchoolYearsOfTheBirthDate) {
   ShowList(u"1990/02/10"_s);
-  EXPECT_TRUE(Form5->isVisible());
+  EXPECT_TRUE(SchoolList().isVisible());
   ExpectTable1990();
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Form1->Edit3->text(), u"1990/02/10"_s);
-  EXPECT_FALSE(ui::Form4->isVisible());
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1990/02/10"_s);
+  EXPECT_FALSE(Result().isVisible());
 }
 
 TEST_F(SchoolListTest, EarlyBirthLimitsDecideTheFirstSchoolYear) {
@@ -136,8 +139,8 @@ TEST_F(SchoolListTest, EarlyBirthLimitsDecideTheFirstSchoolYear) {
   };
   for (const auto& c : cases) {
     ShowList(c.birth);
-    EXPECT_EQ(Form5->StringGrid1->Cell(1, 1), c.firstRow) << c.name;
-    EXPECT_EQ(Form5->StringGrid1->Cell(0, 1), u"小学1年"_s) << c.name;
+    EXPECT_EQ(Cell(1, 1), c.firstRow) << c.name;
+    EXPECT_EQ(Cell(0, 1), u"小学1年"_s) << c.name;
   }
   EXPECT_TRUE(Boxes().empty());
 }
@@ -147,23 +150,22 @@ TEST_F(SchoolListTest, ExampleTextOrEmptyBoxTakesThePickersDateFirst) {
   const TDateTime entry = SchoolEntryDate(today);
   for (const QString& start : {ui::EntryExampleText, QString()}) {
     ShowList(start);
-    EXPECT_EQ(Form1->Edit3->text(), u"2012年11月17日"_s);
-    for (int k = 1; k <= 12; ++k)
-      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"2012年11月17日"_s);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(entry, k).periodText));
   }
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SchoolListTest, AnotherBirthDateOverwritesEveryCellOfTheOpenWindow) {
   ShowList(u"1990/05/10"_s);
-  ASSERT_TRUE(Form5->isVisible());
+  ASSERT_TRUE(SchoolList().isVisible());
   ShowList(u"1990/02/10"_s);
-  EXPECT_TRUE(Form5->isVisible());
+  EXPECT_TRUE(SchoolList().isVisible());
   ExpectTable1990();
 }
 
 TEST_F(SchoolListTest, UnreadableBirthDateWarnsAfterShowingAndLeavesTheGridAsItWas) {
-  auto probe = std::make_unique<WarningProbe>();
+  auto probe = std::make_unique<WarningProbe>(&SchoolList());
   WarningProbe* seen = probe.get();
   auto fake = platform::SetServices(std::move(probe));
 
@@ -176,8 +178,8 @@ TEST_F(SchoolListTest, UnreadableBirthDateWarnsAfterShowingAndLeavesTheGridAsItW
   for (const QString& text : {u"abc"_s, u"1990/02/30"_s, u"  "_s}) {
     ShowList(text);
     EXPECT_EQ(Grid(), filled) << text.toStdString();
-    EXPECT_FALSE(Form5->isVisible()) << text.toStdString();
-    EXPECT_EQ(Form1->Edit3->text(), text);
+    EXPECT_FALSE(SchoolList().isVisible()) << text.toStdString();
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), text);
   }
   EXPECT_EQ(seen->warnings, std::vector<QString>(4, kCannotCompute));
   EXPECT_EQ(seen->listShownAtWarning, std::vector<bool>(4, true));
@@ -204,15 +206,14 @@ TEST_F(SchoolListTest, LateBirthYearsFailAfterSomeRows) {
     Boxes().clear();
     ShowList(c.birth);
     for (int k = 1; k < c.failingRow; ++k) {
-      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText))
-          << c.name << ", row " << k;
+      EXPECT_EQ(Cell(1, k), Q(SchoolYearRow(c.entry, k).periodText)) << c.name << ", row " << k;
     }
     for (int k = c.failingRow; k <= 12; ++k) {
-      EXPECT_EQ(Form5->StringGrid1->Cell(1, k), kTable1990[static_cast<std::size_t>(k - 1)].period)
+      EXPECT_EQ(Cell(1, k), kTable1990[static_cast<std::size_t>(k - 1)].period)
           << c.name << ", row " << k;
     }
     const bool fails = c.failingRow <= 12;
-    EXPECT_EQ(Form5->isVisible(), !fails) << c.name;
+    EXPECT_EQ(SchoolList().isVisible(), !fails) << c.name;
     ASSERT_EQ(Boxes().size(), fails ? 1u : 0u) << c.name;
     if (fails) {
       EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Warning);
@@ -223,22 +224,22 @@ TEST_F(SchoolListTest, LateBirthYearsFailAfterSomeRows) {
 
 TEST_F(SchoolListTest, FailingRowGetsItsGradeLabelBeforeItsDatesFail) {
   ShowList(u"9990/01/01"_s);
-  EXPECT_EQ(Form5->StringGrid1->Cell(0, 0), u"学年"_s);
-  EXPECT_EQ(Form5->StringGrid1->Cell(1, 0), u"開始年月～修了年月"_s);
-  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Form5->StringGrid1->Cell(1, k).isEmpty()) << k;
-  EXPECT_EQ(Form5->StringGrid1->Cell(0, 4), u"小学4年"_s);
-  EXPECT_EQ(Form5->StringGrid1->Cell(1, 4), QString());
+  EXPECT_EQ(Cell(0, 0), u"学年"_s);
+  EXPECT_EQ(Cell(1, 0), u"開始年月～修了年月"_s);
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Cell(1, k).isEmpty()) << k;
+  EXPECT_EQ(Cell(0, 4), u"小学4年"_s);
+  EXPECT_EQ(Cell(1, 4), QString());
   for (int k = 5; k <= 12; ++k) {
-    EXPECT_EQ(Form5->StringGrid1->Cell(0, k), QString()) << k;
-    EXPECT_EQ(Form5->StringGrid1->Cell(1, k), QString()) << k;
+    EXPECT_EQ(Cell(0, k), QString()) << k;
+    EXPECT_EQ(Cell(1, k), QString()) << k;
   }
 }
 
 TEST_F(SchoolListTest, ShowingTheListNeverEndsTheProgram) {
-  Form1->CheckBox1->setChecked(true);
+  Find<QCheckBox>(Main(), u"CheckBox1")->setChecked(true);
   ShowList(u"1990/02/10"_s);
   EXPECT_FALSE(platform::TerminateRequested());
-  EXPECT_TRUE(Form5->isVisible());
+  EXPECT_TRUE(SchoolList().isVisible());
 }
 
 TEST_F(SchoolListTest, CloseButtonEndsTheProgramOnlyWithTheQuitOptionAndTheCloseBoxNever) {
@@ -257,33 +258,34 @@ TEST_F(SchoolListTest, CloseButtonEndsTheProgramOnlyWithTheQuitOptionAndTheClose
   for (const auto& c : cases) {
     platform::ResetTerminateRequest();
     ShowList(u"1990/02/10"_s);
-    ASSERT_TRUE(Form5->isVisible());
-    Form1->CheckBox1->setChecked(c.quitOption);
+    ASSERT_TRUE(SchoolList().isVisible());
+    Find<QCheckBox>(Main(), u"CheckBox1")->setChecked(c.quitOption);
     if (c.closeBox) {
-      Form5->close();
+      SchoolList().close();
     } else {
-      Click(Form5->Button1);
+      Click(Find<QAbstractButton>(SchoolList(), u"Button1"));
     }
-    EXPECT_FALSE(Form5->isVisible()) << c.name;
+    EXPECT_FALSE(SchoolList().isVisible()) << c.name;
     EXPECT_EQ(platform::TerminateRequested(), c.ends) << c.name;
     ExpectTable1990();  // hiding keeps the texts
   }
 }
 
 TEST_F(SchoolListTest, WindowLayout) {
-  EXPECT_EQ(Form5->windowTitle(), u"小・中・高校在籍年一覧"_s);
-  EXPECT_EQ(Form5->size(), QSize(386, 332));
-  EXPECT_EQ(Form5->minimumSize(), Form5->maximumSize());
-  EXPECT_EQ(Form5->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_EQ(SchoolList().windowTitle(), u"小・中・高校在籍年一覧"_s);
+  EXPECT_EQ(SchoolList().size(), QSize(386, 332));
+  EXPECT_EQ(SchoolList().minimumSize(), SchoolList().maximumSize());
+  EXPECT_EQ(SchoolList().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 
-  EXPECT_EQ(Form5->Label1->text(), u"日本の学校における標準的な在籍期間を表示しています。"_s);
-  EXPECT_EQ(Form5->Label1->pos(), QPoint(8, 12));
-  EXPECT_EQ(Form5->Button1->text(), u"閉じる(&C)"_s);
-  EXPECT_EQ(Form5->Button1->geometry(), QRect(100, 298, 75, 25));
-  EXPECT_EQ(Form5->Button2->text(), u"リストを保存(&S)"_s);
-  EXPECT_EQ(Form5->Button2->geometry(), QRect(188, 298, 97, 25));
+  EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label1")->text(),
+            u"日本の学校における標準的な在籍期間を表示しています。"_s);
+  EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label1")->pos(), QPoint(8, 12));
+  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->text(), u"閉じる(&C)"_s);
+  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->geometry(), QRect(100, 298, 75, 25));
+  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button2")->text(), u"リストを保存(&S)"_s);
+  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button2")->geometry(), QRect(188, 298, 97, 25));
 
-  platform::TStringGrid* grid = Form5->StringGrid1;
+  QTableWidget* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
   EXPECT_EQ(grid->geometry(), QRect(8, 36, 370, 255));
   EXPECT_EQ(grid->columnCount(), 2);
   EXPECT_EQ(grid->rowCount(), 13);
@@ -297,26 +299,29 @@ TEST_F(SchoolListTest, WindowLayout) {
       const Qt::ItemFlags flags = grid->item(row, column)->flags();
       EXPECT_FALSE(flags.testFlag(Qt::ItemIsEditable)) << row << "," << column;
       EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), row > 0) << row << "," << column;
-      EXPECT_EQ(grid->Cell(column, row), QString()) << "a new window's cells are empty";
+      EXPECT_EQ(Cell(column, row), QString()) << "a new window's cells are empty";
     }
   }
 }
 
 TEST_F(SchoolListTest, TabOrderAndAccessibleNames) {
-  EXPECT_EQ(Form5->Button1->nextInFocusChain(), Form5->StringGrid1);
-  QWidget* afterGrid = Form5->StringGrid1->nextInFocusChain();
-  while (afterGrid && afterGrid->parentWidget() != Form5) afterGrid = afterGrid->nextInFocusChain();
-  EXPECT_EQ(afterGrid, Form5->Button2);
+  EXPECT_EQ(Find<QAbstractButton>(SchoolList(), u"Button1")->nextInFocusChain(),
+            Find<QTableWidget>(SchoolList(), u"StringGrid1"));
+  QWidget* afterGrid = Find<QTableWidget>(SchoolList(), u"StringGrid1")->nextInFocusChain();
+  while (afterGrid && afterGrid->parentWidget() != &SchoolList())
+    afterGrid = afterGrid->nextInFocusChain();
+  EXPECT_EQ(afterGrid, Find<QAbstractButton>(SchoolList(), u"Button2"));
 
   struct Case {
     QWidget* control;
     QString name;
   };
   const Case cases[] = {
-      {Form5->Label1, u"日本の学校における標準的な在籍期間を表示しています。"_s},
-      {Form5->StringGrid1, u"在籍年一覧"_s},
-      {Form5->Button1, u"閉じる(C)"_s},
-      {Form5->Button2, u"リストを保存(S)"_s},
+      {Find<QLabel>(SchoolList(), u"Label1"),
+       u"日本の学校における標準的な在籍期間を表示しています。"_s},
+      {Find<QTableWidget>(SchoolList(), u"StringGrid1"), u"在籍年一覧"_s},
+      {Find<QAbstractButton>(SchoolList(), u"Button1"), u"閉じる(C)"_s},
+      {Find<QAbstractButton>(SchoolList(), u"Button2"), u"リストを保存(S)"_s},
   };
   for (const auto& c : cases) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.control);
@@ -356,7 +361,7 @@ class SaveListTest : public SchoolListTest {
     services->saveAnswers.push_back(platform::SaveChoice{path, filterIndex});
   }
   void Cancel() { services->saveAnswers.push_back(std::nullopt); }
-  void Save() { Click(Form5->Button2); }
+  void Save() { Click(Find<QAbstractButton>(SchoolList(), u"Button2")); }
 };
 
 TEST_F(SaveListTest, SavesTheTwelveRowsByteForByte) {
@@ -373,7 +378,7 @@ TEST_F(SaveListTest, SavesTheTwelveRowsByteForByte) {
                        "33 8c 8e 0d 0a"));
   EXPECT_EQ(saved, ExpectedFile1990());
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_TRUE(Form5->isVisible());
+  EXPECT_TRUE(SchoolList().isVisible());
   ExpectTable1990();  // saving changes nothing in the window
 }
 
@@ -404,7 +409,7 @@ TEST_F(SaveListTest, AsksForTheFileWithTheTwoFiltersAndTheDefaultExtension) {
   EXPECT_EQ(request.filterIndex, 0);
   EXPECT_EQ(request.fileName, QString());
   EXPECT_EQ(request.defaultSuffix, u"txt"_s);
-  EXPECT_EQ(services->saveOwners[0], Form5);
+  EXPECT_EQ(services->saveOwners[0], &SchoolList());
 }
 
 TEST_F(SaveListTest, EmptyGridGivesTwelveSeparators) {
@@ -495,7 +500,7 @@ TEST_F(SaveListTest, FailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
     EXPECT_TRUE(QDir(folder).isEmpty()) << c.name;
     EXPECT_EQ(QFileInfo(fifo).size(), 0) << c.name;
     EXPECT_FALSE(QFileInfo(fifo).isFile()) << c.name;  // still the FIFO
-    EXPECT_TRUE(Form5->isVisible()) << c.name;
+    EXPECT_TRUE(SchoolList().isVisible()) << c.name;
   }
 }
 

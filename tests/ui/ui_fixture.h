@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 
 #include "calc/nenrix_calc.h"
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/strings.h"
 #include "tests/platform/fake_services.h"
 #include "ui/about_box.h"
+#include "ui/age_table_window.h"
 #include "ui/main_window.h"
 #include "ui/result_dialog.h"
 #include "ui/school_list_window.h"
@@ -49,20 +53,78 @@ class WindowsTest : public ::testing::Test {
   // Changes "today" from now on (the windows were created on kFixedToday).
   void SetToday(CivilDate date) { today_ = date; }
 
+  // The five windows, as the program made them.
+  ui::MainWindow& Main() { return *ui::Form1; }
+  ui::AboutBox& About() { return *ui::Form2; }
+  ui::ResultDialog& Result() { return *ui::Form4; }
+  ui::SchoolListWindow& SchoolList() { return *ui::Form5; }
+  ui::AgeTableWindow& AgeTable() { return *ui::Form6; }
+
   // Shows the main window as the message loop does and waits until it is active.
   void ShowMainWindow() {
-    ui::Form1->ShowForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::Form1));
-    ui::Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form1));
+    Main().ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
   }
 
-  // A control of a window, by its name; fails the test when it is missing.
+  // The control of `window` named `name`. One the window makes later (on a
+  // page not shown yet, in the era panel not opened yet) is made first.
+  // Fails the test when there is none.
   template <class T = QWidget>
-  static T* Control(QWidget* window, const QString& name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
+  static T* Find(QWidget* window, QStringView name) {
+    const QString objectName = name.toString();
+    T* control = window->findChild<T*>(objectName);
+    if (!control && window->findChild<QObject*>(objectName) == nullptr) {
+      MakeLaterControls(window);
+      control = window->findChild<T*>(objectName);
+    }
+    EXPECT_NE(control, nullptr) << objectName.toStdString() << " in "
+                                << window->objectName().toStdString();
     return control;
+  }
+  template <class T = QWidget>
+  static T* Find(QWidget& window, QStringView name) {
+    return Find<T>(&window, name);
+  }
+
+  // Makes the controls that `window` would make later (those of the pages
+  // not shown yet, of the era panel not opened yet), for a test that looks
+  // at all of them.
+  static void MakeLaterControls(QWidget* window) {
+    if (auto* form = qobject_cast<platform::TForm*>(window->window())) form->EnsureAllBuilt();
+  }
+
+  // The navigation button of the page at `index` of the page control.
+  QAbstractButton* NavigationButton(int index) {
+    return Find<QAbstractButton>(Main(), QStringLiteral("SpeedButton%1").arg(index + 1));
+  }
+
+  // The pages of the main window, one showing at a time.
+  QStackedWidget* Pages() {
+    QWidget* control = Find(Main(), u"PageControl1");
+    if (auto* pages = qobject_cast<QStackedWidget*>(control)) return pages;
+    // A tab widget keeps its pages in a stacked widget of its own.
+    auto* pages = control->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_NE(pages, nullptr);
+    return pages;
+  }
+  // The name of the page showing.
+  QString CurrentPageName() { return Pages()->currentWidget()->objectName(); }
+  // The header bar of the pages, when they have one.
+  QTabBar* PageHeaders() { return Find(Main(), u"PageControl1")->findChild<QTabBar*>(); }
+  bool PageHeadersShown() {
+    QTabBar* headers = PageHeaders();
+    return headers && headers->isVisible();
+  }
+  bool PageHeaderShown(int index) {
+    QTabBar* headers = PageHeaders();
+    return headers && headers->isTabVisible(index);
+  }
+  // The caption of the page at `index` (its header's, which never shows).
+  QString PageCaption(int index) {
+    QTabBar* headers = PageHeaders();
+    return headers ? headers->tabText(index) : QString();
   }
 
   static void Click(QAbstractButton* button) {
