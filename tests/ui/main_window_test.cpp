@@ -282,6 +282,78 @@ TEST_F(MainWindowTest, TheBoxFollowsTheUsersPickerChangesButNotTheProgramsOrTheR
   EXPECT_DOUBLE_EQ(picker->Value(), Day(1980, 5, 3) + kPickerTimeOfDay);
 }
 
+// One birth date: a readable date in the box moves the picker to its day on
+// leaving the box, on Enter and before a page reads it; a two-digit year is
+// a birth year, written in full. An unreadable box leaves the picker.
+TEST_F(MainWindowTest, ThePickerFollowsTheBoxsReadableDate) {
+  ShowMainWindow();
+  auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  auto* box = Find<QLineEdit>(Main(), u"Edit3");
+  const struct {
+    const char* name;
+    QString typed;
+    std::function<void()> leave;
+    QString shown;
+    TDateTime day;
+  } kCases[] = {
+      {"Tab out", u"1980/5/3"_s, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+       u"1980/5/3"_s, Day(1980, 5, 3)},
+      {"Enter", u"S55.5.4"_s, [&] { QTest::keyClick(box, Qt::Key_Return); }, u"S55.5.4"_s,
+       Day(1980, 5, 4)},
+      {"two-digit year", u"55/5/3"_s, [&] { QTest::keyClick(box, Qt::Key_Return); },
+       u"1955年05月03日"_s, Day(1955, 5, 3)},
+      {"unreadable", u"いつか"_s, [&] { QTest::keyClick(box, Qt::Key_Return); }, u"いつか"_s,
+       Day(1955, 5, 3)},
+      {"after tomorrow: the picker cannot hold it", u"2013/1/1"_s,
+       [&] { QTest::keyClick(box, Qt::Key_Return); }, u"2013/1/1"_s, Day(1955, 5, 3)},
+      {"OK on page 現在", u"12/11/17"_s, [&] { PressOk(); }, u"2012年11月17日"_s,
+       Day(2012, 11, 17)},
+  };
+  for (const auto& c : kCases) {
+    box->setFocus();
+    box->selectAll();
+    Type(box, c.typed);
+    c.leave();
+    EXPECT_EQ(box->text(), c.shown) << c.name;
+    EXPECT_DOUBLE_EQ(picker->Value(), c.day + kPickerTimeOfDay) << c.name;
+  }
+  EXPECT_TRUE(Result().isVisible()) << "OK answered from the box's date";
+}
+
+// Ctrl+number shows a page and puts the focus into its first input.
+TEST_F(MainWindowTest, CtrlNumberFocusesThePagesFirstInput) {
+  ShowMainWindow();
+  const struct {
+    int page;
+    QString focused;
+  } kCases[] = {{2, u"Edit1"_s}, {3, u"Edit4"_s}, {6, u"Edit5"_s}, {1, u"DateTimePicker2"_s}};
+  for (const auto& c : kCases) {
+    QTest::keyClick(&Main(), Qt::Key(Qt::Key_1 + c.page), Qt::ControlModifier);
+    EXPECT_EQ(Pages()->currentIndex(), c.page);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused) << c.page;
+  }
+}
+
+// The example text of the birth box shows whole, in a smaller font of its
+// own; what the user types is in the box's font.
+TEST_F(MainWindowTest, TheBirthBoxsExampleTextShowsWhole) {
+  ShowMainWindow();
+  auto* box = Find<QLineEdit>(Main(), u"Edit3");
+  const auto fits = [box] {
+    const int room = box->contentsRect().width() - 2 * 2 /* the frame's text margins */ -
+                     box->textMargins().left() - box->textMargins().right();
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+  };
+  ASSERT_EQ(box->text(), ui::EntryExampleText);
+  EXPECT_TRUE(fits()) << box->fontMetrics().horizontalAdvance(box->text()) << " px in "
+                      << box->contentsRect().width();
+  box->setFocus();
+  Type(box, u"1980/5/3"_s);
+  EXPECT_EQ(box->font().pixelSize(), 16);
+  EXPECT_LT(QFontMetrics(box->font()).height(), box->height());
+}
+
 // One press of "OK" on a page, from a set-up of the inputs to the answer.
 struct AnswerCase {
   const char* name;
