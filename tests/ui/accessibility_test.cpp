@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "ui/age_table_window.h"
-#include "ui/main_window_pages.h"
+#include "ui/page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +31,7 @@ class AccessibilityTest : public WindowsTest {
   // The buttons of the navigation column, from its top to its bottom.
   std::vector<QAbstractButton*> ColumnButtons() {
     std::vector<QAbstractButton*> buttons;
-    for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+    for (const ui::PageRow& page : ui::PageRows()) {
       buttons.push_back(NavigationButton(page.index));
     }
     return buttons;
@@ -178,7 +178,7 @@ TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
 // main window, and leaves the focus where it was.
 TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
   ShowMainWindow();
-  const auto pages = ui::MainWindowPages();
+  const auto pages = ui::PageRows();
   ASSERT_GE(pages.size(), 6u);
   QWidget* const focusPlaces[] = {
       Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), Find<QLineEdit>(Main(), u"Edit3"),
@@ -235,7 +235,7 @@ TEST_F(AccessibilityTest, TabReachesTheColumnArrowsMoveSpaceAndEnterChoose) {
   EXPECT_EQ(QApplication::focusWidget(), column[0]);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(Pages()->currentIndex(), ui::MainWindowPages()[0].index);
+  EXPECT_EQ(Pages()->currentIndex(), ui::PageRows()[0].index);
   ExpectOnlyChosenSpokenAsPressed(column[0]);
 
   for (std::size_t i = 1; i < column.size(); ++i) {
@@ -244,7 +244,7 @@ TEST_F(AccessibilityTest, TabReachesTheColumnArrowsMoveSpaceAndEnterChoose) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // stays at the bottom
   EXPECT_EQ(QApplication::focusWidget(), column.back());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(Pages()->currentIndex(), ui::MainWindowPages().back().index);
+  EXPECT_EQ(Pages()->currentIndex(), ui::PageRows().back().index);
   ExpectOnlyChosenSpokenAsPressed(column.back());
   EXPECT_FALSE(Result().isVisible()) << "Enter on the column is not OK";
   EXPECT_TRUE(Boxes().empty());

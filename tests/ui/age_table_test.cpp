@@ -58,7 +58,7 @@ class AgeTableTest : public WindowsTest {
 };
 
 TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
-  const ui::MainWindowPage* page = ui::FindMainWindowPage(kPageIndex);
+  const ui::PageRow* page = ui::FindPageRow(kPageIndex);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Pages()->widget(page->index), Find(Main(), u"TabSheet7"));
   EXPECT_EQ(NavigationButton(page->index), Find(Main(), u"SpeedButton7"));
@@ -67,7 +67,7 @@ TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   EXPECT_EQ(Pages()->widget(kPageIndex), Find(Main(), u"TabSheet7"));
   EXPECT_FALSE(PageHeaderShown(kPageIndex));
   // The bottom of the navigation column, with its own picture.
-  EXPECT_EQ(&ui::MainWindowPages().back(), page);
+  EXPECT_EQ(&ui::PageRows().back(), page);
   EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton7")->text().startsWith(u"年齢早見表"_s));
   EXPECT_FALSE(Find<QAbstractButton>(Main(), u"SpeedButton7")->icon().isNull());
   EXPECT_LE(Find<QAbstractButton>(Main(), u"SpeedButton7")->geometry().bottom(),
@@ -347,7 +347,8 @@ TEST_F(SaveAgeTableTest, AsksForACsvFileAndOffersTheLastOneNextTime) {
   Save();
   ASSERT_EQ(services->saveRequests.size(), 2u);
   const platform::SaveRequest& first = services->saveRequests[0];
-  EXPECT_EQ(first.filter, u"CSVファイル（*.csv）|*.csv|すべてのファイル（*.*）|*.*"_s);
+  EXPECT_EQ(first.nameFilters,
+            (QStringList{u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s}));
   EXPECT_EQ(first.filterIndex, 0);
   EXPECT_EQ(first.fileName, u"年齢早見表_2012.csv"_s) << "named after the reference year";
   EXPECT_EQ(first.defaultSuffix, u"csv"_s);

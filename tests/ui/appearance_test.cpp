@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "text_fits.h"
-#include "ui/main_window_pages.h"
+#include "ui/page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -121,7 +121,7 @@ TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
   Result().ShowResult({u"結果", u"見出し", u"答え"});
   // Every page and the era panel shown once: a label takes the size of its
   // text when it first shows.
-  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+  for (const ui::PageRow& page : ui::PageRows()) {
     Click(NavigationButton(page.index));
   }
   Click(Find<QAbstractButton>(Main(), u"Button3"));

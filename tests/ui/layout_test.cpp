@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/main_window_pages.h"
+#include "ui/page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -21,8 +21,6 @@ struct Row {
   int growsTo = 0;  // a caption that needs it may widen the control up to this width
 };
 
-const QString kIdeographicSpace(1, QChar(0x3000));
-
 const Row kMainWindow[] = {
     {"Label16", "Form1", 9, 18, 52, 12, u"生年月日"_s},
     {"DateTimePicker1", "Form1", 63, 12, 164, 24, {}},
@@ -32,16 +30,13 @@ const Row kMainWindow[] = {
     {"CheckBox1", "Form1", 468, 42, 135, 17, u"結果表示後、終了する"_s},
     {"Panel1", "Form1", 6, 66, 233, 297, {}},
     {"Image1", "Panel1", 0, 0, 233, 297, {}},
-    {"SpeedButton1", "Panel1", 4, 3, 225, 37, u"現在の年齢"_s + kIdeographicSpace.repeated(11)},
-    {"SpeedButton2", "Panel1", 4, 39, 225, 37, u"あのとき何歳？"_s + kIdeographicSpace.repeated(9)},
-    {"SpeedButton3", "Panel1", 4, 75, 225, 37,
-     u"○歳のとき、何年何月？"_s + kIdeographicSpace.repeated(4)},
-    {"SpeedButton6", "Panel1", 4, 111, 225, 37,
-     u"○歳の人の誕生年は？"_s + kIdeographicSpace.repeated(4)},
+    {"SpeedButton1", "Panel1", 4, 3, 225, 37, u"現在の年齢"_s},
+    {"SpeedButton2", "Panel1", 4, 39, 225, 37, u"あのとき何歳？"_s},
+    {"SpeedButton3", "Panel1", 4, 75, 225, 37, u"○歳のとき、何年何月？"_s},
+    {"SpeedButton6", "Panel1", 4, 111, 225, 37, u"○歳の人の誕生年は？"_s},
     {"SpeedButton4", "Panel1", 4, 147, 225, 37, u"小・中・高校在籍年一覧を生成"_s},
-    {"SpeedButton5", "Panel1", 4, 183, 225, 37,
-     u"犬・猫→ヒト　年齢変換"_s + kIdeographicSpace.repeated(5)},
-    {"SpeedButton7", "Panel1", 4, 219, 225, 37, u"年齢早見表"_s + kIdeographicSpace.repeated(11)},
+    {"SpeedButton5", "Panel1", 4, 183, 225, 37, u"犬・猫→ヒト　年齢変換"_s},
+    {"SpeedButton7", "Panel1", 4, 219, 225, 37, u"年齢早見表"_s},
     {"PageControl1", "Form1", 245, 65, 356, 298, {}},
     {"Label3", "TabSheet1", 8, 3, 280, 12,
      u"現在の年齢を表示するには「OK」をクリックしてください。"_s},
@@ -154,7 +149,7 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
   // A label takes the size of its text when it first shows: the window, each
   // page and the era panel (where it was built) show once.
   ShowMainWindow();
-  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+  for (const ui::PageRow& page : ui::PageRows()) {
     Click(NavigationButton(page.index));
   }
   Find(Main(), u"Panel2")->show();
@@ -226,7 +221,7 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
   ShowMainWindow();
   Find(Main(), u"Panel2")->show();
   Find(Main(), u"Panel2")->hide();
-  const auto pages = ui::MainWindowPages();
+  const auto pages = ui::PageRows();
   for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
     Click(NavigationButton(page->index));
   }

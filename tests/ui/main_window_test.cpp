@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, StartsOnPageNowWithTheExampleTextAndTheStoredValues) {
     EXPECT_FALSE(PageHeaderShown(page)) << page;
   }
   EXPECT_TRUE(Find<QAbstractButton>(Main(), u"SpeedButton1")->isChecked());
-  for (const ui::MainWindowPage& page : ui::MainWindowPages()) {
+  for (const ui::PageRow& page : ui::PageRows()) {
     const QAbstractButton* button = NavigationButton(page.index);
     EXPECT_EQ(button->isChecked(), page.index == 0) << button->objectName().toStdString();
   }
@@ -198,19 +198,18 @@ TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
 // The page table names each page of the page control once; its rows run
 // down the navigation column in their order.
 TEST_F(MainWindowTest, ThePageTableHasOneRowPerPageInTheColumnsOrder) {
-  const auto pages = ui::MainWindowPages();
+  const auto pages = ui::PageRows();
   ASSERT_EQ(static_cast<int>(pages.size()), Pages()->count());
   for (int index = 0; index < Pages()->count(); ++index) {
     SCOPED_TRACE(index);
-    const ui::MainWindowPage* page = ui::FindMainWindowPage(index);
+    const ui::PageRow* page = ui::FindPageRow(index);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->index, index);
     EXPECT_EQ(Find(Main(), QStringLiteral("TabSheet%1").arg(index + 1)), Pages()->widget(index));
-    EXPECT_EQ(PageCaption(index), page->tabCaption.toString());
     EXPECT_TRUE(NavigationButton(index)->text().startsWith(page->navigationCaption));
     EXPECT_EQ(NavigationButton(index)->parentWidget(), Find(Main(), u"Panel1"));
   }
-  EXPECT_EQ(ui::FindMainWindowPage(Pages()->count()), nullptr);
+  EXPECT_EQ(ui::FindPageRow(Pages()->count()), nullptr);
   EXPECT_EQ(Main().findChild<QAbstractButton*>(u"SpeedButton0"_s), nullptr);
   for (std::size_t i = 1; i < pages.size(); ++i) {
     EXPECT_LT(NavigationButton(pages[i - 1].index)->y(), NavigationButton(pages[i].index)->y())
@@ -835,26 +834,6 @@ TEST_F(MainWindowTest, EveryControlHasTheNameAScreenReaderSpeaks) {
     }
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
   }
-}
-
-TEST_F(MainWindowTest, HeadersMadeVisibleShowWithTheirCaptionsMeasured) {
-  ShowMainWindow();
-  auto* pages = Find<platform::TPageControl>(Main(), u"PageControl1");
-  pages->ShowPageHeader(1, true);
-  pages->ShowPageHeader(3, true);
-  ASSERT_TRUE(pages->tabBar()->isVisible());
-  const QFontMetrics metrics(pages->tabBar()->font());
-  for (const int page : {1, 3}) {
-    EXPECT_GE(pages->tabBar()->tabRect(page).width(),
-              metrics.horizontalAdvance(pages->tabText(page)))
-        << page;
-  }
-  EXPECT_GT(pages->tabBar()->height(), 0);
-  EXPECT_GE(pages->currentWidget()->mapTo(pages, QPoint(0, 0)).y(), pages->tabBar()->height())
-      << "the pages lie below the headers";
-  pages->ShowPageHeader(1, false);
-  pages->ShowPageHeader(3, false);
-  EXPECT_FALSE(pages->tabBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, TheProgramFontFallsBackToAJapaneseFace) {

@@ -1146,7 +1146,7 @@ class MonkeyTest : public WindowsTest {
     // Only the navigation button of the page that shows is down.
     const int page = pages->currentIndex();
     if (page < 0 || page >= pages->count()) return Fail("no page is active");
-    for (const ui::MainWindowPage& row : ui::MainWindowPages()) {
+    for (const ui::PageRow& row : ui::PageRows()) {
       const QAbstractButton* button = NavigationButton(row.index);
       if (button->isChecked() != (row.index == page))
         return Fail("page " + std::to_string(page) + " shows, but " + NameOf(button) +

@@ -410,7 +410,8 @@ TEST_F(SaveListTest, AsksForTheFileWithTheTwoFiltersAndTheDefaultExtension) {
   Save();
   ASSERT_EQ(services->saveRequests.size(), 1u);
   const platform::SaveRequest& request = services->saveRequests[0];
-  EXPECT_EQ(request.filter, u"テキストファイル（*.txt）|*.txt|すべてのファイル（*.*）|*.*"_s);
+  EXPECT_EQ(request.nameFilters, (QStringList{u"テキストファイル（*.txt） (*.txt)"_s,
+                                              u"すべてのファイル（*.*） (*)"_s}));
   EXPECT_EQ(request.filterIndex, 0);
   EXPECT_EQ(request.fileName, u"在籍年一覧.txt"_s) << "a suggested name";
   EXPECT_EQ(request.defaultSuffix, u"txt"_s);

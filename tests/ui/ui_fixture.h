@@ -12,12 +12,15 @@
 
 #include "calc/nenrix_calc.h"
 #include "platform/application.h"
+#include "platform/date_time_picker.h"
 #include "platform/form.h"
 #include "platform/strings.h"
 #include "tests/platform/fake_services.h"
 #include "ui/about_box.h"
 #include "ui/age_table_window.h"
+#include "ui/birth_date_entry.h"
 #include "ui/main_window.h"
+#include "ui/page.h"
 #include "ui/result_dialog.h"
 #include "ui/school_list_window.h"
 #include "ui/windows.h"
@@ -54,11 +57,11 @@ class WindowsTest : public ::testing::Test {
   void SetToday(CivilDate date) { today_ = date; }
 
   // The five windows, as the program made them.
-  ui::MainWindow& Main() { return *ui::Form1; }
-  ui::AboutBox& About() { return *ui::Form2; }
-  ui::ResultDialog& Result() { return *ui::Form4; }
-  ui::SchoolListWindow& SchoolList() { return *ui::Form5; }
-  ui::AgeTableWindow& AgeTable() { return *ui::Form6; }
+  ui::MainWindow& Main() { return windows_->Main(); }
+  ui::AboutBox& About() { return windows_->About(); }
+  ui::ResultDialog& Result() { return windows_->Result(); }
+  ui::SchoolListWindow& SchoolList() { return windows_->SchoolList(); }
+  ui::AgeTableWindow& AgeTable() { return windows_->AgeTable(); }
 
   // Shows the main window as the message loop does and waits until it is active.
   void ShowMainWindow() {
@@ -92,7 +95,12 @@ class WindowsTest : public ::testing::Test {
   // not shown yet, of the era panel not opened yet), for a test that looks
   // at all of them.
   static void MakeLaterControls(QWidget* window) {
-    if (auto* form = qobject_cast<platform::TForm*>(window->window())) form->EnsureAllBuilt();
+    if (auto* main = qobject_cast<ui::MainWindow*>(window->window())) {
+      for (const ui::PageRow& row : ui::PageRows()) main->PageAt(row.index);
+      main->EraPanelWithControls();
+    } else if (auto* form = qobject_cast<platform::TForm*>(window->window())) {
+      form->EnsureBuilt();
+    }
   }
 
   // The navigation button of the page at `index` of the page control.
@@ -109,8 +117,6 @@ class WindowsTest : public ::testing::Test {
     EXPECT_NE(pages, nullptr);
     return pages;
   }
-  // The name of the page showing.
-  QString CurrentPageName() { return Pages()->currentWidget()->objectName(); }
   // The header bar of the pages, when they have one.
   QTabBar* PageHeaders() { return Find(Main(), u"PageControl1")->findChild<QTabBar*>(); }
   bool PageHeadersShown() {
@@ -121,12 +127,6 @@ class WindowsTest : public ::testing::Test {
     QTabBar* headers = PageHeaders();
     return headers && headers->isTabVisible(index);
   }
-  // The caption of the page at `index` (its header's, which never shows).
-  QString PageCaption(int index) {
-    QTabBar* headers = PageHeaders();
-    return headers ? headers->tabText(index) : QString();
-  }
-
   static void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
   }
