@@ -50,6 +50,7 @@ bool Representable(TDateTime value) { return std::isfinite(value) && std::fabs(v
 // The drop-down calendar as a Japanese calendar: the year before the month
 // in its header (2026年 12月), Sunday in red and Saturday in blue.
 void MakeJapaneseCalendar(QCalendarWidget* calendar) {
+  calendar->setFirstDayOfWeek(Qt::Sunday);
   QTextCharFormat sunday = calendar->weekdayTextFormat(Qt::Sunday);
   sunday.setForeground(QColor(Qt::red));
   calendar->setWeekdayTextFormat(Qt::Sunday, sunday);

@@ -103,12 +103,6 @@ void AgeTableWindow::setVisible(bool visible) {
       if (width() > room.width() || height() > room.height()) {
         resize(size().boundedTo(room));
       }
-      // Within the work area, frame included.
-      if (isWindow() && testAttribute(Qt::WA_Moved)) {
-        const QPoint inside(std::clamp(x(), area.left(), std::max(area.left(), area.right() - width() - kFrameAllowance.width())),
-                            std::clamp(y(), area.top(), std::max(area.top(), area.bottom() - height() - kFrameAllowance.height())));
-        move(inside);
-      }
     }
   }
   TForm::setVisible(visible);
@@ -191,6 +185,7 @@ void AgeTableWindow::Build() {
     buttons_.push_back(button);
   }
   status_ = new platform::TLabel(u"Label2"_s, QString(), this);
+  status_->setAccessibleName(u"コピー・保存の結果"_s);
   LayOut();
 
   setTabOrder(grid, copy);
@@ -276,7 +271,6 @@ void AgeTableWindow::Copy() {
 
 void AgeTableWindow::Save() {
   const std::u16string text = AgeTableCsv(Rows());
-  status_->clear();
   saveRequest_.fileName =
       SuggestedFile(lastFolder_, u"年齢早見表_%1.csv"_s.arg(referenceYear_));
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);

@@ -65,6 +65,7 @@ void SchoolListWindow::Build() {
 
   // One line under the buttons says what the last save did.
   status_ = new platform::TLabel(u"Label2"_s, QString(), this);
+  status_->setAccessibleName(u"保存の結果"_s);
   status_->setGeometry(8, 330, 370, 14);
 }
 
@@ -98,7 +99,6 @@ void SchoolListWindow::SaveList() {
   }
   const std::u16string text = SchoolListText(rows);
 
-  status_->clear();
   saveRequest_.fileName = SuggestedFile(lastFolder_, u"在籍年一覧.txt"_s);
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;

@@ -197,17 +197,19 @@ TEST_F(PickerTest, CalendarIsJapanese) {
   EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
   EXPECT_EQ(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::blue));
   EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
-  // The header's buttons from left to right.
+  // The header's month and year buttons in their left-to-right order.
   QWidget* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s);
   ASSERT_NE(bar, nullptr);
-  calendar->show();
-  std::vector<QToolButton*> shown;
-  for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-    if (!button->text().isEmpty() && button->isVisibleTo(calendar)) shown.push_back(button);
-  }
-  std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+  ASSERT_NE(bar->layout(), nullptr);
   QString header;
-  for (const QToolButton* button : shown) header += button->text();
+  for (int i = 0; i < bar->layout()->count(); ++i) {
+    auto* button = qobject_cast<QToolButton*>(bar->layout()->itemAt(i)->widget());
+    if (button && !button->isHidden() &&
+        (button->objectName() == u"qt_calendar_monthbutton"_s ||
+         button->objectName() == u"qt_calendar_yearbutton"_s)) {
+      header += button->text();
+    }
+  }
   EXPECT_EQ(header, u"2026年12月"_s);
 }
 

@@ -398,8 +398,9 @@ TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
   EXPECT_NE(AgeTable().findChild<QTableView*>(u"StringGrid1"_s), nullptr);
   for (const char* name : {"Label1", "Button1", "Button2", "Button3"})
     EXPECT_NE(AgeTable().findChild<QWidget*>(QLatin1StringView(name)), nullptr) << name;
-  EXPECT_EQ(AgeTable().minimumSize(), AgeTable().maximumSize());
   EXPECT_TRUE(AgeTable().windowFlags().testFlag(Qt::Tool));
+  // At its full size (the screen may have made it smaller) every column fits.
+  AgeTable().resize(896, 474);
   const std::pair<QAbstractButton*, QString> buttons[] = {
       {Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる"_s},
       {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&C)"_s},

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -322,15 +323,22 @@ TEST_F(MainWindowTest, ThePickerFollowsTheBoxsReadableDate) {
 // Ctrl+number shows a page and puts the focus into its first input.
 TEST_F(MainWindowTest, CtrlNumberFocusesThePagesFirstInput) {
   ShowMainWindow();
-  const struct {
-    int page;
-    QString focused;
-  } kCases[] = {{2, u"Edit1"_s}, {3, u"Edit4"_s}, {6, u"Edit5"_s}, {1, u"DateTimePicker2"_s}};
-  for (const auto& c : kCases) {
-    QTest::keyClick(&Main(), Qt::Key(Qt::Key_1 + c.page), Qt::ControlModifier);
-    EXPECT_EQ(Pages()->currentIndex(), c.page);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused) << c.page;
+  // ○歳: the 歳 box; 誕生年: 年齢; 年齢早見表: 基準年; あのとき: its picker.
+  for (const QString name : {u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"DateTimePicker2"_s}) {
+    QWidget* control = Find(Main(), name);
+    QWidget* page = control;
+    while (page && page->parentWidget() != Pages()) page = page->parentWidget();
+    ASSERT_NE(page, nullptr) << name.toStdString();
+    const int index = Pages()->indexOf(page);
+    // Ctrl+N is the N-th button of the navigation column.
+    const auto rows = ui::PageRows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [index](const ui::PageRow& r) { return r.index == index; });
+    ASSERT_NE(row, rows.end());
+    Find(Main(), u"DateTimePicker1")->setFocus();
+    QTest::keyClick(&Main(), Qt::Key(Qt::Key_1 + (row - rows.begin())), Qt::ControlModifier);
+    EXPECT_EQ(Pages()->currentIndex(), index) << name.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), control) << name.toStdString();
   }
 }
 
@@ -517,7 +525,8 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
       {"○歳 with years beyond 32 bits", 2, u"1980/5/3"_s,
        [this] { Find<QLineEdit>(Main(), u"Edit1")->setText(u"99999999999"_s); },
        ShownBox::Kind::Warning, kCannotCompute, u"0"_s},
-      {"誕生年 without an age", 5, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning, kCannotCompute},
+      {"誕生年 without an age", 5, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning,
+       u"年齢を入力してください。"_s},
       {"誕生年 with an age before the year 1", 5, u"1980/5/3"_s,
        [this] { Find<QLineEdit>(Main(), u"Edit4")->setText(u"2011"_s); }, ShownBox::Kind::Warning,
        kCannotCompute},

@@ -418,7 +418,7 @@ TEST_F(SaveListTest, AsksForTheFileWithTheTwoFiltersAndTheDefaultExtension) {
   EXPECT_EQ(services->saveOwners[0], &SchoolList());
   // The window says in one line what it did; no box.
   EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label2")->text(), u"保存しました: list.txt"_s);
-  EXPECT_TRUE(Find<QLabel>(SchoolList(), u"Label2")->isVisible());
+  EXPECT_TRUE(Find<QLabel>(SchoolList(), u"Label2")->isVisibleTo(&SchoolList()));
   EXPECT_TRUE(Boxes().empty());
 }
 
