@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/strings.h"
@@ -65,9 +66,16 @@ void MakeJapaneseCalendar(QCalendarWidget* calendar) {
   auto* month = calendar->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s);
   auto* layout = bar ? qobject_cast<QHBoxLayout*>(bar->layout()) : nullptr;
   if (layout && month) {
-    layout->removeWidget(month);
-    const int year = layout->indexOf(calendar->findChild<QWidget*>(u"qt_calendar_yearedit"_s));
-    if (year >= 0) layout->insertWidget(year + 1, month);
+    const int at = layout->indexOf(month);
+    // After the year's button and its edit box, whichever comes last.
+    int year = -1;
+    for (const auto name : {u"qt_calendar_yearbutton"_s, u"qt_calendar_yearedit"_s}) {
+      if (auto* part = calendar->findChild<QWidget*>(name)) year = std::max(year, layout->indexOf(part));
+    }
+    if (at >= 0 && year > at) {
+      layout->removeWidget(month);
+      layout->insertWidget(year, month);  // `year` moved up by one with the removal
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QLayout>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <algorithm>
