@@ -851,6 +851,9 @@ TEST_F(MainWindowTest, TheProgramFontFallsBackToAJapaneseFace) {
   EXPECT_TRUE(info.family() == u"ＭＳ Ｐゴシック"_s || info.family() == u"IPAPGothic"_s)
       << info.family().toStdString();
   EXPECT_EQ(QFontInfo(QFont(u"Arial"_s)).family(), u"Liberation Sans"_s);
+  // The birth box: its example text in 12 px, so that it shows whole; a date in 16 px.
+  EXPECT_EQ(QFontInfo(Find<QLineEdit>(Main(), u"Edit3")->font()).pixelSize(), 12);
+  SetBirth(u"1980/5/3"_s);
   EXPECT_EQ(QFontInfo(Find<QLineEdit>(Main(), u"Edit3")->font()).pixelSize(), 16);
   EXPECT_EQ(QFontInfo(Find<QDateTimeEdit>(Main(), u"DateTimePicker3")->font()).pixelSize(), 13);
   EXPECT_TRUE(Find<QLabel>(Main(), u"Label16")->font().bold());
