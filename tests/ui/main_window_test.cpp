@@ -159,19 +159,21 @@ TEST_F(MainWindowTest, EachSpeedButtonShowsThePageOfItsNumberMinusOne) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-// Only the first page's controls are made with the window; each other page
-// makes its own when it first shows, shown and measured in that same showing,
-// the era panel when it first opens. Today's limits are those of the day the
-// window was made, as if the page had been there from the start.
+// Only the first page is made with the window; each other page is made with
+// its controls when it first shows, shown and measured in that same showing,
+// the era panel's controls when it first opens. Today's limits are those of
+// the day the window was made, as if the page had been there from the start.
 TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
   const auto controlsOf = [](QWidget* parent) {
     return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
   };
+  // A page not made yet is not there (Find would make it).
+  const auto made = [this](const QString& name) {
+    return Main().findChild<QWidget*>(name) != nullptr;
+  };
   EXPECT_GT(controlsOf(Find(Main(), u"TabSheet1")), 0);
-  for (QWidget* sheet :
-       {Find(Main(), u"TabSheet2"), Find(Main(), u"TabSheet3"), Find(Main(), u"TabSheet4"),
-        Find(Main(), u"TabSheet5"), Find(Main(), u"TabSheet6"), Find(Main(), u"TabSheet7")}) {
-    EXPECT_EQ(controlsOf(sheet), 0) << sheet->objectName().toStdString();
+  for (int page = 2; page <= 7; ++page) {
+    EXPECT_FALSE(made(u"TabSheet%1"_s.arg(page))) << page;
   }
   EXPECT_EQ(Find(Main(), u"Panel2")->findChildren<QAbstractButton*>().size(), 0);
 
@@ -193,7 +195,7 @@ TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
   Click(Find<QAbstractButton>(Main(), u"Button3"));
   EXPECT_TRUE(Find<QLineEdit>(Main(), u"Wareki")->isVisible());
   EXPECT_EQ(Find<QLabel>(Main(), u"Label6")->size(), Find<QLabel>(Main(), u"Label6")->sizeHint());
-  EXPECT_EQ(controlsOf(Find(Main(), u"TabSheet3")), 0) << "pages not shown still have none";
+  EXPECT_FALSE(made(u"TabSheet3"_s)) << "pages not shown are still not made";
 }
 
 // The page table names each page of the page control once; its rows run
@@ -206,7 +208,8 @@ TEST_F(MainWindowTest, ThePageTableHasOneRowPerPageInTheColumnsOrder) {
     const ui::PageRow* page = ui::FindPageRow(index);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->index, index);
-    EXPECT_EQ(Find(Main(), QStringLiteral("TabSheet%1").arg(index + 1)), Pages()->widget(index));
+    QWidget* const sheet = Find(Main(), QStringLiteral("TabSheet%1").arg(index + 1));
+    EXPECT_EQ(sheet, Pages()->widget(index));
     EXPECT_TRUE(NavigationButton(index)->text().startsWith(page->navigationCaption));
     EXPECT_EQ(NavigationButton(index)->parentWidget(), Find(Main(), u"Panel1"));
   }

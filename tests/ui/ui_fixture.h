@@ -109,14 +109,7 @@ class WindowsTest : public ::testing::Test {
   }
 
   // The pages of the main window, one showing at a time.
-  QStackedWidget* Pages() {
-    QWidget* control = Find(Main(), u"PageControl1");
-    if (auto* pages = qobject_cast<QStackedWidget*>(control)) return pages;
-    // A tab widget keeps its pages in a stacked widget of its own.
-    auto* pages = control->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    EXPECT_NE(pages, nullptr);
-    return pages;
-  }
+  QStackedWidget* Pages() { return Find<QStackedWidget>(Main(), u"PageControl1"); }
   // The header bar of the pages, when they have one.
   QTabBar* PageHeaders() { return Find(Main(), u"PageControl1")->findChild<QTabBar*>(); }
   bool PageHeadersShown() {
