@@ -32,7 +32,6 @@ class TForm : public QWidget {
   // Builds the window's controls now if they are not built yet; showing the
   // window does it too.
   void EnsureBuilt();
-  bool Built() const { return built_; }
 
   void setVisible(bool visible) override;
 
@@ -45,6 +44,7 @@ class TForm : public QWidget {
   QAbstractButton* DefaultButton() const;
 
  protected:
+  bool Built() const { return built_; }
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

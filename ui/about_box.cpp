@@ -149,8 +149,8 @@ void AboutBox::Build() {
   }
   welcome->setAccessibleName(welcome->text());
 
-  platform::Connect(link_, &platform::TLabel::MouseEnter, this, [this] { Label4MouseEnter(); });
-  platform::Connect(link_, &platform::TLabel::MouseLeave, this, [this] { Label4MouseLeave(); });
+  platform::Connect(link_, &platform::TLabel::MouseEnter, this, [this] { LinkHovered(); });
+  platform::Connect(link_, &platform::TLabel::MouseLeave, this, [this] { LinkLeft(); });
   platform::Connect(link_, &platform::TLabel::Click, this, [this] { OpenSupportSite(); });
   platform::Connect(ok, &QPushButton::clicked, this, [this] { HideForm(); });
 
@@ -161,14 +161,12 @@ void AboutBox::Build() {
 
 void AboutBox::FirstShow() { version_->SetAutoSize(true); }
 
-void AboutBox::Label4MouseEnter() {
-  EnsureBuilt();
+void AboutBox::LinkHovered() {
   linkHovered_ = true;
   SetLinkLook(link_, kLinkHoverColor, true);
 }
 
-void AboutBox::Label4MouseLeave() {
-  EnsureBuilt();
+void AboutBox::LinkLeft() {
   linkHovered_ = false;
   SetLinkLook(link_, kLinkColor, false);
 }

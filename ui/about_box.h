@@ -15,16 +15,15 @@ class AboutBox : public platform::TForm {
  public:
   AboutBox();
 
-  // The mouse comes onto the support site's address, or leaves it.
-  void Label4MouseEnter();
-  void Label4MouseLeave();
-
  protected:
   void Build() override;
   void FirstShow() override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // The mouse comes onto the support site's address, or leaves it.
+  void LinkHovered();
+  void LinkLeft();
   void OpenSupportSite();  // a click on the address
 
   bool linkHovered_ = false;

@@ -37,7 +37,6 @@ class MainWindow final : public platform::TForm {
   Page& PageAt(int index);
   // The era panel with its controls, made now if it has not opened yet.
   EraPanel& EraPanelWithControls();
-  BirthDateEntry& Birth() const { return *birth_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
