@@ -35,9 +35,26 @@ constexpr char16_t kBlank = u' ';
 
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Places a year written with one or two digits among the hundred years that
-// begin TwoDigitYearCenturyWindow years before the current year.
-std::int64_t ExpandTwoDigitYear(std::int64_t year) {
+// How a Western year written with one or two digits is placed: by default
+// among the hundred years that begin TwoDigitYearCenturyWindow years before
+// the current year; with `notAfter`, in the century that puts the date not
+// after that day (a birth date). `used` tells that such a year was read.
+struct TwoDigitYearRule {
+  std::optional<CivilDate> notAfter;
+  bool used = false;
+};
+
+std::int64_t ExpandTwoDigitYear(std::int64_t year, std::int64_t month, std::int64_t day,
+                                TwoDigitYearRule* rule) {
+  if (rule != nullptr) {
+    rule->used = true;
+    if (rule->notAfter) {
+      const CivilDate& last = *rule->notAfter;
+      const std::int64_t expanded = last.year - last.year % 100 + year;
+      const bool after = month != last.month ? month > last.month : day > last.day;
+      return expanded > last.year || (expanded == last.year && after) ? expanded - 100 : expanded;
+    }
+  }
   const std::int64_t windowStart = LocalToday().year - FormatSettings().TwoDigitYearCenturyWindow;
   const std::int64_t century = (windowStart >= 0 ? windowStart : windowStart - 99) / 100 * 100;
   const std::int64_t expanded = century + year;
@@ -217,7 +234,7 @@ bool Is(const Token* t, std::size_t n, std::initializer_list<Kind> kinds) {
   return true;
 }
 
-ReaderResult ReadFreeDateText(std::u16string_view text) {
+ReaderResult ReadFreeDateText(std::u16string_view text, TwoDigitYearRule* rule = nullptr) {
   std::array<Token, kMaxTokens> tokens;
   std::size_t n = 0;
   if (!Tokenize(text, tokens, n)) return kNotADate;
@@ -255,7 +272,7 @@ ReaderResult ReadFreeDateText(std::u16string_view text) {
   const std::int64_t month = t[2].value;
   const std::int64_t day = t[4].value;
   if (era >= 0) return EraVerdict(era, year, month, day);
-  if (t[0].digits <= 2) year = ExpandTwoDigitYear(year);
+  if (t[0].digits <= 2) year = ExpandTwoDigitYear(year, month, day, rule);
   return Verdict(year, month, day);
 }
 
@@ -374,7 +391,8 @@ std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
   return NearestDouble(negative, digits, exponent - fractionDigits);
 }
 
-std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
+std::optional<TDateTime> TryReadShortDate(std::u16string_view text,
+                                         TwoDigitYearRule* rule = nullptr) {
   ShortDateScanner scanner(text);
   const auto first = scanner.ReadNumber();
   if (!first || !scanner.ReadSeparator()) return std::nullopt;
@@ -406,11 +424,26 @@ std::optional<TDateTime> TryReadShortDate(std::u16string_view text) {
       year = *first, month = *second, day = *third;
       break;
   }
-  const std::int64_t fullYear = year.digits <= 2 ? ExpandTwoDigitYear(year.value) : year.value;
+  const std::int64_t fullYear =
+      year.digits <= 2 ? ExpandTwoDigitYear(year.value, month.value, day.value, rule) : year.value;
   return DateIfValid(fullYear, month.value, day.value);
 }
 
 }  // namespace
+
+std::optional<TDateTime> ReadTwoDigitBirthYear(std::u16string_view text,
+                                               const CivilDate& notAfter) {
+  TwoDigitYearRule rule{notAfter};
+  const ReaderResult read = ReadFreeDateText(text, &rule);
+  if (read.verdict == ReaderVerdict::kDate) {
+    return rule.used ? std::optional(read.value) : std::nullopt;
+  }
+  if (read.verdict == ReaderVerdict::kOutOfRange) return std::nullopt;
+  rule.used = false;
+  const auto value = TryReadShortDate(text, &rule);
+  return rule.used ? value : std::nullopt;
+}
+
 }  // namespace nenrix::detail
 
 namespace nenrix {

@@ -18,6 +18,8 @@ struct Request {
   std::vector<std::u16string> operands;
   std::optional<std::u16string> today;  // --today DATE
   std::optional<std::u16string> on;     // --on DATE
+  std::optional<std::u16string> item;   // --item N (dog: the list's number)
+  std::optional<std::string> output;    // --output FILE (table, school), as given
   bool csv = false;                     // --csv
   EducationOptions education;           // --kindergarten, --after-high, … (education)
 };

@@ -15,6 +15,7 @@
 #include "cli/education_command.h"
 #include "cli/calendar_commands.h"
 #include "cli/text.h"
+#include "files/plain_text_file.h"
 
 namespace nenrix::cli {
 namespace {
@@ -46,8 +47,9 @@ Answer AnswerOf(nenrix::Outcome<Answer> outcome) {
 
 // The birth-date box holding BIRTH, an empty one when BIRTH is empty; the
 // birth-date picker shows today, as when the window opens.
+// A two-digit year there is a birth year, not after today.
 BirthEntry BirthBox(std::u16string_view operand) {
-  return BirthEntry{std::u16string(operand), TodayDate()};
+  return BirthEntry{std::u16string(operand), TodayDate(), TodayDate()};
 }
 
 // The value of a date picker set to DATE: the day at 00:00. A text that is no
@@ -59,10 +61,12 @@ std::u16string Answer(const ResultTexts& texts) {
   return texts.answer.value_or(std::u16string()) + u"\n";
 }
 
-// Page 現在 and, with --on, page あのとき.
+// Page 現在 and, with --on, page あのとき, whose picker offers no day after
+// today.
 std::u16string AgeCommand(const Request& request) {
   if (request.on) {
     const TDateTime reference = PickerDate(*request.on);
+    if (reference > TodayDate()) throw Shown{std::u16string(kReferenceAfterTodayText)};
     return Answer(AnswerOf(AgeThenPage({BirthBox(request.operands[0]), reference})));
   }
   return Answer(AnswerOf(AgeNowPage({BirthBox(request.operands[0]), TodayDate()})));
@@ -86,36 +90,53 @@ std::u16string BornCommand(const Request& request) {
       AnswerOf(BirthYearRangePage({BirthBox(u""), request.operands[0], which, today, chosen})));
 }
 
+// --output FILE: the text saved as the window's 保存 saves it (the system's
+// text encoding, whole or not at all); nothing is printed then.
+std::u16string Saved(const Request& request, std::u16string_view text) {
+  files::WriteFileAtomically(*request.output,
+                             files::EncodeTextFile(text, files::SystemTextEncoding()));
+  return {};
+}
+
 // Page 在籍年: the twelve rows as the saved list file holds them.
 std::u16string SchoolCommand(const Request& request) {
   const SchoolYears years = SchoolYearsPage(BirthBox(request.operands[0]));
   if (years.warning) throw Shown{years.warning->text};
+  if (request.output) return Saved(request, years.listText);
   return TerminalLines(years.listText);
 }
 
-// The item of the age list that ITEM names: its text (a trailing blank of the
-// item may be left out) or its number, 1 for the first; -1 for none.
+// The item of the age list that ITEM names: its text (a trailing blank of
+// the item may be left out), or a number of years as people say it ("3",
+// "3歳" and "3年" are the item 3年); -1 for none.
 int DogCatIndex(std::u16string_view operand) {
   const std::span<const std::u16string_view> items = DogCatItems();
-  if (!operand.empty() && IsDigitBoxText(operand)) {
-    const std::u16string digits = DigitBoxText(operand);
-    if (digits.size() > 2) return -1;
-    const int number = ReadInteger(digits);
-    return number >= 1 && number <= static_cast<int>(items.size()) ? number - 1 : -1;
-  }
+  std::u16string wanted(operand);
+  if (wanted.ends_with(u"歳")) wanted.pop_back();
+  if (!wanted.empty() && IsDigitBoxText(wanted)) wanted = DigitBoxText(wanted) + u"年";
   for (std::size_t i = 0; i < items.size(); ++i) {
     std::u16string_view item = items[i];
-    if (operand == item) return static_cast<int>(i);
+    if (wanted == item) return static_cast<int>(i);
     while (!item.empty() && item.back() == u' ') item.remove_suffix(1);
-    if (!operand.empty() && operand == item) return static_cast<int>(i);
+    if (!wanted.empty() && wanted == item) return static_cast<int>(i);
   }
   return -1;
+}
+
+// The item of the list's number N (--item), 1 for the first; -1 for none.
+int DogCatNumber(std::u16string_view number) {
+  if (number.empty() || !IsDigitBoxText(number)) return -1;
+  const std::u16string digits = DigitBoxText(number);
+  if (digits.size() > 2) return -1;
+  const int n = ReadInteger(digits);
+  return n >= 1 && n <= static_cast<int>(DogCatItems().size()) ? n - 1 : -1;
 }
 
 // Page 犬猫: no item chosen gives the error heading and no answer, which
 // shows here as a warning.
 std::u16string DogCommand(const Request& request) {
-  const int index = DogCatIndex(request.operands[0]);
+  const int index =
+      request.item ? DogCatNumber(*request.item) : DogCatIndex(request.operands[0]);
   const std::u16string_view itemText =
       index >= 0 ? DogCatItems()[static_cast<std::size_t>(index)] : std::u16string_view();
   const ResultTexts result = AnswerOf(DogCatPage({index, std::u16string(itemText)}));
@@ -177,11 +198,13 @@ std::u16string AlignedTable(std::span<const AgeTableRow> rows) {
 }
 
 // The 年齢早見表: the reference year is read as the 基準年 box reads it; left
-// out, it is this year, the box's first text. With --csv the saved file's text.
+// out, it is this year, the box's first text. With --csv the saved file's
+// text; with --output that file itself, as the window's 保存 writes it.
 std::u16string TableCommand(const Request& request) {
   const std::u16string yearBox =
       request.operands.empty() ? FormatDate(YearPattern, TodayDate()) : request.operands[0];
   const AgeTableAnswer table = AnswerOf(AgeTablePage({yearBox, u""}));
+  if (request.output) return Saved(request, AgeTableCsv(table.rows));
   return request.csv ? AgeTableCsv(table.rows) : AlignedTable(table.rows);
 }
 

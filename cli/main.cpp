@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/text.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     Write(stderr, "nenrix-cli: standard output could not be written\n");
     return kExitWarning;
   }
-  Write(stderr, outcome.err);
+  // Messages may echo an argument as given: nothing of it may drive the terminal.
+  Write(stderr, TerminalSafe(outcome.err));
   return outcome.exitCode;
 }

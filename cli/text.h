@@ -14,4 +14,9 @@ std::u16string TerminalLines(std::u16string_view text);
 // characters, 1 for the others.
 int DisplayWidth(std::u16string_view text);
 
+// UTF-8 bytes safe to show on a terminal: control characters (all but the
+// line feed, C1 controls included) and bytes that are no UTF-8 shown as
+// \xNN, so that an argument echoed back cannot drive the terminal.
+std::string TerminalSafe(std::string_view bytes);
+
 }  // namespace nenrix::cli

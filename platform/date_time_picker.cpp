@@ -4,9 +4,14 @@
 #include "platform/date_time_picker.h"
 
 #include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QSpinBox>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/strings.h"
@@ -43,6 +48,48 @@ bool Representable(TDateTime value) { return std::isfinite(value) && std::fabs(v
 
 [[noreturn]] void RefuseValue() { throw Failure(u"カレンダーに日付または時刻を設定できません"); }
 
+// The drop-down calendar as a Japanese calendar: the year before the month
+// in its header (2026年 12月), Sunday in red and Saturday in blue.
+void MakeJapaneseCalendar(QCalendarWidget* calendar) {
+  calendar->setFirstDayOfWeek(Qt::Sunday);
+  QTextCharFormat sunday = calendar->weekdayTextFormat(Qt::Sunday);
+  sunday.setForeground(QColor(Qt::red));
+  calendar->setWeekdayTextFormat(Qt::Sunday, sunday);
+  QTextCharFormat saturday = calendar->weekdayTextFormat(Qt::Saturday);
+  saturday.setForeground(QColor(Qt::blue));
+  calendar->setWeekdayTextFormat(Qt::Saturday, saturday);
+  // The year button shows the year box's text, suffix included.
+  if (auto* yearBox = calendar->findChild<QSpinBox*>(u"qt_calendar_yearedit"_s)) {
+    yearBox->setSuffix(u"年"_s);
+  }
+  auto* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s);
+  auto* month = calendar->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s);
+  auto* layout = bar ? qobject_cast<QHBoxLayout*>(bar->layout()) : nullptr;
+  if (layout && month) {
+    const int at = layout->indexOf(month);
+    // After the year's button and its edit box, whichever comes last.
+    int year = -1;
+    for (const auto name : {u"qt_calendar_yearbutton"_s, u"qt_calendar_yearedit"_s}) {
+      if (auto* part = calendar->findChild<QWidget*>(name)) year = std::max(year, layout->indexOf(part));
+    }
+    if (at >= 0 && year > at) {
+      layout->removeWidget(month);
+      layout->insertWidget(year, month);  // `year` moved up by one with the removal
+    }
+  }
+}
+
+// The digit a key types, full-width ones as ASCII; nothing for other keys.
+std::optional<QChar> TypedDigit(const QKeyEvent* event) {
+  if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return std::nullopt;
+  const QString text = event->text();
+  if (text.size() != 1) return std::nullopt;
+  const char16_t c = text.front().unicode();
+  if (c >= u'0' && c <= u'9') return QChar(c);
+  if (c >= u'０' && c <= u'９') return QChar(char16_t(c - u'０' + u'0'));
+  return std::nullopt;
+}
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(const QString& objectName, TDateTime initial, QWidget* parent)
@@ -52,6 +99,7 @@ TDateTimePicker::TDateTimePicker(const QString& objectName, TDateTime initial, Q
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   setDisplayFormat(u"yyyy年M月d日"_s);
   setCalendarPopup(true);
+  MakeJapaneseCalendar(calendarWidget());
   setDateRange(kEarliestDate, kLatestDate);
   ShowValue();
   connect(this, &QDateTimeEdit::dateChanged, this, &TDateTimePicker::OnDateChanged);
@@ -92,6 +140,31 @@ std::optional<TDateTime> TDateTimePicker::MaxDate() const {
 bool TDateTimePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  const std::optional<QChar> digit = TypedDigit(event);
+  if (!digit) {
+    typedDigits_.clear();
+  } else {
+    typedDigits_ = (typedDigits_ + *digit).right(8);
+    if (typedDigits_.size() == 8) {
+      const QDate date(typedDigits_.left(4).toInt(), typedDigits_.mid(4, 2).toInt(),
+                       typedDigits_.right(2).toInt());
+      if (date.isValid() && date >= minimumDate() && date <= maximumDate()) {
+        typedDigits_.clear();
+        setDate(date);  // reported as the user's change
+        setCurrentSection(QDateTimeEdit::DaySection);
+        event->accept();
+        return;
+      }
+    }
+    if (*digit != event->text().front()) {
+      // A full-width digit goes on as its ASCII key.
+      QKeyEvent ascii(event->type(), Qt::Key_0 + digit->digitValue(), event->modifiers(),
+                      QString(*digit), event->isAutoRepeat(), 1);
+      QDateTimeEdit::keyPressEvent(&ascii);
+      event->setAccepted(ascii.isAccepted());
+      return;
+    }
+  }
   const bool left = event->key() == Qt::Key_Left;
   if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
     const int section = currentSectionIndex() + (left ? -1 : 1);
@@ -104,6 +177,11 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDateTimeEdit::keyPressEvent(event);
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
+  typedDigits_.clear();
+  QDateTimeEdit::focusOutEvent(event);
 }
 
 void TDateTimePicker::OnDateChanged(QDate date) {

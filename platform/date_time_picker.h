@@ -35,7 +35,10 @@ class TDateTimePicker : public QDateTimeEdit {
   // Tab leaves the picker (Qt would step through the year, month and day).
   bool focusNextPrevChild(bool next) override;
   // Left and right choose the year, month or day; up and down change it.
+  // Eight digits typed in a row are a whole date (YYYYMMDD); full-width
+  // digits count as ASCII ones.
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void OnDateChanged(QDate date);
@@ -45,6 +48,7 @@ class TDateTimePicker : public QDateTimeEdit {
   TDateTime value_ = 0;
   bool hasMaxDate_ = false;
   bool programChange_ = false;
+  QString typedDigits_;  // the digits typed in a row, up to eight
 };
 
 }  // namespace nenrix::platform

@@ -117,7 +117,7 @@ QAbstractButton* TForm::DefaultButton() const { return defaultButton_; }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
   // Enter that no control took: a focused push button is pressed, otherwise
-  // the default button. Esc is left alone: no window has a cancel button.
+  // the default button. Esc hides a window that asked for it.
   if (IsEnterKey(event) && event->modifiers().testFlag(Qt::AltModifier) == false) {
     QAbstractButton* target = qobject_cast<QPushButton*>(focusWidget());
     if (!target) target = defaultButton_;
@@ -126,6 +126,11 @@ void TForm::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+  }
+  if (escapeHides_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    HideForm();
+    event->accept();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

@@ -35,6 +35,10 @@ class TForm : public QWidget {
 
   void setVisible(bool visible) override;
 
+  // Esc hides the window, as its close box does (off by default: the result
+  // dialog keeps Esc for nothing).
+  void SetEscapeHides(bool hides) { escapeHides_ = hides; }
+
   // The button that Enter presses when the focus is not on another button.
   void SetDefaultButton(QAbstractButton* button);
   QAbstractButton* DefaultButton() const;
@@ -57,6 +61,7 @@ class TForm : public QWidget {
   bool built_ = false;
   bool awaitingActivation_ = false;  // the window asked to be activated
   bool frameHeld_ = false;           // an exposure waits for the activation
+  bool escapeHides_ = false;
   QPointer<QAbstractButton> defaultButton_;
 };
 

@@ -62,7 +62,15 @@ bool IsOpenableAddress(const QUrl& address) {
 std::optional<SaveChoice> QtServices::SaveFileName(QWidget* owner, const SaveRequest& request) {
   QFileDialog dialog(owner);
   PrepareSaveDialog(dialog, request);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int result = dialog.exec();
+  // The window that opened the dialog takes the focus back, wherever a
+  // window manager would hand it.
+  if (owner) {
+    QWidget* window = owner->window();
+    window->raise();
+    window->activateWindow();
+  }
+  if (result != QDialog::Accepted) return std::nullopt;
   SaveChoice choice = ChosenFile(dialog);
   if (choice.fileName.isEmpty()) return std::nullopt;
   return choice;

@@ -1,14 +1,5 @@
-// Code page 932 comes from glibc's iconv module "CP932", Microsoft's table:
-// it gives 81 63 for U+2026, 81 60 for U+FF5E, 81 69 / 81 6A for U+FF08 /
-// U+FF09, and it also carries the one-way fits of that table (U+301C and
-// U+FF5E both to 81 60, U+2212 to 81 7C, NEC and IBM extensions). Qt's
-// ICU-backed encoder maps every CP932 alias to ICU's Shift_JIS, which lacks
-// those fits and substitutes FC FC; so the file is encoded through iconv.
-//
-// The locale's character set is read with newlocale() and nl_langinfo_l()
-// rather than from the process's locale: Qt may have switched LC_CTYPE to a
-// UTF-8 locale on its own (and QStringConverter::System is UTF-8 on every
-// Unix), which would hide a C or EUC-JP locale that the user runs.
+// Saving through QSaveFile; the encodings are the Qt-free ones of
+// files/plain_text_file.h, which nenrix-cli writes its files with.
 #include "platform/text_file.h"
 
 #include <errno.h>
@@ -33,6 +24,7 @@
 #include "calc/nenrix_calc.h"
 #include "calc/unicode.h"
 #include "platform/file_write_seam.h"
+#include "files/plain_text_file.h"
 #include "platform/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -43,48 +35,6 @@ namespace {
 std::optional<qint64>& DiskSpaceLimit() {
   static std::optional<qint64> limit;
   return limit;
-}
-
-class Iconv {
- public:
-  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Iconv() {
-    if (valid()) iconv_close(cd_);
-  }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
-  [[nodiscard]] bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t get() const { return cd_; }
-
- private:
-  iconv_t cd_;
-};
-
-// "UTF-8", "utf8", "UTF8" and the like.
-bool IsUtf8Name(std::string_view charset) {
-  std::string folded;
-  for (const char c : charset) {
-    if (c == '-' || c == '_') continue;
-    folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-  return folded == "utf8";
-}
-
-// The locale name that setlocale(LC_CTYPE, "") would take.
-std::string_view EnvironmentLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
-
-// The character set part of a locale name: "UTF-8" of "ja_JP.UTF-8@variant".
-std::string_view CharsetOfName(std::string_view name) {
-  const auto dot = name.find('.');
-  if (dot == std::string_view::npos) return {};
-  const std::string_view rest = name.substr(dot + 1);
-  return rest.substr(0, rest.find('@'));
 }
 
 QString NativePath(const QString& path) {
@@ -160,59 +110,26 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const struct sta
 }  // namespace
 
 TextEncoding SystemTextEncoding() {
-  bool utf8 = false;
-  if (const locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t{}); locale != locale_t{}) {
-    utf8 = IsUtf8Name(nl_langinfo_l(CODESET, locale));
-    freelocale(locale);
-  } else {
-    // Not installed: the programs of the session run in the C locale, but the
-    // name says which encoding the user's terminal and editors expect.
-    utf8 = IsUtf8Name(CharsetOfName(EnvironmentLocaleName()));
-  }
-  return utf8 ? TextEncoding::kUtf8WithByteOrderMark : TextEncoding::kCodePage932;
+  return files::SystemTextEncoding() == files::TextEncoding::kCodePage932
+             ? TextEncoding::kCodePage932
+             : TextEncoding::kUtf8WithByteOrderMark;
 }
 
 std::optional<QByteArray> EncodeCodePage932(std::u16string_view text) {
-  constexpr const char* kFrom =
-      std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-  Iconv cd("CP932", kFrom);
-  if (!cd.valid()) throw Failure(u"文字コード CP932 への変換を開始できません。");
-
-  QByteArray out;
-  out.reserve(static_cast<qsizetype>(text.size() * 2));
-  char buffer[256];
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    // Converts from `pos` on until the output buffer is full, the input ends
-    // or the converter meets a character (or lone surrogate) it cannot map.
-    auto* in = reinterpret_cast<char*>(const_cast<char16_t*>(text.data() + pos));
-    std::size_t inLeft = (text.size() - pos) * sizeof(char16_t);
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t result = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
-    const int error = errno;
-    out.append(buffer, static_cast<qsizetype>(outPtr - buffer));
-    pos = text.size() - inLeft / sizeof(char16_t);
-    if (result != static_cast<std::size_t>(-1)) break;
-    if (error != E2BIG) return std::nullopt;  // EILSEQ or EINVAL
-  }
-  return out;
+  std::optional<std::string> bytes = files::EncodeCodePage932(text);
+  if (!bytes) return std::nullopt;
+  return QByteArray::fromStdString(*bytes);
 }
 
-// The byte order mark, then the text by the core's one UTF-8 encoder (a lone
-// surrogate written as U+FFFD).
 QByteArray EncodeUtf8WithByteOrderMark(std::u16string_view text) {
-  const std::string utf8 = ToUtf8(text);
-  QByteArray out("\xEF\xBB\xBF");
-  out.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  return out;
+  return QByteArray::fromStdString(files::EncodeUtf8WithByteOrderMark(text));
 }
 
+// The Qt-free encoder that nenrix-cli's --output uses too.
 QByteArray EncodeTextFile(std::u16string_view text, TextEncoding encoding) {
-  if (encoding == TextEncoding::kCodePage932) {
-    if (std::optional<QByteArray> bytes = EncodeCodePage932(text)) return *std::move(bytes);
-  }
-  return EncodeUtf8WithByteOrderMark(text);
+  return QByteArray::fromStdString(files::EncodeTextFile(
+      text, encoding == TextEncoding::kCodePage932 ? files::TextEncoding::kCodePage932
+                                                   : files::TextEncoding::kUtf8WithByteOrderMark));
 }
 
 QByteArray EncodeSystemTextFile(std::u16string_view text) {

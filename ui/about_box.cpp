@@ -65,6 +65,23 @@ QColor ReadableOn(const QColor& color, const QColor& background) {
   return mixed;
 }
 
+// The title picture's ink runs from this blue to a darker one; on a window
+// where either reads below 3:1 (a dark theme) the picture lies on a light
+// plate of its own.
+const QColor kTitleInkLight(0x2f, 0x78, 0xd0);
+const QColor kTitleInkDark(0x17, 0x3f, 0x7a);
+const QColor kTitlePlate(0xf4, 0xf4, 0xf4);
+
+void FitTitleTo(QWidget* title, const QColor& window) {
+  constexpr double kMinimumContrast = 3.0;
+  const bool plate = Contrast(kTitleInkLight, window) < kMinimumContrast ||
+                     Contrast(kTitleInkDark, window) < kMinimumContrast;
+  title->setAutoFillBackground(plate);
+  QPalette palette = title->palette();
+  palette.setColor(QPalette::Window, plate ? kTitlePlate : window);
+  title->setPalette(palette);
+}
+
 void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) {
   QFont font = label->font();
   font.setUnderline(underlined);
@@ -82,6 +99,7 @@ AboutBox::AboutBox()
   // The year is that of the day the program started; the notice is not renewed.
   const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
   notice_ = platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail);
+  SetEscapeHides(true);
 }
 
 // The controls, made at the first showing (or when first reached).
@@ -123,6 +141,8 @@ void AboutBox::Build() {
   title->setGeometry(89, 12, 216, 53);
   title->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
   title->setAccessibleName(u"Nenrix"_s);
+  title_ = title;
+  FitTitleTo(title_, palette().color(QPalette::Window));
 
   for (platform::TLabel* label : {version_, siteLabel, link_}) {
     label->setAccessibleName(label->text());
@@ -156,6 +176,7 @@ void AboutBox::changeEvent(QEvent* event) {
   // Before the controls are built there is no link to colour.
   if (event->type() == QEvent::PaletteChange && Built()) {
     SetLinkLook(link_, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
+    FitTitleTo(title_, palette().color(QPalette::Window));
   }
   TForm::changeEvent(event);
 }

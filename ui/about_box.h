@@ -30,6 +30,7 @@ class AboutBox : public platform::TForm {
   QString notice_;                       // Label5's text, of the day the program started
   platform::TLabel* version_ = nullptr;  // Label2
   platform::TLabel* link_ = nullptr;     // Label4
+  QWidget* title_ = nullptr;             // Image2, the title picture
 };
 
 }  // namespace nenrix::ui

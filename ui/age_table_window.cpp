@@ -2,9 +2,11 @@
 
 #include <QAbstractTableModel>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "platform/text_file.h"
+#include "ui/save_status.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +66,10 @@ class AgeTableModel final : public QAbstractTableModel {
 namespace {
 
 constexpr QSize kClientSize(896, 474);
+// The smallest size the user may give it: the buttons and a few rows.
+constexpr QSize kSmallestSize(420, 200);
+// Room a window manager's frame takes around the client area.
+constexpr QSize kFrameAllowance(16, 48);
 constexpr int kMargin = 8;
 constexpr int kGridTop = 32;
 constexpr int kRowHeight = 18;
@@ -82,6 +89,47 @@ AgeTableWindow::AgeTableWindow()
   saveRequest_.nameFilters = {u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s};
   saveRequest_.filterIndex = 0;
   saveRequest_.defaultSuffix = u"csv"_s;
+  // Resizable, unlike the program's other windows.
+  setMinimumSize(kSmallestSize);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void AgeTableWindow::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      const QRect area = screen->availableGeometry();
+      const QSize room = (area.size() - kFrameAllowance).expandedTo(kSmallestSize);
+      if (width() > room.width() || height() > room.height()) {
+        resize(size().boundedTo(room));
+      }
+    }
+  }
+  TForm::setVisible(visible);
+}
+
+void AgeTableWindow::resizeEvent(QResizeEvent* event) {
+  TForm::resizeEvent(event);
+  LayOut();
+}
+
+void AgeTableWindow::LayOut() {
+  if (!grid_) return;
+  const int buttonTop = height() - kMargin - kButtonHeight;
+  grid_->setGeometry(kMargin, kGridTop, width() - 2 * kMargin, buttonTop - kMargin - kGridTop);
+  // From the right edge: 閉じる, then, set apart from it, 保存 and コピー.
+  int right = width() - kMargin;
+  const int gaps[] = {3 * kButtonGap, kButtonGap, kButtonGap};
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    QWidget* button = buttons_[i];
+    button->move(right - button->width(), buttonTop);
+    right -= button->width() + gaps[i];
+  }
+  if (status_) {
+    // The status line takes the room left of the buttons.
+    const int statusRight = buttons_.empty() ? width() - kMargin : buttons_.back()->x() - kButtonGap;
+    status_->setGeometry(kMargin, buttonTop + 6, std::max(0, statusRight - kMargin), 14);
+  }
 }
 
 const std::vector<AgeTableRow>& AgeTableWindow::Rows() const {
@@ -134,7 +182,11 @@ void AgeTableWindow::Build() {
         std::tuple{copy, 97, kButtonGap}}) {
     button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
     right -= buttonWidth + gap;
+    buttons_.push_back(button);
   }
+  status_ = new platform::TLabel(u"Label2"_s, QString(), this);
+  status_->setAccessibleName(u"コピー・保存の結果"_s);
+  LayOut();
 
   setTabOrder(grid, copy);
   setTabOrder(copy, save);
@@ -155,6 +207,8 @@ void AgeTableWindow::ShowTable(AgeTableAnswer answer) {
   EnsureBuilt();
   model_->SetRows(std::move(answer.rows));
   caption_->SetCaption(Caption(referenceYear));
+  referenceYear_ = referenceYear;
+  status_->clear();
   caption_->setAccessibleName(caption_->text());
   FitColumns();
   ShowForm();
@@ -211,15 +265,20 @@ void AgeTableWindow::Close() {
 // The whole table with its header line, tab-separated, as a spreadsheet takes it.
 void AgeTableWindow::Copy() {
   QGuiApplication::clipboard()->setText(platform::ToQ(AgeTableTsv(Rows())));
+  // The header line and the rows.
+  status_->setText(u"コピーしました（%1行）"_s.arg(Rows().size() + 1));
 }
 
 void AgeTableWindow::Save() {
   const std::u16string text = AgeTableCsv(Rows());
+  saveRequest_.fileName =
+      SuggestedFile(lastFolder_, u"年齢早見表_%1.csv"_s.arg(referenceYear_));
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  saveRequest_.fileName = choice->fileName;
+  lastFolder_ = QFileInfo(choice->fileName).absolutePath();
   saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
+  status_->setText(SavedText(choice->fileName));
 }
 
 void AgeTableWindow::keyPressEvent(QKeyEvent* event) {

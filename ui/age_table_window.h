@@ -37,6 +37,10 @@ class AgeTableWindow : public platform::TForm {
 
  protected:
   void Build() override;
+  // The grid takes the window's room; the buttons keep the bottom right.
+  void resizeEvent(QResizeEvent* event) override;
+  // Each showing fits the window into the screen's work area.
+  void setVisible(bool visible) override;
   // Esc hides the window, as its close box does.
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -44,7 +48,9 @@ class AgeTableWindow : public platform::TForm {
   // The save dialog's settings; the file name and filter of the last
   // confirmed save are carried into the next one.
   platform::SaveRequest saveRequest_;
+  QString lastFolder_;  // of the last confirmed save; the name is suggested anew
   void FitColumns();
+  void LayOut();  // places the grid and the buttons in the window's size
   void Close();  // 閉じる
   void Copy();   // コピー(&C)
   void Save();   // 保存(&S)
@@ -53,6 +59,9 @@ class AgeTableWindow : public platform::TForm {
   std::function<bool()> quitAfterResult_;
   platform::TLabel* caption_ = nullptr;  // Label1
   QTableView* grid_ = nullptr;           // StringGrid1
+  platform::TLabel* status_ = nullptr;   // Label2: what the last copy or save did
+  int referenceYear_ = 0;
+  std::vector<QWidget*> buttons_;        // 閉じる, 保存, コピー: from the right
 };
 
 }  // namespace nenrix::ui

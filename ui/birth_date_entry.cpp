@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "calc/core.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/date_time_picker.h"
@@ -20,6 +21,10 @@ using platform::FromQ;
 using platform::ToQ;
 
 const QColor kExampleTextColor(128, 128, 128);
+// The box's font, and the smaller one of its example text, which then shows
+// whole in the box.
+constexpr int kBoxPixels = 16;
+constexpr int kExamplePixels = 12;
 
 // The stored value of DateTimePicker1: 2012-09-06 22:55:11.988.
 constexpr TDateTime kBirthPickerStored = 41158.95499986111;
@@ -34,8 +39,8 @@ BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(windo
   picker_->setGeometry(63, 12, 164, 24);
 
   box_ = new platform::TEdit(u"Edit3"_s, window);
-  platform::SetPixelFont(box_, 16);
   box_->setText(EntryExampleText);
+  ShowExampleFont(true);
   box_->setCursorPosition(0);  // the text is wider than the box: show its start
   box_->SetTextColor(kExampleTextColor);
   box_->setAccessibleName(u"生年月日（直接入力）"_s);
@@ -47,6 +52,10 @@ BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(windo
   eraPanel_ = new EraPanel(*this, window);
 
   platform::Connect(box_, &platform::TEdit::Enter, this, [this] { BoxEnter(); });
+  // On leaving the box and on Enter.
+  platform::Connect(box_, &QLineEdit::editingFinished, this, [this] { FollowBox(); });
+  platform::Connect(box_, &QLineEdit::textChanged, this,
+                    [this] { ShowExampleFont(box_->text() == EntryExampleText); });
   platform::Connect(picker_, &platform::TDateTimePicker::Change, this,
                     [this] { WritePickerDate(); });
   platform::Connect(eraButton_, &QPushButton::clicked, this, [this] { EraButtonClick(); });
@@ -63,6 +72,29 @@ void BirthDateEntry::BoxEnter() {
   box_->clear();
 }
 
+void BirthDateEntry::ShowExampleFont(bool example) {
+  if (box_->font().pixelSize() != (example ? kExamplePixels : kBoxPixels)) {
+    platform::SetPixelFont(box_, example ? kExamplePixels : kBoxPixels);
+  }
+}
+
+void BirthDateEntry::FollowBox() {
+  if (IsBlank()) return;
+  const std::u16string effective = EffectiveBirthText(Entry());
+  TDateTime date = 0;
+  try {
+    date = ReadDateText(effective);
+  } catch (const std::exception&) {
+    return;  // no date: the pages say so when they read it
+  }
+  if (effective != Text()) box_->setText(ToQ(effective));
+  try {
+    picker_->SetDateKeepingTime(date);
+  } catch (const std::exception&) {
+    // Beyond the picker's days (after tomorrow): the picker keeps its day.
+  }
+}
+
 void BirthDateEntry::WritePickerDate() {
   box_->SetTextColor(window_->palette().color(QPalette::ButtonText));
   box_->setText(ToQ(FormatDate(DayPattern, picker_->Value())));
@@ -74,13 +106,17 @@ bool BirthDateEntry::IsBlank() const {
 }
 
 void BirthDateEntry::Normalize() {
-  if (IsBlank()) WritePickerDate();
+  if (IsBlank()) {
+    WritePickerDate();
+  } else {
+    FollowBox();
+  }
 }
 
 std::u16string BirthDateEntry::Text() const { return FromQ(box_->text()); }
 
 BirthEntry BirthDateEntry::Entry() const {
-  return BirthEntry{IsBlank() ? std::u16string() : Text(), picker_->Value()};
+  return BirthEntry{IsBlank() ? std::u16string() : Text(), picker_->Value(), TodayDate()};
 }
 
 void BirthDateEntry::Recolour(const QPalette& palette) {
@@ -95,6 +131,7 @@ void BirthDateEntry::EraButtonClick() {
     eraPanel_->move(eraButton_->x() + eraButton_->width(), eraButton_->y() + eraButton_->height());
     eraPanel_->show();
     eraPanel_->raise();
+    eraPanel_->FocusYear();
   } else {
     eraPanel_->hide();
   }

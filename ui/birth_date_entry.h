@@ -37,8 +37,13 @@ class BirthDateEntry final : public QObject {
   platform::TButton* EraButton() const { return eraButton_; }
   EraPanel& Panel() const { return *eraPanel_; }
 
-  // Fills an empty box, or one showing the example text, with the picker's date.
+  // Fills an empty box, or one showing the example text, with the picker's
+  // date; otherwise follows the box (FollowBox).
   void Normalize();
+  // A box holding a readable date: a two-digit year is written in full, as
+  // the pages read it, and the picker shows that day (keeping its time of
+  // day; a day it cannot hold leaves it). Any other box changes nothing.
+  void FollowBox();
   // The box's text.
   std::u16string Text() const;
   // The birth date as the pages' use cases take it: the box's text (empty
@@ -54,6 +59,7 @@ class BirthDateEntry final : public QObject {
 
  private:
   void BoxEnter();        // the box took the focus
+  void ShowExampleFont(bool example);  // the example text's smaller font, or the box's own
   void EraButtonClick();  // opens or closes the era panel
 
   QWidget* window_;

@@ -171,13 +171,18 @@ void MainWindow::MakeNavigation() {
   navigationButtons_.front()->setChecked(true);
 
   // Ctrl+1, Ctrl+2, ... Ctrl+9 and Ctrl+0 choose the pages in the column's
-  // order from anywhere in the window, as a click on their buttons does.
+  // order from anywhere in the window, as a click on their buttons does, and
+  // put the focus into the page's first input.
   for (std::size_t row = 0; row < navigationButtons_.size() && row < 10; ++row) {
     const Qt::Key key = row < 9 ? Qt::Key(Qt::Key_1 + static_cast<int>(row)) : Qt::Key_0;
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, navigationButtons_[row],
-                     &QAbstractButton::click);
+    platform::Connect(shortcut, &QShortcut::activated, this, [this, row] {
+      navigationButtons_[row]->click();
+      if (const auto* page = qobject_cast<const Page*>(pages_->currentWidget())) {
+        if (QWidget* first = page->FirstInput()) first->setFocus(Qt::ShortcutFocusReason);
+      }
+    });
   }
 }
 

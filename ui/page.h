@@ -40,6 +40,12 @@ class Page : public QWidget {
 
   // The page's controls that take the focus, in their tab order.
   virtual std::vector<QWidget*> FocusOrder() const { return {}; }
+  // The control that Ctrl+number gives the focus to: the first of FocusOrder
+  // unless the page names another; none without controls.
+  virtual QWidget* FirstInput() const {
+    const auto order = FocusOrder();
+    return order.empty() ? nullptr : order.front();
+  }
   // The main window's "OK" while the page shows; the birth-date box has been
   // filled when it was empty. A page without an answer of its own reads the
   // birth text all the same: an unreadable one reaches the default error box.

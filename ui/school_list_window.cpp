@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "platform/text_file.h"
+#include "ui/save_status.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,12 +23,13 @@ constexpr int kPeriodColumnWidth = 300;
 }  // namespace
 
 SchoolListWindow::SchoolListWindow()
-    : TForm(u"Form5"_s, u"小・中・高校在籍年一覧"_s, QSize(386, 332),
+    : TForm(u"Form5"_s, u"小・中・高校在籍年一覧"_s, QSize(386, 350),
             platform::FormBorder::ToolWindow) {
   saveRequest_.nameFilters = {u"テキストファイル（*.txt） (*.txt)"_s,
                               u"すべてのファイル（*.*） (*)"_s};
   saveRequest_.filterIndex = 0;
   saveRequest_.defaultSuffix = u"txt"_s;
+  SetEscapeHides(true);
 }
 
 void SchoolListWindow::Build() {
@@ -60,6 +62,11 @@ void SchoolListWindow::Build() {
   platform::Connect(save, &QPushButton::clicked, this, [this] { SaveList(); });
 
   grid_->setColumnWidth(1, kPeriodColumnWidth);
+
+  // One line under the buttons says what the last save did.
+  status_ = new platform::TLabel(u"Label2"_s, QString(), this);
+  status_->setAccessibleName(u"保存の結果"_s);
+  status_->setGeometry(8, 330, 370, 14);
 }
 
 // Only this button carries out the main window's quit option; the close box
@@ -92,11 +99,13 @@ void SchoolListWindow::SaveList() {
   }
   const std::u16string text = SchoolListText(rows);
 
+  saveRequest_.fileName = SuggestedFile(lastFolder_, u"在籍年一覧.txt"_s);
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  saveRequest_.fileName = choice->fileName;
+  lastFolder_ = QFileInfo(choice->fileName).absolutePath();
   saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
+  status_->setText(SavedText(choice->fileName));
 }
 
 }  // namespace nenrix::ui

@@ -28,14 +28,16 @@ class SchoolListWindow : public platform::TForm {
   void Build() override;
 
  private:
-  // The save dialog's settings; the file name and filter of the last
-  // confirmed save are carried into the next one.
+  // The save dialog's settings: the suggested name 在籍年一覧.txt in the
+  // folder of the last confirmed save, whose filter is carried too.
   platform::SaveRequest saveRequest_;
+  QString lastFolder_;
   void Close();     // 閉じる(&C)
   void SaveList();  // リストを保存(&S)
 
   std::function<bool()> quitAfterResult_;
   platform::TStringGrid* grid_ = nullptr;  // StringGrid1
+  platform::TLabel* status_ = nullptr;     // Label2: what the last save did
 };
 
 }  // namespace nenrix::ui

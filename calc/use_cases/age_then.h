@@ -1,6 +1,8 @@
 // Page あのとき: the age of the birth date at a chosen date, as "OK" shows it.
 #pragma once
 
+#include <string_view>
+
 #include "calc/nenrix_calc.h"
 #include "calc/outcome.h"
 #include "calc/use_cases/birth_entry.h"
@@ -11,6 +13,11 @@ struct AgeThenRequest {
   BirthEntry birth;
   TDateTime reference = 0;  // DateTimePicker2's whole value, time of day included
 };
+
+// The page's picker chooses no day after today; a reference typed elsewhere
+// (nenrix-cli's --on) after today is refused with this warning.
+inline constexpr std::u16string_view kReferenceAfterTodayText =
+    u"今日より後の日付は選べません。今日までの日付を指定してください。";
 
 // The texts of the result dialog (AgeAtDateResult) for the age at
 // `reference` of EffectiveBirthText(birth). Only the days are compared: a

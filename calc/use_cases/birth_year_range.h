@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/nenrix_calc.h"
 #include "calc/outcome.h"
@@ -18,11 +19,18 @@ struct BirthYearRangeRequest {
   TDateTime chosen = 0;                          // DateTimePicker3's value
 };
 
+// The warnings of an age box that holds no age: empty, or no count of years
+// (anything but digits, or more years than a count holds).
+inline constexpr std::u16string_view kNoAgeEnteredText = u"年齢を入力してください。";
+inline constexpr std::u16string_view kUnreadableAgeText = u"年齢は数字で正しく入力してください。";
+
 // The texts of the result dialog (BirthDateRangeResult) for an age of
 // ageText years at `today` or at `chosen`, as `which` says. Full-width
 // digits count as ASCII ones, as on page ○歳.
-// - Warning{"", kCannotComputeText}: any failure of the computing step: an
-//   empty age, a text holding anything but digits, a range before year 1.
+// - Warning{"", kNoAgeEnteredText} / {"", kUnreadableAgeText}: an empty or
+//   unreadable age, before anything is computed.
+// - Warning{"", kCannotComputeText}: any failure of the computing step (a
+//   range before year 1).
 // - ErrorBox: after computing, the birth box is read as on every page, and
 //   a text there that is no date fails outside the guard: its message with
 //   ErrorBoxText (as a failure of EffectiveBirthText would).

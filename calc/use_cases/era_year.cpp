@@ -13,7 +13,10 @@ Outcome<EraPanelAnswer> EraYearPanel(const EraYearRequest& request) {
   if (request.eraYearText.empty()) return EraPanelAnswer{std::nullopt};
   std::int32_t eraYear = 0;
   try {
-    eraYear = ReadInteger(request.eraYearText);
+    // Full-width digits (an input method's) count as ASCII ones, as in every
+    // digit box; any other text is read, and refused, as typed.
+    eraYear = ReadInteger(IsDigitBoxText(request.eraYearText) ? DigitBoxText(request.eraYearText)
+                                                              : request.eraYearText);
   } catch (const std::exception&) {
     return detail::UnguardedError();
   }

@@ -51,6 +51,36 @@ TEST(BirthEntryText, AnEmptyBoxTakesThePickersDate) {
   EXPECT_THROW(EffectiveBirthText({u"", kBrokenPicker}), Failure);
 }
 
+TEST(BirthEntryText, ATwoDigitYearTakesTheCenturyThatPutsTheBirthNotAfterToday) {
+  // The reader's own window (50 years back from 2026) would place 55 in 2055.
+  const testing::FixedToday clock(2026, 5, 10);
+  const double today = Serial(2026, 5, 10);
+  const struct {
+    std::u16string_view typed;
+    std::string effective;
+  } kCases[] = {
+      {u"55/5/3", "1955年05月03日"},      {u"55年5月3日", "1955年05月03日"},
+      {u"２６/５/１０", "2026年05月10日"},  // today itself is not after today
+      {u"26/5/11", "1926年05月11日"},     // the next day is
+      {u"1/1/1", "2001年01月01日"},       {u"00.2.29", "2000年02月29日"},
+      {u"0055/5/3", "0055/5/3"},          // four digits are a year as written
+      {u"S55.5.3", "S55.5.3"},            // an era year keeps its era
+      {u"5月3日", "5月3日"},              {u"19550503", "19550503"},
+      {u"55/2/30", "55/2/30"},            // no date: left for the reader to refuse
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(U8(EffectiveBirthText({std::u16string(c.typed), 0, today})), c.effective)
+        << U8(c.typed);
+  }
+  // Without today the text stays as typed, read by the reader's own rule.
+  EXPECT_EQ(U8(EffectiveBirthText({u"55/5/3", 0})), "55/5/3");
+  // Every page reads the birth in the same century: 現在 answers instead of
+  // warning of a birth after today.
+  const auto now = AgeNowPage({{u"55/5/3", 0, today}, today});
+  ASSERT_TRUE(std::holds_alternative<ResultTexts>(now)) << Shown(now);
+  EXPECT_NE(Shown(now).find("71"), std::string::npos) << Shown(now);
+}
+
 TEST(MonthsBox, EmptyCountsAsZero) {
   EXPECT_EQ(MonthsBoxText(u""), u"0");
   EXPECT_EQ(MonthsBoxText(u"7"), u"7");
@@ -131,14 +161,20 @@ TEST(BirthYearRangePage, TodayOrTheChosenDateAndTheBirthBoxReadAfterwards) {
       {"chosen date, the age as typed", page(untouched, u"010", RangeReference::ChosenDate),
        "answer: 2012年10月31日に 010歳だった方は2001年11月01日から2002年10月31日までの間に生まれ"
        "ました。"},
-      {"empty age", page(untouched, u"", RangeReference::Today), "warning: " + kCannotCompute},
+      {"empty age", page(untouched, u"", RangeReference::Today), "warning: 年齢を入力してください。"},
       {"a sign is no digit", page(untouched, u"-3", RangeReference::Today),
+       "warning: 年齢は数字で正しく入力してください。"},
+      {"more years than a count holds", page(untouched, u"99999999999", RangeReference::Today),
+       "warning: 年齢は数字で正しく入力してください。"},
+      {"full-width digits are digits", page(untouched, u"３０", RangeReference::Today),
+       "answer: 現在 30歳の方は1981年11月18日から1982年11月17日までの間に生まれました。"},
+      {"a range before year 1", page(untouched, u"2012", RangeReference::Today),
        "warning: " + kCannotCompute},
       {"an unreadable birth box fails after computing",
        page({u"abc", today}, u"30", RangeReference::Today),
        "error: UnicodeString型から Date 型へのバリアント型変換はできません."},
-      {"the guard's warning comes first", page({u"abc", today}, u"", RangeReference::Today),
-       "warning: " + kCannotCompute},
+      {"the empty age's warning comes first", page({u"abc", today}, u"", RangeReference::Today),
+       "warning: 年齢を入力してください。"},
   });
 }
 
@@ -223,6 +259,8 @@ TEST(EraYearPanel, ConvertsWarnsOrFails) {
   } kCases[] = {
       {"昭和55", {2, u"55", may3}, "picker: 1980/05/03 00:00"},
       {"平成元 written 1", {3, u"1", may3}, "picker: 1989/05/03 00:00"},
+      {"full-width digits from an input method", {2, u"５５", may3}, "picker: 1980/05/03 00:00"},
+      {"mixed digits", {4, u"1２", may3}, "picker: 2030/05/03 00:00"},
       {"empty year closes the panel", {2, u"", may3}, "closes"},
       {"no integer", {2, u"x", may3}, "error: ''x'' は整数ではありません."},
       {"below 1", {4, u"0", may3}, "warning: 年が正しくありません | 1以上の年を入力してください。"},

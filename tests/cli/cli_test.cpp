@@ -1,11 +1,14 @@
 // nenrix-cli as a user runs it: each command on the worked examples, its
 // output against the texts that the core gives the windows, and the exit
 // codes of answers, warnings, errors and usage errors.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/core.h"
 #include "cli/text.h"
+#include "files/plain_text_file.h"
 #include "tests/calc/test_support.h"
 #include "tests/cli/cli_runner.h"
 
@@ -150,11 +153,46 @@ TEST(CliAnswers, EveryDogCatItemByTextAndByNumber) {
     const std::string expected = Answer(DogCatAgeResult(index, items[i]));
     std::string typed = U8(items[i]);
     while (typed.back() == ' ') typed.pop_back();
-    ExpectAnswer({"dog", std::to_string(i + 1)}, expected);
+    ExpectAnswer({"dog", "--item", std::to_string(i + 1)}, expected);
     ExpectAnswer({"dog", typed}, expected);
     ExpectAnswer({"dog", U8(items[i])}, expected);
   }
   ExpectAnswer({"dog", "2ヶ月"}, "2ヶ月 の犬・猫は、ヒトでは3歳です。\n");
+}
+
+// A bare number is years, as people say a dog's age: 3, 3歳 and ３ are 3年.
+TEST(CliAnswers, DogBareNumberIsYears) {
+  const std::string threeYears = "3年の犬・猫は、ヒトでは28歳です。\n";
+  for (const char* typed : {"3", "3歳", "３", "３歳", "3年"}) ExpectAnswer({"dog", typed}, threeYears);
+  ExpectAnswer({"dog", "--item=3"}, "3ヶ月の犬・猫は、ヒトでは5歳です。\n");
+  ExpectAnswer({"dog", "1"}, "1年の犬・猫は、ヒトでは17歳です。\n");
+  const std::string none = "エラーです。正しい年齢が入力されていません。\n";
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"dog", "21"}, {"dog", "3ヶ"}, {"dog", "歳"}, {"dog", "--item", "27"},
+           {"dog", "--item", "3年"}, {"dog", "--item", ""}}) {
+    ExpectWarning(arguments, none);
+  }
+}
+
+// A two-digit year of BIRTH takes the century that puts it not after today.
+TEST(CliAnswers, TwoDigitBirthYearIsNotAfterToday) {
+  ExpectAnswer({"age", "55/5/3", "--today", "2026/5/10"},
+               "1955年05月03日(火) 生まれの方は、現在71歳0ヶ月です。\n");
+  ExpectAnswer({"school", "12/4/2", "--today", "2012/11/17"},
+               RunCli({"school", "2012/4/2"}).out);
+  // --today and --on keep the reader's own rule.
+  ExpectAnswer({"age", "1980/5/3", "--on", "12/9/5", "--today", "2026/5/10"},
+               "1980年05月03日(土) 生まれの方は、2012年09月05日時点で32歳4ヶ月でした。\n");
+}
+
+// --on of page あのとき is no later than today, as its picker is.
+TEST(CliWarnings, AgeOnAfterTodayIsRefused) {
+  const std::string refused = U8(kReferenceAfterTodayText) + "\n";
+  ExpectWarning(On2012({"age", "1980/5/3", "--on", "2012/11/18"}), refused);
+  ExpectAnswer(On2012({"age", "1980/5/3", "--on", "2012/11/17"}),
+               "1980年05月03日(土) 生まれの方は、2012年11月17日時点で32歳6ヶ月でした。\n");
+  // 誕生年's chosen date has no such limit.
+  EXPECT_EQ(RunCli(On2012({"born", "30", "--on", "2013/1/1"})).exitCode, 0);
 }
 
 TEST(CliAnswers, SchoolListIsTheSavedListWithLineFeeds) {
@@ -268,9 +306,9 @@ TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
       {{"at-age", "1980/5/3", "20", "1.5"}, kCannotCompute},
       {{"at-age", "1980/5/3", " 20"}, kCannotCompute},
       {{"at-age", "1980/5/3", "99999999999"}, kCannotCompute},
-      {{"born", ""}, kCannotCompute},
-      {{"born", "-1"}, kCannotCompute},
-      {{"born", "0x10"}, kCannotCompute},
+      {{"born", ""}, "年齢を入力してください。\n"},
+      {{"born", "-1"}, "年齢は数字で正しく入力してください。\n"},
+      {{"born", "0x10"}, "年齢は数字で正しく入力してください。\n"},
       {{"born", "2012", "--on", "2000/1/1"}, kCannotCompute},
       {{"school", "abc"}, kCannotCompute},
       {{"dog", "0"}, "エラーです。正しい年齢が入力されていません。\n"},
@@ -320,6 +358,12 @@ TEST(CliUsage, ShortUsageOnStandardErrorWithExitTwo) {
       {"era", "昭和昭和", "55"},
       {"era", "S", "55"},
       {"era", "昭和", ""},
+      {"dog"},
+      {"dog", "3", "--item", "3"},
+      {"dog", "--item"},
+      {"age", "1980/5/3", "--item", "3"},
+      {"age", "1980/5/3", "--output", "x.txt"},
+      {"table", "--output"},
   };
   for (const auto& arguments : kCases) {
     const CliRun run = RunCli(arguments);
@@ -356,6 +400,73 @@ TEST(CliHelp, HelpAndVersionExitZero) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "nenrix-cli " NENRIX_VERSION "\n");
   EXPECT_EQ(version.err, "");
+}
+
+// Arguments echoed in messages cannot drive the terminal: control characters
+// and bytes that are no UTF-8 come back as \xNN.
+TEST(CliUsage, EchoedArgumentsAreEscaped) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shown;
+  } kCases[] = {
+      {{"\x1b]0;owned\x07"}, "'\\x1B]0;owned\\x07'"},
+      {{"age", "1980/5/3", "--b\xff\xfeogus"}, "'--b\\xFF\\xFEogus'"},
+      {{"\xc2\x9b" "31m年"}, "'\\xC2\\x9B" "31m年'"},
+      {{"ab\tc\rd"}, "'ab\\x09c\\x0Dd'"},
+  };
+  for (const auto& c : kCases) {
+    const CliRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.shown;
+    EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+  }
+  // The core's own messages echo operands too.
+  const CliRun era = RunCli(On2012({"era", "昭和", "1\x1b[2J"}));
+  EXPECT_EQ(era.exitCode, 1);
+  EXPECT_NE(era.err.find("\\x1B[2J"), std::string::npos) << era.err;
+  EXPECT_EQ(cli::TerminalSafe("改行\nは残る\xe3\x81"), "改行\nは残る\\xE3\\x81");
+}
+
+// --output writes the file as the window's 保存 does: the system's text
+// encoding (UTF-8 with a byte-order mark, or code page 932), CR LF, and
+// nothing on standard output.
+TEST(CliOutput, OutputWritesTheSavedFile) {
+  const std::string dir = ::testing::TempDir();
+  const AgeTableAnswer table = std::get<AgeTableAnswer>(AgeTablePage({u"2012", u""}));
+  const std::u16string schoolText =
+      SchoolYearsPage({u"1990/2/10", 0, Serial(2012, 11, 17)}).listText;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string lang;
+    std::u16string text;
+    files::TextEncoding encoding;
+  } kCases[] = {
+      {{"table", "2012"}, "C.UTF-8", AgeTableCsv(table.rows),
+       files::TextEncoding::kUtf8WithByteOrderMark},
+      {{"table", "2012", "--csv"}, "C", AgeTableCsv(table.rows), files::TextEncoding::kCodePage932},
+      {{"school", "1990/2/10"}, "C.UTF-8", schoolText, files::TextEncoding::kUtf8WithByteOrderMark},
+      {{"school", "1990/2/10"}, "C", schoolText, files::TextEncoding::kCodePage932},
+  };
+  int n = 0;
+  for (const auto& c : kCases) {
+    const std::string path = dir + "/nenrix_output_" + std::to_string(n++) + ".txt";
+    std::vector<std::string> arguments = On2012(c.arguments);
+    arguments.push_back("--output=" + path);
+    const CliRun run = RunCli(arguments, {.lang = c.lang, .stdoutPath = ""});
+    EXPECT_EQ(run.exitCode, 0) << Describe(arguments) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr) << path;
+    const std::string bytes = ReadAll(file);
+    std::fclose(file);
+    EXPECT_EQ(bytes, files::EncodeTextFile(c.text, c.encoding)) << Describe(arguments);
+    EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+    std::remove(path.c_str());
+  }
+  // A name that is no regular file is refused, as the windows refuse it.
+  const CliRun device = RunCli(On2012({"table", "--output", "/dev/null"}));
+  EXPECT_EQ(device.exitCode, 1);
+  EXPECT_NE(device.err.find("通常のファイルではない"), std::string::npos) << device.err;
 }
 
 TEST(CliOutput, AnUnwritableStandardOutputFails) {

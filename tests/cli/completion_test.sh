@@ -25,8 +25,10 @@ expect() {
 
 expect 'age at-age ' a
 expect '--today --help --version --on ' age 1980/5/3 --
-expect '--today --help --version --csv ' --today 2012-11-17 table --
-expect '--today --help --version ' school 1990/2/10 --
+expect '--today --help --version --csv --output ' --today 2012-11-17 table --
+expect '--today --help --version --output ' school 1990/2/10 --
+expect '--today --help --version --item ' dog --
+expect '' dog --item ''
 expect '--today --help --version --on ' birthday 1980/5/3 --
 expect 'born birthday ' b
 expect '' age --today ''
@@ -71,7 +73,7 @@ done < <(offered era '')
 n=0
 while IFS= read -r item; do
   n=$((n + 1))
-  [[ $("$cli" dog "$item") == "$("$cli" dog "$n")" ]] || fail "item '$item' is not item $n"
+  [[ $("$cli" dog "$item") == "$("$cli" dog --item "$n")" ]] || fail "item '$item' is not item $n"
 done < <(offered dog '')
 ((n == 26)) || fail "$n dog and cat items offered"
 echo "completion offers what nenrix-cli takes"

@@ -5,6 +5,11 @@
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QLayout>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "calc/nenrix_calc.h"
 #include "platform/date_time_picker.h"
@@ -155,6 +160,58 @@ TEST_F(PickerTest, TabLeavesThePicker) {
   picker->setCurrentSection(QDateTimeEdit::YearSection);
   QTest::keyClick(picker, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
+// Eight digits typed in a row are the whole date, wherever the cursor stood;
+// full-width digits (from an input method) count as ASCII ones.
+TEST_F(PickerTest, EightTypedDigitsAreTheWholeDate) {
+  picker->SetMaxDate(Day(2012, 11, 17));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    QDateTimeEdit::Section section;
+    QString typed;
+    TDateTime expected;
+  } kCases[] = {
+      {QDateTimeEdit::YearSection, u"20000101"_s, Day(2000, 1, 1)},
+      {QDateTimeEdit::DaySection, u"19800503"_s, Day(1980, 5, 3)},
+      {QDateTimeEdit::MonthSection, u"１９５５１２３１"_s, Day(1955, 12, 31)},
+      {QDateTimeEdit::YearSection, u"20121117"_s, Day(2012, 11, 17)},
+  };
+  for (const auto& c : kCases) {
+    picker->setFocus();
+    picker->setCurrentSection(c.section);
+    for (const QChar digit : c.typed) {
+      QTest::sendKeyEvent(QTest::Click, picker, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+    }
+    EXPECT_EQ(DecodeDate(picker->Value()).year, DecodeDate(c.expected).year) << c.typed.toStdString();
+    EXPECT_DOUBLE_EQ(picker->Value(), c.expected + kTimeOfDay) << c.typed.toStdString();
+  }
+}
+
+// The drop-down calendar reads as a Japanese one: the year, then the month, in
+// its header; Sunday red, Saturday blue.
+TEST_F(PickerTest, CalendarIsJapanese) {
+  picker->SetValue(Day(2026, 12, 1));
+  QCalendarWidget* calendar = picker->calendarWidget();
+  calendar->setCurrentPage(2026, 12);
+  EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::blue));
+  EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+  // The header's month and year buttons in their left-to-right order.
+  QWidget* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->layout(), nullptr);
+  QString header;
+  for (int i = 0; i < bar->layout()->count(); ++i) {
+    auto* button = qobject_cast<QToolButton*>(bar->layout()->itemAt(i)->widget());
+    if (button && !button->isHidden() &&
+        (button->objectName() == u"qt_calendar_monthbutton"_s ||
+         button->objectName() == u"qt_calendar_yearbutton"_s)) {
+      header += button->text();
+    }
+  }
+  EXPECT_EQ(header, u"2026年12月"_s);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "platform/save_dialog.h"
+#include "platform/qt_services.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFileDialog>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +30,28 @@ class SaveDialogTest : public ::testing::Test {
     return ChosenFile(dialog);
   }
 };
+
+// After the dialog closes, the window that opened it has the focus again,
+// even when another window took it meanwhile.
+TEST_F(SaveDialogTest, TheOwnerHasTheFocusAgainAfterTheDialog) {
+  QWidget other;
+  QWidget owner;
+  auto* button = new QWidget(&owner);
+  button->setFocusPolicy(Qt::StrongFocus);
+  other.show();
+  owner.show();
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  // Runs inside the dialog's own event loop.
+  QTimer::singleShot(0, &other, [&other, button] {
+    other.activateWindow();
+    if (auto* dialog = button->findChild<QFileDialog*>()) dialog->reject();
+  });
+  QtServices services;
+  EXPECT_FALSE(services.SaveFileName(button, Request()).has_value());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
+}
 
 TEST_F(SaveDialogTest, AsksNoQuestionBeforeReplacingAFile) {
   QFileDialog dialog;

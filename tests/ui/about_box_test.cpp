@@ -5,6 +5,8 @@
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/save_dialog.h"
 #include "ui_fixture.h"
@@ -65,6 +67,10 @@ TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxOnlyHideIt) {
   Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
   About().close();
   EXPECT_FALSE(About().isVisible());
+
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  QTest::keyClick(Find<QAbstractButton>(About(), u"Button1"), Qt::Key_Escape);
+  EXPECT_FALSE(About().isVisible()) << "Esc hides it as the close box does";
   EXPECT_EQ(AboutBoxes(), 1);
   EXPECT_FALSE(platform::TerminateRequested());
 
@@ -102,6 +108,47 @@ TEST_F(AboutBoxTest, LayoutAndTexts) {
   EXPECT_EQ(About().DefaultButton(), Find<QAbstractButton>(About(), u"Button1"));
   EXPECT_EQ(Find<QLabel>(About(), u"Image1")->geometry(), QRect(45, 20, 33, 33));
   EXPECT_EQ(Find<QLabel>(About(), u"Image2")->geometry(), QRect(89, 12, 216, 53));
+}
+
+// The title picture keeps at least 3:1 against what lies behind it, on a
+// light window as on a dark one; on the usual light grey it stays bare.
+TEST_F(AboutBoxTest, TheTitleReadsOnADarkWindowToo) {
+  // The lightest and the darkest blue of the title's ink.
+  const QColor inks[] = {QColor(0x2f, 0x78, 0xd0), QColor(0x17, 0x3f, 0x7a)};
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
+  auto* title = Find<QLabel>(About(), u"Image2");
+  const struct {
+    QColor window;
+    bool plate;
+  } kCases[] = {{QColor(0xef, 0xef, 0xef), false},
+                {QColor(0x2b, 0x2b, 0x2b), true},
+                {QColor(Qt::black), true},
+                {QColor(0x60, 0x60, 0x60), true},
+                {QColor(Qt::white), false}};
+  for (const auto& c : kCases) {
+    QPalette palette = About().palette();
+    palette.setColor(QPalette::Window, c.window);
+    About().setPalette(palette);
+    EXPECT_EQ(title->autoFillBackground(), c.plate) << c.window.name().toStdString();
+    // What shows behind the picture: a corner of the grabbed label, where the
+    // picture is transparent.
+    const QColor behind = title->grab().toImage().pixelColor(1, 1);
+    for (const QColor& ink : inks) {
+      EXPECT_GE(contrast(ink, behind), 3.0)
+          << ink.name().toStdString() << " on " << behind.name().toStdString() << " (window "
+          << c.window.name().toStdString() << ")";
+    }
+  }
 }
 
 TEST_F(AboutBoxTest, PicturesAreDrawn) {

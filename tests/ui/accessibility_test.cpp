@@ -175,7 +175,8 @@ TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
 }
 
 // Ctrl with the row's number chooses the page, wherever the focus is in the
-// main window, and leaves the focus where it was.
+// main window, and puts the focus into the page's first input (a page
+// without one leaves it where it was).
 TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
   ShowMainWindow();
   const auto pages = ui::PageRows();
@@ -191,7 +192,10 @@ TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
     QTest::keyClick(focus, Qt::Key(Qt::Key_1 + int(row)), Qt::ControlModifier);
     EXPECT_EQ(Pages()->currentIndex(), pages[row].index);
     EXPECT_TRUE(NavigationButton(pages[row].index)->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), focus);
+    const auto* page = qobject_cast<const ui::Page*>(Pages()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    QWidget* const first = page->FirstInput();
+    EXPECT_EQ(QApplication::focusWidget(), first ? first : focus);
     ExpectOnlyChosenSpokenAsPressed(NavigationButton(pages[row].index));
   }
   // From a box on a page, too: Ctrl+4 shows page 誕生年 (the fourth row).

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -283,6 +284,13 @@ TEST_F(AgeTableTest, CopyPutsTheWholeTableOnTheClipboard) {
             u"1980年\t昭和55年\t申（庚申）\t31歳\t32歳\t33歳\t\t\t女 本厄（大厄）\t"_s);
   EXPECT_EQ(lines.back(), QString());
   EXPECT_TRUE(Boxes().empty());
+  // The window says in one line what it did, inside the window.
+  auto* status = Find<QLabel>(AgeTable(), u"Label2");
+  EXPECT_EQ(status->text(), u"コピーしました（146行）"_s);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_FALSE(status->geometry().intersects(Find<QAbstractButton>(AgeTable(), u"Button2")->geometry()));
+  ShowTable(u"2013"_s);
+  EXPECT_EQ(status->text(), QString()) << "a new table clears it";
 }
 
 class SaveAgeTableTest : public AgeTableTest {
@@ -343,10 +351,12 @@ TEST_F(SaveAgeTableTest, AsksForACsvFileAndOffersTheLastOneNextTime) {
   EXPECT_EQ(first.nameFilters,
             (QStringList{u"CSVファイル（*.csv） (*.csv)"_s, u"すべてのファイル（*.*） (*)"_s}));
   EXPECT_EQ(first.filterIndex, 0);
-  EXPECT_EQ(first.fileName, QString());
+  EXPECT_EQ(first.fileName, u"年齢早見表_2012.csv"_s) << "named after the reference year";
   EXPECT_EQ(first.defaultSuffix, u"csv"_s);
   EXPECT_EQ(services->saveOwners[0], &AgeTable());
-  EXPECT_EQ(services->saveRequests[1].fileName, path);
+  EXPECT_EQ(services->saveRequests[1].fileName, dir_.filePath(u"年齢早見表_2012.csv"_s))
+      << "in the folder of the last save";
+  EXPECT_EQ(Find<QLabel>(AgeTable(), u"Label2")->text(), u"保存しました: table.csv"_s);
   EXPECT_EQ(services->saveRequests[1].filterIndex, 1);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"table.csv"_s});
 }
@@ -389,8 +399,9 @@ TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
   EXPECT_NE(AgeTable().findChild<QTableView*>(u"StringGrid1"_s), nullptr);
   for (const char* name : {"Label1", "Button1", "Button2", "Button3"})
     EXPECT_NE(AgeTable().findChild<QWidget*>(QLatin1StringView(name)), nullptr) << name;
-  EXPECT_EQ(AgeTable().minimumSize(), AgeTable().maximumSize());
   EXPECT_TRUE(AgeTable().windowFlags().testFlag(Qt::Tool));
+  // At its full size (the screen may have made it smaller) every column fits.
+  AgeTable().resize(896, 474);
   const std::pair<QAbstractButton*, QString> buttons[] = {
       {Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる"_s},
       {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&C)"_s},
@@ -445,6 +456,37 @@ TEST_F(AgeTableTest, CloseButtonEndsTheProgramOnlyWithTheQuitOption) {
     EXPECT_FALSE(AgeTable().isVisible());
     EXPECT_EQ(platform::TerminateRequested(), c.ends);
   }
+}
+
+// The window can be resized: the grid takes the room, the buttons keep the
+// bottom right. It never opens larger than the screen's work area.
+TEST_F(AgeTableTest, ResizableAndNeverLargerThanTheWorkArea) {
+  ShowTable(u"2012"_s);
+  const QRect area = AgeTable().screen()->availableGeometry();
+  EXPECT_LE(AgeTable().frameGeometry().width(), area.width());
+  EXPECT_LE(AgeTable().frameGeometry().height(), area.height());
+  EXPECT_TRUE(area.contains(AgeTable().geometry())) << "left columns, scroll bar and 閉じる on screen";
+  EXPECT_LT(AgeTable().minimumWidth(), AgeTable().maximumWidth());
+  EXPECT_LT(AgeTable().minimumHeight(), AgeTable().maximumHeight());
+
+  auto* grid = Find<QTableView>(AgeTable(), u"StringGrid1");
+  for (const QSize size : {QSize(700, 500), QSize(450, 260)}) {
+    AgeTable().resize(size);
+    EXPECT_EQ(AgeTable().size(), size);
+    for (const char* name : {"Button1", "Button2", "Button3"}) {
+      const QRect button = Find<QAbstractButton>(AgeTable(), QString::fromLatin1(name))->geometry();
+      EXPECT_TRUE(AgeTable().rect().contains(button)) << name << " at " << size.width();
+      EXPECT_FALSE(button.intersects(grid->geometry())) << name;
+    }
+    EXPECT_EQ(Find<QAbstractButton>(AgeTable(), u"Button1")->geometry().right(), size.width() - 9);
+    EXPECT_EQ(grid->width(), size.width() - 16);
+  }
+  // Hidden and shown again on a smaller work area: it fits again.
+  AgeTable().HideForm();
+  AgeTable().resize(3000, 2000);
+  ShowTable(u"2012"_s);
+  EXPECT_LE(AgeTable().width(), area.width());
+  EXPECT_LE(AgeTable().height(), area.height());
 }
 
 TEST_F(AgeTableTest, TabOrderAndSpokenNames) {

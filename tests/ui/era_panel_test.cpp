@@ -1,8 +1,10 @@
 // The era panel: showing it below its button, converting an era year into
 // the birth date, its three warnings and the failures that reach the
 // default error box.
+#include <QApplication>
 #include <QPalette>
 
+#include "ui/page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -102,10 +104,73 @@ TEST_F(EraPanelTest, ConvertsTheEraYearKeepingThePickersMonthAndDay) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(EraPanelTest, TypedBirthDateGivesWayToThePickersMonthAndDay) {
-  Find<QLineEdit>(Main(), u"Edit3")->setText(u"2000年1月1日"_s);
-  Convert(kShowa, u"30"_s);
-  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1955年05月03日"_s);
+// One birth date: a readable date in the box gives the month and day; an
+// unreadable box leaves them to the picker.
+TEST_F(EraPanelTest, TheBoxsReadableDateGivesTheMonthAndDay) {
+  const struct {
+    QString box;
+    QString expected;
+  } kCases[] = {
+      {u"1980/5/3"_s, u"1985年05月03日"_s},
+      {u"2000年1月1日"_s, u"1985年01月01日"_s},
+      {u"55/12/31"_s, u"1985年12月31日"_s},  // a two-digit year, read as a birth year
+      {u"いつか"_s, u"1985年07月07日"_s},    // unreadable: the picker's 7 July
+  };
+  for (const auto& c : kCases) {
+    Find<QLineEdit>(Main(), u"Edit3")->setText(c.box);
+    Convert(kShowa, u"60"_s, Day(2001, 7, 7));
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), c.expected) << c.box.toStdString();
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// Keyboard: the panel opens with the focus in its year box, which takes an
+// input method's full-width digits; Esc closes it without converting and
+// gives the focus back to its button.
+TEST_F(EraPanelTest, KeyboardOpensTypesFullWidthAndEscCloses) {
+  auto* button = Find<QAbstractButton>(Main(), u"Button3");
+  auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  picker->SetDateKeepingTime(Day(1980, 5, 3));
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+  ASSERT_TRUE(Find(Main(), u"Panel2")->isVisible());
+  auto* year = Find<QLineEdit>(Main(), u"Wareki");
+  EXPECT_EQ(QApplication::focusWidget(), year);
+
+  Find<QComboBox>(Main(), u"ComboBox1")->setCurrentIndex(kHeisei);
+  year->clear();
+  Type(year, u"１２"_s);
+  const TDateTime before = picker->Value();
+  QTest::keyClick(year, Qt::Key_Escape);
+  EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
+  EXPECT_EQ(picker->Value(), before) << "Esc converts nothing";
+  EXPECT_EQ(QApplication::focusWidget(), button);
+
+  QTest::keyClick(button, Qt::Key_Space);
+  Click(Find<QAbstractButton>(Main(), u"BitBtn1"));
+  EXPECT_EQ(DecodeDate(picker->Value()).year, 2000);
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"2000年05月03日"_s);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// The panel lies above every page: each point of it is the panel's, whichever
+// page was made last.
+TEST_F(EraPanelTest, ThePanelIsOpaqueOverThePages) {
+  Click(Find<QAbstractButton>(Main(), u"Button3"));
+  QWidget* panel = Find(Main(), u"Panel2");
+  for (int page = 0; page < static_cast<int>(ui::PageRows().size()); ++page) {
+    Click(NavigationButton(page));
+    EXPECT_TRUE(panel->autoFillBackground());
+    EXPECT_EQ(panel->palette().color(QPalette::Window).alpha(), 255);
+    const QRect area = panel->geometry();
+    for (const QPoint point : {area.topLeft() + QPoint(2, 2), area.center(),
+                               area.bottomRight() - QPoint(2, 2), QPoint(area.left() + 60, area.bottom() - 10)}) {
+      QWidget* top = Main().childAt(point);
+      EXPECT_TRUE(top == panel || panel->isAncestorOf(top))
+          << "page " << page << " at " << point.x() << "," << point.y() << ": "
+          << (top ? top->objectName().toStdString() : "nothing");
+    }
+  }
 }
 
 const QString kBelowOneCaption = u"年が正しくありません"_s;

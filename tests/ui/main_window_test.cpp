@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -284,6 +285,85 @@ TEST_F(MainWindowTest, TheBoxFollowsTheUsersPickerChangesButNotTheProgramsOrTheR
   EXPECT_DOUBLE_EQ(picker->Value(), Day(1980, 5, 3) + kPickerTimeOfDay);
 }
 
+// One birth date: a readable date in the box moves the picker to its day on
+// leaving the box, on Enter and before a page reads it; a two-digit year is
+// a birth year, written in full. An unreadable box leaves the picker.
+TEST_F(MainWindowTest, ThePickerFollowsTheBoxsReadableDate) {
+  ShowMainWindow();
+  auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  auto* box = Find<QLineEdit>(Main(), u"Edit3");
+  const struct {
+    const char* name;
+    QString typed;
+    std::function<void()> leave;
+    QString shown;
+    TDateTime day;
+  } kCases[] = {
+      {"Tab out", u"1980/5/3"_s, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+       u"1980/5/3"_s, Day(1980, 5, 3)},
+      {"Enter", u"S55.5.4"_s, [&] { QTest::keyClick(box, Qt::Key_Return); }, u"S55.5.4"_s,
+       Day(1980, 5, 4)},
+      {"two-digit year", u"55/5/3"_s, [&] { QTest::keyClick(box, Qt::Key_Return); },
+       u"1955年05月03日"_s, Day(1955, 5, 3)},
+      {"unreadable", u"いつか"_s, [&] { QTest::keyClick(box, Qt::Key_Return); }, u"いつか"_s,
+       Day(1955, 5, 3)},
+      {"after tomorrow: the picker cannot hold it", u"2013/1/1"_s,
+       [&] { QTest::keyClick(box, Qt::Key_Return); }, u"2013/1/1"_s, Day(1955, 5, 3)},
+      {"OK on page 現在", u"12/11/17"_s, [&] { PressOk(); }, u"2012年11月17日"_s,
+       Day(2012, 11, 17)},
+  };
+  for (const auto& c : kCases) {
+    box->setFocus();
+    box->selectAll();
+    Type(box, c.typed);
+    c.leave();
+    EXPECT_EQ(box->text(), c.shown) << c.name;
+    EXPECT_DOUBLE_EQ(picker->Value(), c.day + kPickerTimeOfDay) << c.name;
+  }
+  EXPECT_TRUE(Result().isVisible()) << "OK answered from the box's date";
+}
+
+// Ctrl+number shows a page and puts the focus into its first input.
+TEST_F(MainWindowTest, CtrlNumberFocusesThePagesFirstInput) {
+  ShowMainWindow();
+  // ○歳: the 歳 box; 誕生年: 年齢; 年齢早見表: 基準年; あのとき: its picker.
+  for (const QString name : {u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"DateTimePicker2"_s}) {
+    QWidget* control = Find(Main(), name);
+    QWidget* page = control;
+    while (page && page->parentWidget() != Pages()) page = page->parentWidget();
+    ASSERT_NE(page, nullptr) << name.toStdString();
+    const int index = Pages()->indexOf(page);
+    // Ctrl+N is the N-th button of the navigation column.
+    const auto rows = ui::PageRows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [index](const ui::PageRow& r) { return r.index == index; });
+    ASSERT_NE(row, rows.end());
+    Find(Main(), u"DateTimePicker1")->setFocus();
+    QTest::keyClick(&Main(), Qt::Key(Qt::Key_1 + (row - rows.begin())), Qt::ControlModifier);
+    EXPECT_EQ(Pages()->currentIndex(), index) << name.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), control) << name.toStdString();
+  }
+}
+
+// The example text of the birth box shows whole, in a smaller font of its
+// own; what the user types is in the box's font.
+TEST_F(MainWindowTest, TheBirthBoxsExampleTextShowsWhole) {
+  ShowMainWindow();
+  auto* box = Find<QLineEdit>(Main(), u"Edit3");
+  const auto fits = [box] {
+    const int room = box->contentsRect().width() - 2 * 2 /* the frame's text margins */ -
+                     box->textMargins().left() - box->textMargins().right();
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+  };
+  ASSERT_EQ(box->text(), ui::EntryExampleText);
+  EXPECT_TRUE(fits()) << box->fontMetrics().horizontalAdvance(box->text()) << " px in "
+                      << box->contentsRect().width();
+  box->setFocus();
+  Type(box, u"1980/5/3"_s);
+  EXPECT_EQ(box->font().pixelSize(), 16);
+  EXPECT_LT(QFontMetrics(box->font()).height(), box->height());
+}
+
 // One press of "OK" on a page, from a set-up of the inputs to the answer.
 struct AnswerCase {
   const char* name;
@@ -448,7 +528,8 @@ TEST_F(MainWindowTest, FailuresEndInOneBoxAndNoAnswer) {
       {"○歳 with years beyond 32 bits", 2, u"1980/5/3"_s,
        [this] { Find<QLineEdit>(Main(), u"Edit1")->setText(u"99999999999"_s); },
        ShownBox::Kind::Warning, kCannotCompute, u"0"_s},
-      {"誕生年 without an age", 5, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning, kCannotCompute},
+      {"誕生年 without an age", 5, u"1980/5/3"_s, [] {}, ShownBox::Kind::Warning,
+       u"年齢を入力してください。"_s},
       {"誕生年 with an age before the year 1", 5, u"1980/5/3"_s,
        [this] { Find<QLineEdit>(Main(), u"Edit4")->setText(u"2011"_s); }, ShownBox::Kind::Warning,
        kCannotCompute},
@@ -773,6 +854,9 @@ TEST_F(MainWindowTest, TheProgramFontFallsBackToAJapaneseFace) {
   EXPECT_TRUE(info.family() == u"ＭＳ Ｐゴシック"_s || info.family() == u"IPAPGothic"_s)
       << info.family().toStdString();
   EXPECT_EQ(QFontInfo(QFont(u"Arial"_s)).family(), u"Liberation Sans"_s);
+  // The birth box: its example text in 12 px, so that it shows whole; a date in 16 px.
+  EXPECT_EQ(QFontInfo(Find<QLineEdit>(Main(), u"Edit3")->font()).pixelSize(), 12);
+  SetBirth(u"1980/5/3"_s);
   EXPECT_EQ(QFontInfo(Find<QLineEdit>(Main(), u"Edit3")->font()).pixelSize(), 16);
   EXPECT_EQ(QFontInfo(Find<QDateTimeEdit>(Main(), u"DateTimePicker3")->font()).pixelSize(), 13);
   EXPECT_TRUE(Find<QLabel>(Main(), u"Label16")->font().bold());

@@ -994,8 +994,9 @@ class MonkeyTest : public WindowsTest {
     return false;
   }
 
-  // A save dialog belongs to the school list or the age table and starts
-  // from that window's last confirmed save (each window keeps its own). The
+  // A save dialog belongs to the school list or the age table and suggests
+  // its name in the folder of that window's last confirmed save (each window
+  // keeps its own). The
   // school list's file holds grid rows 1 to 12 as they stand, each ending in
   // CR LF; the age table's holds the table it shows as CSV. A save that
   // cannot go through reaches the default error box and leaves the folder,
@@ -1010,9 +1011,20 @@ class MonkeyTest : public WindowsTest {
                        : owner == &AgeTable() ? &ageTableSave_
                                               : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
-      if (request.fileName != last->fileName || request.filterIndex != last->filter)
+      // The suggested name (the age table's after its reference year) in the
+      // folder of the last confirmed save, or alone before the first.
+      const QFileInfo offered(request.fileName);
+      const bool inFolder =
+          last->fileName.isEmpty()
+              ? !request.fileName.contains(u'/')
+              : offered.absolutePath() == QFileInfo(last->fileName).absolutePath();
+      const bool named = owner == &SchoolList()
+                             ? offered.fileName() == u"在籍年一覧.txt"_s
+                             : offered.fileName().startsWith(u"年齢早見表_"_s) &&
+                                   offered.fileName().endsWith(u".csv"_s);
+      if (!inFolder || !named || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
-                    " did not start from its last confirmed save");
+                    " did not start from its last confirmed folder and filter");
       const SaveAnswer answer = i == savesBefore_ ? nextSave_ : SaveAnswer::Cancel;
       Log().Note(std::string("save dialog of ") + NameOf(owner) +
                  " answered: " + kSaveAnswerNames[int(answer)]);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <array>
+#include <string_view>
 
 #include "platform/file_write_seam.h"
 #include "tests/platform/file_bytes.h"
@@ -254,6 +255,7 @@ TEST_F(SchoolListTest, CloseButtonEndsTheProgramOnlyWithTheQuitOptionAndTheClose
       {"close button with the quit option", true, false, true},
       {"close box", false, true, false},
       {"close box with the quit option", true, true, false},
+      {"Esc, as the close box", true, false, false},
   };
   for (const auto& c : cases) {
     platform::ResetTerminateRequest();
@@ -262,6 +264,8 @@ TEST_F(SchoolListTest, CloseButtonEndsTheProgramOnlyWithTheQuitOptionAndTheClose
     Find<QCheckBox>(Main(), u"CheckBox1")->setChecked(c.quitOption);
     if (c.closeBox) {
       SchoolList().close();
+    } else if (std::string_view(c.name).starts_with("Esc")) {
+      QTest::keyClick(Find<QAbstractButton>(SchoolList(), u"Button1"), Qt::Key_Escape);
     } else {
       Click(Find<QAbstractButton>(SchoolList(), u"Button1"));
     }
@@ -273,7 +277,8 @@ TEST_F(SchoolListTest, CloseButtonEndsTheProgramOnlyWithTheQuitOptionAndTheClose
 
 TEST_F(SchoolListTest, WindowLayout) {
   EXPECT_EQ(SchoolList().windowTitle(), u"小・中・高校在籍年一覧"_s);
-  EXPECT_EQ(SchoolList().size(), QSize(386, 332));
+  EXPECT_EQ(SchoolList().size(), QSize(386, 350));  // a status line under the buttons
+  EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label2")->geometry(), QRect(8, 330, 370, 14));
   EXPECT_EQ(SchoolList().minimumSize(), SchoolList().maximumSize());
   EXPECT_EQ(SchoolList().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 
@@ -408,9 +413,13 @@ TEST_F(SaveListTest, AsksForTheFileWithTheTwoFiltersAndTheDefaultExtension) {
   EXPECT_EQ(request.nameFilters, (QStringList{u"テキストファイル（*.txt） (*.txt)"_s,
                                               u"すべてのファイル（*.*） (*)"_s}));
   EXPECT_EQ(request.filterIndex, 0);
-  EXPECT_EQ(request.fileName, QString());
+  EXPECT_EQ(request.fileName, u"在籍年一覧.txt"_s) << "a suggested name";
   EXPECT_EQ(request.defaultSuffix, u"txt"_s);
   EXPECT_EQ(services->saveOwners[0], &SchoolList());
+  // The window says in one line what it did; no box.
+  EXPECT_EQ(Find<QLabel>(SchoolList(), u"Label2")->text(), u"保存しました: list.txt"_s);
+  EXPECT_TRUE(Find<QLabel>(SchoolList(), u"Label2")->isVisibleTo(&SchoolList()));
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SaveListTest, EmptyGridGivesTwelveSeparators) {
@@ -433,7 +442,7 @@ TEST_F(SaveListTest, ReplacesALongerFileWithoutAsking) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(SaveListTest, NextDialogOffersTheLastConfirmedFileAndFilter) {
+TEST_F(SaveListTest, NextDialogSuggestsTheNameInTheLastConfirmedFolderAndFilter) {
   const QString first = dir_.filePath(u"first.txt"_s);
   Answer(first, 1);
   Save();
@@ -442,7 +451,7 @@ TEST_F(SaveListTest, NextDialogOffersTheLastConfirmedFileAndFilter) {
   Save();  // no answer scripted: cancelled too
   ASSERT_EQ(services->saveRequests.size(), 3u);
   for (std::size_t i = 1; i < 3; ++i) {
-    EXPECT_EQ(services->saveRequests[i].fileName, first) << i;
+    EXPECT_EQ(services->saveRequests[i].fileName, dir_.filePath(u"在籍年一覧.txt"_s)) << i;
     EXPECT_EQ(services->saveRequests[i].filterIndex, 1) << i;
   }
 }

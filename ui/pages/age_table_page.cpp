@@ -42,7 +42,8 @@ std::vector<QWidget*> AgeTablePage::FocusOrder() const { return {referenceYear_,
 // A birth-date box without a readable date just selects no row.
 void AgeTablePage::ShowTable() {
   AgeTableWindow& table = Context().ageTable;
-  const BirthDateEntry& birth = Context().birth;
+  BirthDateEntry& birth = Context().birth;
+  birth.FollowBox();
   ShowOutcome(nenrix::AgeTablePage({platform::FromQ(referenceYear_->text()),
                                     birth.IsBlank() ? std::u16string() : birth.Text()}),
               window(), [&table](const AgeTableAnswer& answer) { table.ShowTable(answer); });

@@ -1,5 +1,7 @@
 #include "ui/pages/era_panel.h"
 
+#include <QKeyEvent>
+
 #include "calc/core.h"
 #include "platform/application.h"
 #include "platform/date_time_picker.h"
@@ -32,7 +34,23 @@ void EraPanel::showEvent(QShowEvent* event) {
       control->show();
     }
   }
+  // Above every page, whichever was made last: no page shows through it.
+  raise();
   TPanel::showEvent(event);
+}
+
+void EraPanel::FocusYear() {
+  if (eraYear_) eraYear_->setFocus(Qt::OtherFocusReason);
+}
+
+void EraPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    hide();
+    birth_.EraButton()->setFocus(Qt::OtherFocusReason);
+    event->accept();
+    return;
+  }
+  TPanel::keyPressEvent(event);
 }
 
 void EraPanel::MakeControls() {
@@ -73,11 +91,13 @@ void EraPanel::MakeControls() {
   }
 }
 
-// Puts the Western year of the era year into the picker's date, keeping its
-// month and day, and closes the panel; an empty year box just closes it. A
+// Puts the Western year of the era year into the birth date (the box's
+// readable date, else the picker's), keeping its month and day, and closes the panel; an empty year box just closes it. A
 // warning leaves the panel open; a date the picker refuses fails to the
 // default error box before anything has changed.
 void EraPanel::Convert() {
+  // A readable birth box gives the month and day (the picker follows it).
+  birth_.FollowBox();
   platform::TDateTimePicker* picker = birth_.Picker();
   const auto outcome =
       EraYearPanel({era_->currentIndex(), platform::FromQ(eraYear_->text()), picker->Value()});

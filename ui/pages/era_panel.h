@@ -17,9 +17,13 @@ class EraPanel final : public platform::TPanel {
   // Makes the panel's controls if they are not made yet; they come after
   // Button3 in the tab order.
   void MakeControls();
+  // The year box takes the focus, as the panel opens.
+  void FocusYear();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc closes the panel without converting; the focus goes back to Button3.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Convert();  // 変換(&C)

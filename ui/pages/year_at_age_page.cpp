@@ -29,6 +29,7 @@ YearAtAgePage::YearAtAgePage(const PageContext& context) : Page(context) {
 
 // The months box comes first.
 std::vector<QWidget*> YearAtAgePage::FocusOrder() const { return {months_, years_}; }
+QWidget* YearAtAgePage::FirstInput() const { return years_; }
 
 // The months box first shows what it counts as.
 void YearAtAgePage::Ok() {

@@ -13,6 +13,7 @@ class YearAtAgePage final : public Page {
   explicit YearAtAgePage(const PageContext& context);
 
   std::vector<QWidget*> FocusOrder() const override;
+  QWidget* FirstInput() const override;  // the 歳 box
   void Ok() override;
 
  private:
