@@ -87,8 +87,9 @@ std::string UnreachableDisplayLine(bool japanese, std::string_view display,
   };
   name("DISPLAY", display);
   name("WAYLAND_DISPLAY", waylandDisplay);
-  return japanese ? "nenrix: ディスプレイに接続できないためウィンドウを開けません（" + named + "）\n"
-                  : "nenrix: cannot open a window: the display cannot be reached (" + named + ")\n";
+  return japanese
+             ? "nenrix: ディスプレイに接続できないためウィンドウを開けません（" + named + "）\n"
+             : "nenrix: cannot open a window: the display cannot be reached (" + named + ")\n";
 }
 
 std::string_view ChosenPlatforms(int argc, const char* const* argv, std::string_view environment) {

@@ -50,8 +50,8 @@ std::string_view Variable(const char* name) {
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) EndWithOneLine(text);
-  heldMessages->push_back({type, context.file, context.line, context.function, context.category,
-                           text});
+  heldMessages->push_back(
+      {type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace

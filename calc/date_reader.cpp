@@ -392,7 +392,7 @@ std::optional<TDateTime> TryReadNumber(std::u16string_view text) {
 }
 
 std::optional<TDateTime> TryReadShortDate(std::u16string_view text,
-                                         TwoDigitYearRule* rule = nullptr) {
+                                          TwoDigitYearRule* rule = nullptr) {
   ShortDateScanner scanner(text);
   const auto first = scanner.ReadNumber();
   if (!first || !scanner.ReadSeparator()) return std::nullopt;

@@ -71,8 +71,7 @@ TDateTime AddMonthsWide(TDateTime value, std::int64_t count);
 // A birth date typed with a Western year of one or two digits (55/5/3,
 // 55年5月3日): the year takes the century that puts the date not after
 // `notAfter`. Nothing for a text without such a year or that is no date so.
-std::optional<TDateTime> ReadTwoDigitBirthYear(std::u16string_view text,
-                                               const CivilDate& notAfter);
+std::optional<TDateTime> ReadTwoDigitBirthYear(std::u16string_view text, const CivilDate& notAfter);
 
 // The value of a years, months or age text, by ReadInteger; a negative value
 // or a minus sign fails with kCannotComputeText (no page has negative ages).

@@ -195,13 +195,12 @@ bool JapaneseMessages() {
 }
 
 std::string UsageText(bool japanese) {
-  return japanese
-             ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
-               "引数… [--today 日付]\n"
-               "詳しくは 'nenrix-cli --help' をご覧ください。\n"
-             : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
-               "ARGUMENT... [--today DATE]\n"
-               "Try 'nenrix-cli --help' for more information.\n";
+  return japanese ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
+                    "引数… [--today 日付]\n"
+                    "詳しくは 'nenrix-cli --help' をご覧ください。\n"
+                  : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
+                    "ARGUMENT... [--today DATE]\n"
+                    "Try 'nenrix-cli --help' for more information.\n";
 }
 
 std::string HelpText(bool japanese) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calc/core.h"
-#include "cli/education_command.h"
 #include "cli/calendar_commands.h"
+#include "cli/education_command.h"
 #include "cli/text.h"
 #include "files/plain_text_file.h"
 
@@ -135,8 +135,7 @@ int DogCatNumber(std::u16string_view number) {
 // Page 犬猫: no item chosen gives the error heading and no answer, which
 // shows here as a warning.
 std::u16string DogCommand(const Request& request) {
-  const int index =
-      request.item ? DogCatNumber(*request.item) : DogCatIndex(request.operands[0]);
+  const int index = request.item ? DogCatNumber(*request.item) : DogCatIndex(request.operands[0]);
   const std::u16string_view itemText =
       index >= 0 ? DogCatItems()[static_cast<std::size_t>(index)] : std::u16string_view();
   const ResultTexts result = AnswerOf(DogCatPage({index, std::u16string(itemText)}));

@@ -28,8 +28,7 @@ std::optional<int> Count(std::string_view value, int most) {
   return value[0] - '0';
 }
 
-std::string Reason(bool japanese, std::string_view name, std::string_view en,
-                   std::string_view ja) {
+std::string Reason(bool japanese, std::string_view name, std::string_view en, std::string_view ja) {
   return japanese ? "'" + std::string(name) + "' " + std::string(ja)
                   : "'" + std::string(name) + "' " + std::string(en);
 }
@@ -86,11 +85,10 @@ std::optional<std::string> ReadEducationOption(std::string_view name, std::strin
       options.graduate = value == "master" ? GraduateSchool::Master : GraduateSchool::Doctor;
       return std::nullopt;
     }
-    return Reason(japanese, name, "takes master or doctor",
-                  "には master か doctor を指定します");
+    return Reason(japanese, name, "takes master or doctor", "には master か doctor を指定します");
   }
   const bool kindergarten = name == "--kindergarten";
-  const int most = kindergarten ? kMaxKindergartenYears
+  const int most = kindergarten        ? kMaxKindergartenYears
                    : name == "--ronin" ? kMaxRoninYears
                                        : kMaxRepeatYears;
   const std::optional<int> count = Count(value, most);
@@ -98,7 +96,7 @@ std::optional<std::string> ReadEducationOption(std::string_view name, std::strin
     return Reason(japanese, name, "takes a number from 0 to " + std::to_string(most),
                   "には0から" + std::to_string(most) + "までの数を指定します");
   }
-  (kindergarten ? options.kindergartenYears
+  (kindergarten        ? options.kindergartenYears
    : name == "--ronin" ? options.roninYears
                        : options.repeatYears) = *count;
   return std::nullopt;

@@ -96,16 +96,17 @@ std::u16string Reason(int error) { return FromUtf8(std::strerror(error)); }
 }
 
 [[noreturn]] void FailNotRegular(const std::string& path) {
-  throw Failure(u"ファイル \"" + ShownPath(path) + u"\" は通常のファイルではないため保存できません");
+  throw Failure(u"ファイル \"" + ShownPath(path) +
+                u"\" は通常のファイルではないため保存できません");
 }
 
 // Writes all bytes to `fd` from `offset` on (pwrite) or at its position.
 int WriteAll(int fd, std::string_view bytes, bool positioned) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written =
-        positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done))
-                   : ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t written = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                  static_cast<off_t>(done))
+                                       : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return written < 0 ? errno : EIO;
     done += static_cast<std::size_t>(written);

@@ -5,12 +5,12 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
-#include <QSpinBox>
-#include <QTextCharFormat>
-#include <QToolButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSpinBox>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +70,8 @@ void MakeJapaneseCalendar(QCalendarWidget* calendar) {
     // After the year's button and its edit box, whichever comes last.
     int year = -1;
     for (const auto name : {u"qt_calendar_yearbutton"_s, u"qt_calendar_yearedit"_s}) {
-      if (auto* part = calendar->findChild<QWidget*>(name)) year = std::max(year, layout->indexOf(part));
+      if (auto* part = calendar->findChild<QWidget*>(name))
+        year = std::max(year, layout->indexOf(part));
     }
     if (at >= 0 && year > at) {
       layout->removeWidget(month);

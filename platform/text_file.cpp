@@ -23,8 +23,8 @@
 
 #include "calc/nenrix_calc.h"
 #include "calc/unicode.h"
-#include "platform/file_write_seam.h"
 #include "files/plain_text_file.h"
+#include "platform/file_write_seam.h"
 #include "platform/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -96,8 +96,8 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const struct sta
   }
   qint64 done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = ::pwrite(fd, bytes.constData() + done,
-                                     static_cast<std::size_t>(bytes.size() - done), done);
+    const ssize_t written =
+        ::pwrite(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done), done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) fail(written < 0 ? errno : EIO);
     done += written;

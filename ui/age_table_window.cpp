@@ -127,7 +127,8 @@ void AgeTableWindow::LayOut() {
   }
   if (status_) {
     // The status line takes the room left of the buttons.
-    const int statusRight = buttons_.empty() ? width() - kMargin : buttons_.back()->x() - kButtonGap;
+    const int statusRight =
+        buttons_.empty() ? width() - kMargin : buttons_.back()->x() - kButtonGap;
     status_->setGeometry(kMargin, buttonTop + 6, std::max(0, statusRight - kMargin), 14);
   }
 }
@@ -271,8 +272,7 @@ void AgeTableWindow::Copy() {
 
 void AgeTableWindow::Save() {
   const std::u16string text = AgeTableCsv(Rows());
-  saveRequest_.fileName =
-      SuggestedFile(lastFolder_, u"年齢早見表_%1.csv"_s.arg(referenceYear_));
+  saveRequest_.fileName = SuggestedFile(lastFolder_, u"年齢早見表_%1.csv"_s.arg(referenceYear_));
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
   lastFolder_ = QFileInfo(choice->fileName).absolutePath();

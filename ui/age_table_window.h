@@ -51,9 +51,9 @@ class AgeTableWindow : public platform::TForm {
   QString lastFolder_;  // of the last confirmed save; the name is suggested anew
   void FitColumns();
   void LayOut();  // places the grid and the buttons in the window's size
-  void Close();  // 閉じる
-  void Copy();   // コピー(&C)
-  void Save();   // 保存(&S)
+  void Close();   // 閉じる
+  void Copy();    // コピー(&C)
+  void Save();    // 保存(&S)
 
   AgeTableModel* model_ = nullptr;
   std::function<bool()> quitAfterResult_;
@@ -61,7 +61,7 @@ class AgeTableWindow : public platform::TForm {
   QTableView* grid_ = nullptr;           // StringGrid1
   platform::TLabel* status_ = nullptr;   // Label2: what the last copy or save did
   int referenceYear_ = 0;
-  std::vector<QWidget*> buttons_;        // 閉じる, 保存, コピー: from the right
+  std::vector<QWidget*> buttons_;  // 閉じる, 保存, コピー: from the right
 };
 
 }  // namespace nenrix::ui

@@ -58,9 +58,9 @@ class BirthDateEntry final : public QObject {
   void Recolour(const QPalette& palette);
 
  private:
-  void BoxEnter();        // the box took the focus
+  void BoxEnter();                     // the box took the focus
   void ShowExampleFont(bool example);  // the example text's smaller font, or the box's own
-  void EraButtonClick();  // opens or closes the era panel
+  void EraButtonClick();               // opens or closes the era panel
 
   QWidget* window_;
   platform::TDateTimePicker* picker_;

@@ -68,8 +68,8 @@ val Array(const Strings& strings) {
 val FileBytes(std::u16string_view text) {
   const std::string bytes = "\xEF\xBB\xBF" + ToUtf8(text);
   val out = val::global("Uint8Array").new_(bytes.size());
-  out.call<void>("set", val(emscripten::typed_memory_view(bytes.size(),
-                                                           reinterpret_cast<const unsigned char*>(bytes.data()))));
+  out.call<void>("set", val(emscripten::typed_memory_view(
+                            bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
   return out;
 }
 
@@ -115,8 +115,8 @@ val YearAtAge(const std::u16string& box, TDateTime picker, const std::u16string&
 }
 
 // `chosen` false: today is the reference; true: `reference`.
-val BirthRange(const std::u16string& box, TDateTime picker, const std::u16string& age,
-               bool chosen, TDateTime reference) {
+val BirthRange(const std::u16string& box, TDateTime picker, const std::u16string& age, bool chosen,
+               TDateTime reference) {
   const RangeReference which = chosen ? RangeReference::ChosenDate : RangeReference::Today;
   return Show(BirthYearRangePage({Birth(box, picker), age, which, TodayDate(), reference}));
 }

@@ -22,15 +22,16 @@ std::optional<Warning> AgeBoxWarning(std::u16string_view ageText) {
 
 // The birth text is read after computing although the answer does not use it.
 Outcome<ResultTexts> BirthYearRangePage(const BirthYearRangeRequest& request) {
-  return detail::RunOkPage(request.birth, AgeBoxWarning(request.ageText), [&](const std::u16string&) {
-    std::u16string ageText = detail::BoxNumber(request.ageText);
-    const RangeReference which = request.which;
-    const TDateTime reference = which == RangeReference::Today ? request.today : request.chosen;
-    const BirthRange range = BirthDateRange(ageText, reference);
-    return [ageText = std::move(ageText), which, reference, range](const std::u16string&) {
-      return BirthDateRangeResult(ageText, which, reference, range);
-    };
-  });
+  return detail::RunOkPage(
+      request.birth, AgeBoxWarning(request.ageText), [&](const std::u16string&) {
+        std::u16string ageText = detail::BoxNumber(request.ageText);
+        const RangeReference which = request.which;
+        const TDateTime reference = which == RangeReference::Today ? request.today : request.chosen;
+        const BirthRange range = BirthDateRange(ageText, reference);
+        return [ageText = std::move(ageText), which, reference, range](const std::u16string&) {
+          return BirthDateRangeResult(ageText, which, reference, range);
+        };
+      });
 }
 
 }  // namespace nenrix

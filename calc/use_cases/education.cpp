@@ -208,8 +208,9 @@ EducationAnswer EducationOf(TDateTime birth, const EducationOptions& options) {
   answer.heading = detail::Join(
       u"生年月日 ", FormatDate(DayWeekdayPattern, birth), u"　幼稚園 ",
       KindergartenChoiceText(options.kindergartenYears), u"　進学 ",
-      AfterHighChoiceText(options.afterHigh), u"　大学院 ", GraduateChoiceText(after.graduateAfter ? options.graduate : GraduateSchool::None),
-      u"　浪人 ", ronin, u"年　留年 ", repeat, u"年");
+      AfterHighChoiceText(options.afterHigh), u"　大学院 ",
+      GraduateChoiceText(after.graduateAfter ? options.graduate : GraduateSchool::None), u"　浪人 ",
+      ronin, u"年　留年 ", repeat, u"年");
   answer.rows.reserve(lines.size());
   for (const EducationLine& line : lines) answer.rows.push_back(EducationRowOf(line));
   return answer;

@@ -100,7 +100,7 @@ std::u16string EducationCsv(std::span<const EducationRow> rows);
 // The names of the choices, as the page's lists show them.
 std::u16string_view KindergartenChoiceText(int kindergartenYears);  // なし, 1年保育 …
 std::u16string_view AfterHighChoiceText(AfterHighSchool afterHigh);  // 高校まで, 大学（4年）…
-std::u16string_view GraduateChoiceText(GraduateSchool graduate);     // なし, 修士, 修士と博士
+std::u16string_view GraduateChoiceText(GraduateSchool graduate);  // なし, 修士, 修士と博士
 
 // The warning when a line would fall after the year 9999.
 inline constexpr std::u16string_view kEducationPast9999Text =

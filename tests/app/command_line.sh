@@ -75,6 +75,9 @@ done
 # 1, instead of Qt's abort; control characters in the name come out escaped.
 sock_dir=$work/no-x
 mkdir -p "$sock_dir"
+# A display number with no server: no socket and no lock of one.
+free=99
+while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do free=$((free + 1)); done
 while IFS='|' read -r vars expected; do
   # shellcheck disable=SC2086
   run 20 $vars --
@@ -83,13 +86,13 @@ while IFS='|' read -r vars expected; do
     || fail "unreachable display ($vars): standard error '$(cat "$err")'"
   [[ ! -s $out ]] || fail "unreachable display ($vars) wrote on standard output"
 done <<CASES
-DISPLAY=:99 QT_QPA_PLATFORM=xcb|nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=:99）
+DISPLAY=:$free QT_QPA_PLATFORM=xcb|nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=:$free）
 DISPLAY=nohost:abc|nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=nohost:abc）
-DISPLAY=:99 LANG=C|nenrix: cannot open a window: the display cannot be reached (DISPLAY=:99)
+DISPLAY=:$free LANG=C|nenrix: cannot open a window: the display cannot be reached (DISPLAY=:$free)
 WAYLAND_DISPLAY=not-there XDG_RUNTIME_DIR=$sock_dir QT_QPA_PLATFORM=wayland LANG=C|nenrix: cannot open a window: the display cannot be reached (WAYLAND_DISPLAY=not-there)
 CASES
-run 20 "DISPLAY=:99"$'\e]0;x\a' LANG=C --
-[[ $status == 1 && $(cat "$err") == 'nenrix: cannot open a window: the display cannot be reached (DISPLAY=:99\x1b]0;x\x07)' ]] \
+run 20 "DISPLAY=:$free"$'\e]0;x\a' LANG=C --
+[[ $status == 1 && $(cat "$err") == "nenrix: cannot open a window: the display cannot be reached (DISPLAY=:$free\\x1b]0;x\\x07)" ]] \
   || fail "escape sequence in DISPLAY: status $status, standard error '$(cat -v "$err")'"
 
 # --help and --version into a full device: the failure is said, status not 0.

@@ -77,7 +77,8 @@ TEST(UnreachableDisplayLine, NamesTheVariablesThatAreSetInTheMessagesLanguage) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {true, ":99", "", "nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=:99）\n"},
+      {true, ":99", "",
+       "nenrix: ディスプレイに接続できないためウィンドウを開けません（DISPLAY=:99）\n"},
       {false, ":99", "wayland-9",
        "nenrix: cannot open a window: the display cannot be reached (DISPLAY=:99, "
        "WAYLAND_DISPLAY=wayland-9)\n"},

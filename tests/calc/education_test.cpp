@@ -44,46 +44,81 @@ TEST(EducationLines, EverySchoolKindInItsOrder) {
     std::vector<std::string> lines;
   };
   const Case kCases[] = {
-      {"高校まで", 1990, 2, 10, Options(AfterHighSchool::None),
+      {"高校まで",
+       1990,
+       2,
+       10,
+       Options(AfterHighSchool::None),
        {"1996 平成8年 4月 小学校 入学", "2002 平成14年 3月 小学校 卒業",
         "2002 平成14年 4月 中学校 入学", "2005 平成17年 3月 中学校 卒業",
         "2005 平成17年 4月 高等学校 入学", "2008 平成20年 3月 高等学校 卒業"}},
-      {"大学（4年）", 1990, 2, 10, Options(AfterHighSchool::University),
+      {"大学（4年）",
+       1990,
+       2,
+       10,
+       Options(AfterHighSchool::University),
        {"1996 平成8年 4月 小学校 入学", "2002 平成14年 3月 小学校 卒業",
         "2002 平成14年 4月 中学校 入学", "2005 平成17年 3月 中学校 卒業",
         "2005 平成17年 4月 高等学校 入学", "2008 平成20年 3月 高等学校 卒業",
         "2008 平成20年 4月 大学 入学", "2012 平成24年 3月 大学 卒業"}},
-      {"大学（6年）", 1990, 5, 10, Options(AfterHighSchool::University6),
+      {"大学（6年）",
+       1990,
+       5,
+       10,
+       Options(AfterHighSchool::University6),
        {"1997 平成9年 4月 小学校 入学", "2003 平成15年 3月 小学校 卒業",
         "2003 平成15年 4月 中学校 入学", "2006 平成18年 3月 中学校 卒業",
         "2006 平成18年 4月 高等学校 入学", "2009 平成21年 3月 高等学校 卒業",
         "2009 平成21年 4月 大学 入学", "2015 平成27年 3月 大学 卒業"}},
-      {"短期大学", 1990, 5, 10, Options(AfterHighSchool::JuniorCollege),
+      {"短期大学",
+       1990,
+       5,
+       10,
+       Options(AfterHighSchool::JuniorCollege),
        {"1997 平成9年 4月 小学校 入学", "2003 平成15年 3月 小学校 卒業",
         "2003 平成15年 4月 中学校 入学", "2006 平成18年 3月 中学校 卒業",
         "2006 平成18年 4月 高等学校 入学", "2009 平成21年 3月 高等学校 卒業",
         "2009 平成21年 4月 短期大学 入学", "2011 平成23年 3月 短期大学 卒業"}},
-      {"専門学校（2年）", 1990, 5, 10, Options(AfterHighSchool::Vocational2),
+      {"専門学校（2年）",
+       1990,
+       5,
+       10,
+       Options(AfterHighSchool::Vocational2),
        {"1997 平成9年 4月 小学校 入学", "2003 平成15年 3月 小学校 卒業",
         "2003 平成15年 4月 中学校 入学", "2006 平成18年 3月 中学校 卒業",
         "2006 平成18年 4月 高等学校 入学", "2009 平成21年 3月 高等学校 卒業",
         "2009 平成21年 4月 専門学校 入学", "2011 平成23年 3月 専門学校 卒業"}},
-      {"専門学校（3年）", 1990, 5, 10, Options(AfterHighSchool::Vocational3),
+      {"専門学校（3年）",
+       1990,
+       5,
+       10,
+       Options(AfterHighSchool::Vocational3),
        {"1997 平成9年 4月 小学校 入学", "2003 平成15年 3月 小学校 卒業",
         "2003 平成15年 4月 中学校 入学", "2006 平成18年 3月 中学校 卒業",
         "2006 平成18年 4月 高等学校 入学", "2009 平成21年 3月 高等学校 卒業",
         "2009 平成21年 4月 専門学校 入学", "2012 平成24年 3月 専門学校 卒業"}},
-      {"高等専門学校", 1990, 5, 10, Options(AfterHighSchool::TechnicalCollege),
+      {"高等専門学校",
+       1990,
+       5,
+       10,
+       Options(AfterHighSchool::TechnicalCollege),
        {"1997 平成9年 4月 小学校 入学", "2003 平成15年 3月 小学校 卒業",
         "2003 平成15年 4月 中学校 入学", "2006 平成18年 3月 中学校 卒業",
         "2006 平成18年 4月 高等専門学校 入学", "2011 平成23年 3月 高等専門学校 卒業"}},
-      {"大学＋修士", 2000, 6, 15, Options(AfterHighSchool::University, 0, GraduateSchool::Master),
+      {"大学＋修士",
+       2000,
+       6,
+       15,
+       Options(AfterHighSchool::University, 0, GraduateSchool::Master),
        {"2007 平成19年 4月 小学校 入学", "2013 平成25年 3月 小学校 卒業",
         "2013 平成25年 4月 中学校 入学", "2016 平成28年 3月 中学校 卒業",
         "2016 平成28年 4月 高等学校 入学", "2019 平成31年 3月 高等学校 卒業",
         "2019 平成31年 4月 大学 入学", "2023 令和5年 3月 大学 卒業",
         "2023 令和5年 4月 大学院修士課程 入学", "2025 令和7年 3月 大学院修士課程 修了"}},
-      {"大学（6年）＋修士と博士", 2000, 6, 15,
+      {"大学（6年）＋修士と博士",
+       2000,
+       6,
+       15,
        Options(AfterHighSchool::University6, 3, GraduateSchool::Doctor),
        {"2004 平成16年 4月 幼稚園 入園", "2007 平成19年 3月 幼稚園 卒園",
         "2007 平成19年 4月 小学校 入学", "2013 平成25年 3月 小学校 卒業",
@@ -115,15 +150,17 @@ TEST(EducationLines, OptionsMoveTheFirstOrTheLastLines) {
       {"3年保育", Options(AfterHighSchool::None, 3), 8, "1993 平成5年 4月 幼稚園 入園",
        "2008 平成20年 3月 高等学校 卒業", "2005 平成17年 4月 高等学校 入学"},
       {"浪人 2年", Options(AfterHighSchool::University, 0, GraduateSchool::None, 2), 8,
-       "1996 平成8年 4月 小学校 入学", "2014 平成26年 3月 大学 卒業", "2010 平成22年 4月 大学 入学"},
+       "1996 平成8年 4月 小学校 入学", "2014 平成26年 3月 大学 卒業",
+       "2010 平成22年 4月 大学 入学"},
       {"浪人 9年 短期大学", Options(AfterHighSchool::JuniorCollege, 0, GraduateSchool::None, 9), 8,
        "1996 平成8年 4月 小学校 入学", "2019 平成31年 3月 短期大学 卒業",
        "2017 平成29年 4月 短期大学 入学"},
       {"留年 高等学校", Options(AfterHighSchool::None, 0, GraduateSchool::None, 0, 1), 6,
        "1996 平成8年 4月 小学校 入学", "2009 平成21年 3月 高等学校 卒業",
        "2005 平成17年 4月 高等学校 入学"},
-      {"留年 高等専門学校", Options(AfterHighSchool::TechnicalCollege, 0, GraduateSchool::None, 0, 9),
-       6, "1996 平成8年 4月 小学校 入学", "2019 平成31年 3月 高等専門学校 卒業",
+      {"留年 高等専門学校",
+       Options(AfterHighSchool::TechnicalCollege, 0, GraduateSchool::None, 0, 9), 6,
+       "1996 平成8年 4月 小学校 入学", "2019 平成31年 3月 高等専門学校 卒業",
        "2005 平成17年 4月 高等専門学校 入学"},
       {"留年 専門学校", Options(AfterHighSchool::Vocational3, 0, GraduateSchool::None, 1, 2), 8,
        "1996 平成8年 4月 小学校 入学", "2014 平成26年 3月 専門学校 卒業",
@@ -138,8 +175,9 @@ TEST(EducationLines, OptionsMoveTheFirstOrTheLastLines) {
       {"大学院 短期大学", Options(AfterHighSchool::JuniorCollege, 0, GraduateSchool::Master), 8,
        "1996 平成8年 4月 小学校 入学", "2010 平成22年 3月 短期大学 卒業",
        "2008 平成20年 4月 短期大学 入学"},
-      {"浪人 高等専門学校", Options(AfterHighSchool::TechnicalCollege, 0, GraduateSchool::Master, 3),
-       6, "1996 平成8年 4月 小学校 入学", "2010 平成22年 3月 高等専門学校 卒業",
+      {"浪人 高等専門学校",
+       Options(AfterHighSchool::TechnicalCollege, 0, GraduateSchool::Master, 3), 6,
+       "1996 平成8年 4月 小学校 入学", "2010 平成22年 3月 高等専門学校 卒業",
        "2005 平成17年 4月 高等専門学校 入学"},
   };
   for (const Case& c : kCases) {
@@ -151,9 +189,8 @@ TEST(EducationLines, OptionsMoveTheFirstOrTheLastLines) {
   }
   EXPECT_EQ(LinesOf(Serial(1990, 2, 10), Options(AfterHighSchool::None, 2))[1],
             "1996 平成8年 3月 幼稚園 卒園");
-  const std::vector<std::string> ronin =
-      LinesOf(Serial(2000, 6, 15),
-              Options(AfterHighSchool::University, 0, GraduateSchool::Master, 1));
+  const std::vector<std::string> ronin = LinesOf(
+      Serial(2000, 6, 15), Options(AfterHighSchool::University, 0, GraduateSchool::Master, 1));
   EXPECT_EQ(ronin[6], "2020 令和2年 4月 大学 入学");
   EXPECT_EQ(ronin[7], "2024 令和6年 3月 大学 卒業");
 }
@@ -164,9 +201,8 @@ TEST(ElementarySchoolEntryYear, BothSidesOfTheFirstOfApril) {
     int entry;
   };
   constexpr Case kCases[] = {
-      {1990, 1, 1, 1996},  {1990, 4, 1, 1996},  {1990, 4, 2, 1997},
-      {1989, 12, 31, 1996}, {1988, 2, 29, 1994}, {1982, 12, 1, 1989},
-      {1, 1, 1, 7},         {9999, 12, 31, 10006},
+      {1990, 1, 1, 1996},  {1990, 4, 1, 1996},  {1990, 4, 2, 1997}, {1989, 12, 31, 1996},
+      {1988, 2, 29, 1994}, {1982, 12, 1, 1989}, {1, 1, 1, 7},       {9999, 12, 31, 10006},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ElementarySchoolEntryYear(Serial(c.y, c.m, c.d)), c.entry)
@@ -186,13 +222,12 @@ TEST(EducationEraText, TheEraOfTheFirstOfTheMonthWithGannen) {
     const char* era;
   };
   constexpr Case kCases[] = {
-      {1867, 12, ""},        {1868, 1, "明治元年"},  {1868, 4, "明治元年"},
-      {1869, 3, "明治2年"},  {1912, 4, "明治45年"},  {1912, 7, "明治45年"},
-      {1912, 8, "大正元年"}, {1913, 3, "大正2年"},   {1926, 4, "大正15年"},
-      {1926, 12, "大正15年"}, {1927, 1, "昭和2年"},  {1927, 3, "昭和2年"},
-      {1989, 1, "昭和64年"}, {1989, 2, "平成元年"},  {1989, 3, "平成元年"},
-      {1989, 4, "平成元年"}, {2019, 3, "平成31年"},  {2019, 4, "平成31年"},
-      {2019, 5, "令和元年"}, {2020, 3, "令和2年"},   {9999, 3, "令和7981年"},
+      {1867, 12, ""},          {1868, 1, "明治元年"},  {1868, 4, "明治元年"}, {1869, 3, "明治2年"},
+      {1912, 4, "明治45年"},   {1912, 7, "明治45年"},  {1912, 8, "大正元年"}, {1913, 3, "大正2年"},
+      {1926, 4, "大正15年"},   {1926, 12, "大正15年"}, {1927, 1, "昭和2年"},  {1927, 3, "昭和2年"},
+      {1989, 1, "昭和64年"},   {1989, 2, "平成元年"},  {1989, 3, "平成元年"}, {1989, 4, "平成元年"},
+      {2019, 3, "平成31年"},   {2019, 4, "平成31年"},  {2019, 5, "令和元年"}, {2020, 3, "令和2年"},
+      {9999, 3, "令和7981年"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(U8(EducationEraText(c.year, c.month)), c.era) << c.year << "-" << c.month;
@@ -292,8 +327,9 @@ TEST(EducationLines, OptionsOutsideTheirRangesAreRefused) {
   const TDateTime birth = Serial(1990, 2, 10);
   EXPECT_THROW(EducationLines(birth, Options(AfterHighSchool::None, 4)), std::out_of_range);
   EXPECT_THROW(EducationLines(birth, Options(AfterHighSchool::None, -1)), std::out_of_range);
-  EXPECT_THROW(EducationLines(birth, Options(AfterHighSchool::University, 0, GraduateSchool::None, 10)),
-               std::out_of_range);
+  EXPECT_THROW(
+      EducationLines(birth, Options(AfterHighSchool::University, 0, GraduateSchool::None, 10)),
+      std::out_of_range);
   EXPECT_THROW(
       EducationLines(birth, Options(AfterHighSchool::University, 0, GraduateSchool::None, 0, 10)),
       std::out_of_range);
@@ -345,10 +381,10 @@ struct OwnEraStart {
   int year, month, day;
 };
 constexpr OwnEraStart kOwnEras[] = {{"令和", 2019, 5, 1},
-                               {"平成", 1989, 1, 8},
-                               {"昭和", 1926, 12, 25},
-                               {"大正", 1912, 7, 30},
-                               {"明治", 1868, 1, 1}};
+                                    {"平成", 1989, 1, 8},
+                                    {"昭和", 1926, 12, 25},
+                                    {"大正", 1912, 7, 30},
+                                    {"明治", 1868, 1, 1}};
 
 std::string OwnEra(int year, int month) {
   for (const OwnEraStart& era : kOwnEras) {
@@ -383,24 +419,36 @@ std::vector<std::string> OwnLines(int y, int m, int d, const EducationOptions& o
     school("高等学校", e + 9, e + 12, "入学", "卒業");
     const int start = e + 12 + o.roninYears;
     switch (o.afterHigh) {
-      case AfterHighSchool::University: end = start + 4; break;
-      case AfterHighSchool::University6: end = start + 6; break;
-      case AfterHighSchool::JuniorCollege: end = start + 2; break;
-      case AfterHighSchool::Vocational2: end = start + 2; break;
-      case AfterHighSchool::Vocational3: end = start + 3; break;
-      default: break;
+      case AfterHighSchool::University:
+        end = start + 4;
+        break;
+      case AfterHighSchool::University6:
+        end = start + 6;
+        break;
+      case AfterHighSchool::JuniorCollege:
+        end = start + 2;
+        break;
+      case AfterHighSchool::Vocational2:
+        end = start + 2;
+        break;
+      case AfterHighSchool::Vocational3:
+        end = start + 3;
+        break;
+      default:
+        break;
     }
-    const char* name = o.afterHigh == AfterHighSchool::JuniorCollege ? "短期大学"
-                       : o.afterHigh == AfterHighSchool::Vocational2 ||
-                               o.afterHigh == AfterHighSchool::Vocational3
-                           ? "専門学校"
-                           : "大学";
+    const char* name =
+        o.afterHigh == AfterHighSchool::JuniorCollege ? "短期大学"
+        : o.afterHigh == AfterHighSchool::Vocational2 || o.afterHigh == AfterHighSchool::Vocational3
+            ? "専門学校"
+            : "大学";
     if (end > 0) school(name, start, end, "入学", "卒業");
-    const bool university = o.afterHigh == AfterHighSchool::University ||
-                            o.afterHigh == AfterHighSchool::University6;
+    const bool university =
+        o.afterHigh == AfterHighSchool::University || o.afterHigh == AfterHighSchool::University6;
     if (university && o.graduate != GraduateSchool::None) {
       school("大学院修士課程", end, end + 2, "入学", "修了");
-      if (o.graduate == GraduateSchool::Doctor) school("大学院博士課程", end + 2, end + 5, "入学", "修了");
+      if (o.graduate == GraduateSchool::Doctor)
+        school("大学院博士課程", end + 2, end + 5, "入学", "修了");
     }
   }
   steps.back().year += o.repeatYears;
@@ -413,16 +461,19 @@ std::vector<std::string> OwnLines(int y, int m, int d, const EducationOptions& o
 }
 
 TEST(EducationLines, EveryBirthDateFrom1900To2100AgreesWithAnIndependentComputation) {
-  constexpr AfterHighSchool kAfter[] = {
-      AfterHighSchool::None,          AfterHighSchool::University,  AfterHighSchool::University6,
-      AfterHighSchool::JuniorCollege, AfterHighSchool::Vocational2, AfterHighSchool::Vocational3,
-      AfterHighSchool::TechnicalCollege};
+  constexpr AfterHighSchool kAfter[] = {AfterHighSchool::None,
+                                        AfterHighSchool::University,
+                                        AfterHighSchool::University6,
+                                        AfterHighSchool::JuniorCollege,
+                                        AfterHighSchool::Vocational2,
+                                        AfterHighSchool::Vocational3,
+                                        AfterHighSchool::TechnicalCollege};
   int n = 0;
   for (TDateTime birth = Serial(1900, 1, 1); birth <= Serial(2100, 12, 31); ++birth, ++n) {
     const CivilDate date = DecodeDate(birth);
     // The options turn with the day so that every combination meets many dates.
-    const EducationOptions options{n % 4, kAfter[n % 7], static_cast<GraduateSchool>(n % 3),
-                                   n % 10, (n / 10) % 10};
+    const EducationOptions options{n % 4, kAfter[n % 7], static_cast<GraduateSchool>(n % 3), n % 10,
+                                   (n / 10) % 10};
     ASSERT_EQ(LinesOf(birth, options), OwnLines(date.year, date.month, date.day, options))
         << date.year << "-" << date.month << "-" << date.day;
   }

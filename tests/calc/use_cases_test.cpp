@@ -59,14 +59,17 @@ TEST(BirthEntryText, ATwoDigitYearTakesTheCenturyThatPutsTheBirthNotAfterToday) 
     std::u16string_view typed;
     std::string effective;
   } kCases[] = {
-      {u"55/5/3", "1955年05月03日"},      {u"55年5月3日", "1955年05月03日"},
+      {u"55/5/3", "1955年05月03日"},
+      {u"55年5月3日", "1955年05月03日"},
       {u"２６/５/１０", "2026年05月10日"},  // today itself is not after today
-      {u"26/5/11", "1926年05月11日"},     // the next day is
-      {u"1/1/1", "2001年01月01日"},       {u"00.2.29", "2000年02月29日"},
-      {u"0055/5/3", "0055/5/3"},          // four digits are a year as written
-      {u"S55.5.3", "S55.5.3"},            // an era year keeps its era
-      {u"5月3日", "5月3日"},              {u"19550503", "19550503"},
-      {u"55/2/30", "55/2/30"},            // no date: left for the reader to refuse
+      {u"26/5/11", "1926年05月11日"},       // the next day is
+      {u"1/1/1", "2001年01月01日"},
+      {u"00.2.29", "2000年02月29日"},
+      {u"0055/5/3", "0055/5/3"},  // four digits are a year as written
+      {u"S55.5.3", "S55.5.3"},    // an era year keeps its era
+      {u"5月3日", "5月3日"},
+      {u"19550503", "19550503"},
+      {u"55/2/30", "55/2/30"},  // no date: left for the reader to refuse
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(U8(EffectiveBirthText({std::u16string(c.typed), 0, today})), c.effective)
@@ -161,7 +164,8 @@ TEST(BirthYearRangePage, TodayOrTheChosenDateAndTheBirthBoxReadAfterwards) {
       {"chosen date, the age as typed", page(untouched, u"010", RangeReference::ChosenDate),
        "answer: 2012年10月31日に 010歳だった方は2001年11月01日から2002年10月31日までの間に生まれ"
        "ました。"},
-      {"empty age", page(untouched, u"", RangeReference::Today), "warning: 年齢を入力してください。"},
+      {"empty age", page(untouched, u"", RangeReference::Today),
+       "warning: 年齢を入力してください。"},
       {"a sign is no digit", page(untouched, u"-3", RangeReference::Today),
        "warning: 年齢は数字で正しく入力してください。"},
       {"more years than a count holds", page(untouched, u"99999999999", RangeReference::Today),

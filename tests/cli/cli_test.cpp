@@ -163,13 +163,18 @@ TEST(CliAnswers, EveryDogCatItemByTextAndByNumber) {
 // A bare number is years, as people say a dog's age: 3, 3歳 and ３ are 3年.
 TEST(CliAnswers, DogBareNumberIsYears) {
   const std::string threeYears = "3年の犬・猫は、ヒトでは28歳です。\n";
-  for (const char* typed : {"3", "3歳", "３", "３歳", "3年"}) ExpectAnswer({"dog", typed}, threeYears);
+  for (const char* typed : {"3", "3歳", "３", "３歳", "3年"})
+    ExpectAnswer({"dog", typed}, threeYears);
   ExpectAnswer({"dog", "--item=3"}, "3ヶ月の犬・猫は、ヒトでは5歳です。\n");
   ExpectAnswer({"dog", "1"}, "1年の犬・猫は、ヒトでは17歳です。\n");
   const std::string none = "エラーです。正しい年齢が入力されていません。\n";
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"dog", "21"}, {"dog", "3ヶ"}, {"dog", "歳"}, {"dog", "--item", "27"},
-           {"dog", "--item", "3年"}, {"dog", "--item", ""}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"dog", "21"},
+                                             {"dog", "3ヶ"},
+                                             {"dog", "歳"},
+                                             {"dog", "--item", "27"},
+                                             {"dog", "--item", "3年"},
+                                             {"dog", "--item", ""}}) {
     ExpectWarning(arguments, none);
   }
 }
@@ -178,8 +183,7 @@ TEST(CliAnswers, DogBareNumberIsYears) {
 TEST(CliAnswers, TwoDigitBirthYearIsNotAfterToday) {
   ExpectAnswer({"age", "55/5/3", "--today", "2026/5/10"},
                "1955年05月03日(火) 生まれの方は、現在71歳0ヶ月です。\n");
-  ExpectAnswer({"school", "12/4/2", "--today", "2012/11/17"},
-               RunCli({"school", "2012/4/2"}).out);
+  ExpectAnswer({"school", "12/4/2", "--today", "2012/11/17"}, RunCli({"school", "2012/4/2"}).out);
   // --today and --on keep the reader's own rule.
   ExpectAnswer({"age", "1980/5/3", "--on", "12/9/5", "--today", "2026/5/10"},
                "1980年05月03日(土) 生まれの方は、2012年09月05日時点で32歳4ヶ月でした。\n");
@@ -411,7 +415,10 @@ TEST(CliUsage, EchoedArgumentsAreEscaped) {
   } kCases[] = {
       {{"\x1b]0;owned\x07"}, "'\\x1B]0;owned\\x07'"},
       {{"age", "1980/5/3", "--b\xff\xfeogus"}, "'--b\\xFF\\xFEogus'"},
-      {{"\xc2\x9b" "31m年"}, "'\\xC2\\x9B" "31m年'"},
+      {{"\xc2\x9b"
+        "31m年"},
+       "'\\xC2\\x9B"
+       "31m年'"},
       {{"ab\tc\rd"}, "'ab\\x09c\\x0Dd'"},
   };
   for (const auto& c : kCases) {
@@ -441,7 +448,9 @@ TEST(CliOutput, OutputWritesTheSavedFile) {
     std::u16string text;
     files::TextEncoding encoding;
   } kCases[] = {
-      {{"table", "2012"}, "C.UTF-8", AgeTableCsv(table.rows),
+      {{"table", "2012"},
+       "C.UTF-8",
+       AgeTableCsv(table.rows),
        files::TextEncoding::kUtf8WithByteOrderMark},
       {{"table", "2012", "--csv"}, "C", AgeTableCsv(table.rows), files::TextEncoding::kCodePage932},
       {{"school", "1990/2/10"}, "C.UTF-8", schoolText, files::TextEncoding::kUtf8WithByteOrderMark},

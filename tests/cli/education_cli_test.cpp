@@ -40,11 +40,13 @@ TEST(CliEducation, EveryOptionMapsToThePagesChoice) {
       {{}, {}},
       {{"--kindergarten", "3"}, {3, A::None, G::None, 0, 0}},
       {{"--kindergarten=1"}, {1, A::None, G::None, 0, 0}},
-      {{"--after-high", "university6", "--graduate", "doctor"}, {0, A::University6, G::Doctor, 0, 0}},
+      {{"--after-high", "university6", "--graduate", "doctor"},
+       {0, A::University6, G::Doctor, 0, 0}},
       {{"--after-high", "university", "--graduate=master"}, {0, A::University, G::Master, 0, 0}},
       {{"--after-high", "junior-college", "--ronin", "2"}, {0, A::JuniorCollege, G::None, 2, 0}},
       {{"--after-high=vocational2", "--repeat", "1"}, {0, A::Vocational2, G::None, 0, 1}},
-      {{"--after-high", "vocational3", "--ronin=9", "--repeat=9"}, {0, A::Vocational3, G::None, 9, 9}},
+      {{"--after-high", "vocational3", "--ronin=9", "--repeat=9"},
+       {0, A::Vocational3, G::None, 9, 9}},
       {{"--repeat", "4", "--after-high", "kosen", "--kindergarten", "2"},
        {2, A::TechnicalCollege, G::None, 0, 4}},
   };
@@ -62,10 +64,11 @@ TEST(CliEducation, EveryOptionMapsToThePagesChoice) {
 TEST(CliEducation, CsvHasTheHeaderLineAndCrLf) {
   const CliRun run = RunCli({"education", "1990/2/10", "--kindergarten", "2", "--csv"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(run.out.starts_with("西暦,和暦,月,学歴\r\n"
-                                  "1994年,平成6年,4月,幼稚園 入園\r\n"
-                                  "1996年,平成8年,3月,幼稚園 卒園\r\n"
-                                  "1996年,平成8年,4月,小学校 入学\r\n"))
+  EXPECT_TRUE(
+      run.out.starts_with("西暦,和暦,月,学歴\r\n"
+                          "1994年,平成6年,4月,幼稚園 入園\r\n"
+                          "1996年,平成8年,3月,幼稚園 卒園\r\n"
+                          "1996年,平成8年,4月,小学校 入学\r\n"))
       << run.out;
   EXPECT_TRUE(run.out.ends_with("2008年,平成20年,3月,高等学校 卒業\r\n")) << run.out;
 }

@@ -22,8 +22,7 @@ constexpr Picture kPictures[] = {
     {"nav-year-at-age", 32, 32}, {"nav-birth-range", 32, 32}, {"nav-school", 32, 32},
     {"nav-dog-cat", 32, 32},     {"nav-age-table", 32, 32},   {"button-about", 16, 16},
     {"button-quit", 16, 16},     {"button-convert", 16, 16},  {"title", 211, 49},
-    {"nav-education", 32, 32},
-    {"nav-birthday", 32, 32},    {"nav-era-convert", 32, 32},
+    {"nav-education", 32, 32},   {"nav-birthday", 32, 32},    {"nav-era-convert", 32, 32},
 };
 
 QStringList g_svgWarnings;
@@ -67,15 +66,15 @@ struct Rendering {
 };
 
 constexpr Rendering kRenderings[] = {
-    {"nenrix", 16, 16},         {"nenrix", 32, 32},          {"nenrix", 64, 64},
-    {"nav-age-now", 32, 32},    {"nav-age-now", 64, 64},     {"nav-age-then", 32, 32},
-    {"nav-age-then", 64, 64},   {"nav-year-at-age", 32, 32}, {"nav-year-at-age", 64, 64},
-    {"nav-school", 32, 32},     {"nav-school", 64, 64},      {"nav-dog-cat", 32, 32},
-    {"nav-dog-cat", 64, 64},    {"nav-birth-range", 32, 32}, {"nav-birth-range", 64, 64},
-    {"nav-age-table", 32, 32},  {"nav-age-table", 64, 64},   {"button-about", 16, 16},
-    {"button-about", 32, 32},   {"button-quit", 16, 16},     {"button-quit", 32, 32},
-    {"button-convert", 16, 16}, {"button-convert", 32, 32},  {"title", 211, 49},
-    {"title", 422, 98},         {"nav-education", 32, 32},   {"nav-education", 64, 64},
+    {"nenrix", 16, 16},          {"nenrix", 32, 32},          {"nenrix", 64, 64},
+    {"nav-age-now", 32, 32},     {"nav-age-now", 64, 64},     {"nav-age-then", 32, 32},
+    {"nav-age-then", 64, 64},    {"nav-year-at-age", 32, 32}, {"nav-year-at-age", 64, 64},
+    {"nav-school", 32, 32},      {"nav-school", 64, 64},      {"nav-dog-cat", 32, 32},
+    {"nav-dog-cat", 64, 64},     {"nav-birth-range", 32, 32}, {"nav-birth-range", 64, 64},
+    {"nav-age-table", 32, 32},   {"nav-age-table", 64, 64},   {"button-about", 16, 16},
+    {"button-about", 32, 32},    {"button-quit", 16, 16},     {"button-quit", 32, 32},
+    {"button-convert", 16, 16},  {"button-convert", 32, 32},  {"title", 211, 49},
+    {"title", 422, 98},          {"nav-education", 32, 32},   {"nav-education", 64, 64},
     {"nav-birthday", 32, 32},    {"nav-birthday", 64, 64},    {"nav-era-convert", 32, 32},
     {"nav-era-convert", 64, 64},
 };

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
-#include <QLayout>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <algorithm>
@@ -184,7 +184,8 @@ TEST_F(PickerTest, EightTypedDigitsAreTheWholeDate) {
     for (const QChar digit : c.typed) {
       QTest::sendKeyEvent(QTest::Click, picker, Qt::Key_unknown, QString(digit), Qt::NoModifier);
     }
-    EXPECT_EQ(DecodeDate(picker->Value()).year, DecodeDate(c.expected).year) << c.typed.toStdString();
+    EXPECT_EQ(DecodeDate(picker->Value()).year, DecodeDate(c.expected).year)
+        << c.typed.toStdString();
     EXPECT_DOUBLE_EQ(picker->Value(), c.expected + kTimeOfDay) << c.typed.toStdString();
   }
 }

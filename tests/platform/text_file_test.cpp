@@ -540,7 +540,8 @@ TEST_F(WriteSystemTextFileTest, FileWithSeveralNamesKeepsThemAllAndTheyAllSeeThe
     ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()),
               0);
     WriteSystemTextFile(first, kText);
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &a), 0);
     ASSERT_EQ(::stat(QFile::encodeName(second).constData(), &b), 0);
     EXPECT_EQ(a.st_ino, b.st_ino) << old.size() << " bytes before";
@@ -562,7 +563,8 @@ TEST_F(WriteSystemTextFileTest, FileWithSeveralNamesOnAFullDiskKeepsItsOldText) 
     WriteSystemTextFile(first, kText);
     ADD_FAILURE() << "no failure";
   } catch (const Failure& f) {
-    EXPECT_TRUE(FailureText(f).startsWith(WriteFailurePrefix(first))) << FailureText(f).toStdString();
+    EXPECT_TRUE(FailureText(f).startsWith(WriteFailurePrefix(first)))
+        << FailureText(f).toStdString();
   }
   EXPECT_EQ(ReadAll(Path(u"second.txt"_s)), QByteArray("old"));
 }

@@ -187,9 +187,11 @@ TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
   for (std::size_t row = 0; row < pages.size(); ++row) {
     QWidget* focus = focusPlaces[row % std::size(focusPlaces)];
     SCOPED_TRACE(::testing::Message()
-                 << "Ctrl+" << row + 1 << " from " << focus->objectName().toStdString());
+                 << "Ctrl+" << (row + 1) % 10 << " from " << focus->objectName().toStdString());
     focus->setFocus();
-    QTest::keyClick(focus, Qt::Key(Qt::Key_1 + int(row)), Qt::ControlModifier);
+    // Ctrl+1 to Ctrl+9, then Ctrl+0 for the tenth row.
+    const Qt::Key key = row < 9 ? Qt::Key(Qt::Key_1 + int(row)) : Qt::Key_0;
+    QTest::keyClick(focus, key, Qt::ControlModifier);
     EXPECT_EQ(Pages()->currentIndex(), pages[row].index);
     EXPECT_TRUE(NavigationButton(pages[row].index)->isChecked());
     const auto* page = qobject_cast<const ui::Page*>(Pages()->currentWidget());

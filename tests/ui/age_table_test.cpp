@@ -288,7 +288,8 @@ TEST_F(AgeTableTest, CopyPutsTheWholeTableOnTheClipboard) {
   auto* status = Find<QLabel>(AgeTable(), u"Label2");
   EXPECT_EQ(status->text(), u"コピーしました（146行）"_s);
   EXPECT_TRUE(status->isVisible());
-  EXPECT_FALSE(status->geometry().intersects(Find<QAbstractButton>(AgeTable(), u"Button2")->geometry()));
+  EXPECT_FALSE(
+      status->geometry().intersects(Find<QAbstractButton>(AgeTable(), u"Button2")->geometry()));
   ShowTable(u"2013"_s);
   EXPECT_EQ(status->text(), QString()) << "a new table clears it";
 }
@@ -465,7 +466,8 @@ TEST_F(AgeTableTest, ResizableAndNeverLargerThanTheWorkArea) {
   const QRect area = AgeTable().screen()->availableGeometry();
   EXPECT_LE(AgeTable().frameGeometry().width(), area.width());
   EXPECT_LE(AgeTable().frameGeometry().height(), area.height());
-  EXPECT_TRUE(area.contains(AgeTable().geometry())) << "left columns, scroll bar and 閉じる on screen";
+  EXPECT_TRUE(area.contains(AgeTable().geometry()))
+      << "left columns, scroll bar and 閉じる on screen";
   EXPECT_LT(AgeTable().minimumWidth(), AgeTable().maximumWidth());
   EXPECT_LT(AgeTable().minimumHeight(), AgeTable().maximumHeight());
 

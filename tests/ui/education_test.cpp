@@ -60,8 +60,8 @@ class EducationTest : public WindowsTest {
 TEST_F(EducationTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   const ui::PageRow* row = ui::FindPageRow(kPageIndex);
   ASSERT_NE(row, nullptr);
-  // The bottom of the navigation column, with its own picture.
-  EXPECT_EQ(&ui::PageRows().back(), row);
+  // The eighth row of the navigation column, below 年齢早見表, with its own picture.
+  EXPECT_EQ(&ui::PageRows()[7], row);
   EXPECT_EQ(row->picture, u"nav-education");
   auto* button = Find<QAbstractButton>(Main(), u"SpeedButton8");
   EXPECT_EQ(NavigationButton(kPageIndex), button);
@@ -96,16 +96,32 @@ TEST_F(EducationTest, ChoicesWithTheirLabelsAndSpokenNames) {
     QStringList items;
   };
   const Case kCases[] = {
-      {Kindergarten(), u"Label22", u"幼稚園(&K)"_s, u"幼稚園"_s,
+      {Kindergarten(),
+       u"Label22",
+       u"幼稚園(&K)"_s,
+       u"幼稚園"_s,
        {u"なし"_s, u"1年保育"_s, u"2年保育"_s, u"3年保育"_s}},
-      {AfterHigh(), u"Label23", u"進学(&N)"_s, u"進学"_s,
+      {AfterHigh(),
+       u"Label23",
+       u"進学(&N)"_s,
+       u"進学"_s,
        {u"高校まで"_s, u"大学（4年）"_s, u"大学（6年）"_s, u"短期大学"_s, u"専門学校（2年）"_s,
         u"専門学校（3年）"_s, u"高等専門学校"_s}},
-      {Graduate(), u"Label24", u"大学院(&D)"_s, u"大学院"_s, {u"なし"_s, u"修士"_s, u"修士と博士"_s}},
-      {Ronin(), u"Label25", u"浪人(&R)"_s, u"浪人"_s,
+      {Graduate(),
+       u"Label24",
+       u"大学院(&D)"_s,
+       u"大学院"_s,
+       {u"なし"_s, u"修士"_s, u"修士と博士"_s}},
+      {Ronin(),
+       u"Label25",
+       u"浪人(&R)"_s,
+       u"浪人"_s,
        {u"0年"_s, u"1年"_s, u"2年"_s, u"3年"_s, u"4年"_s, u"5年"_s, u"6年"_s, u"7年"_s, u"8年"_s,
         u"9年"_s}},
-      {Repeat(), u"Label26", u"留年(&Y)"_s, u"留年"_s,
+      {Repeat(),
+       u"Label26",
+       u"留年(&Y)"_s,
+       u"留年"_s,
        {u"0年"_s, u"1年"_s, u"2年"_s, u"3年"_s, u"4年"_s, u"5年"_s, u"6年"_s, u"7年"_s, u"8年"_s,
         u"9年"_s}},
   };
@@ -119,7 +135,8 @@ TEST_F(EducationTest, ChoicesWithTheirLabelsAndSpokenNames) {
     EXPECT_EQ(label->buddy(), c.list);
     EXPECT_EQ(c.list->accessibleName(), c.spoken);
     // A screen reader names the list by its label.
-    const auto labels = QAccessible::queryAccessibleInterface(c.list)->relations(QAccessible::Label);
+    const auto labels =
+        QAccessible::queryAccessibleInterface(c.list)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_TRUE(labels[0].first->text(QAccessible::Name).startsWith(c.spoken));
     EXPECT_EQ(c.list->parentWidget(), Find(Main(), u"TabSheet8"));
@@ -246,8 +263,9 @@ TEST_F(EducationTest, CopyPutsTheLinesWithTheirHeaderOnTheClipboard) {
   Click(Find<QAbstractButton>(Window(), u"Button2"));
   const QString copied = QApplication::clipboard()->text();
   EXPECT_EQ(copied, Q(EducationTsv(Window()->Answer().rows)));
-  EXPECT_TRUE(copied.startsWith(u"西暦\t和暦\t月\t学歴\n1994年\t平成6年\t4月\t幼稚園 入園\n"
-                                u"1996年\t平成8年\t3月\t幼稚園 卒園\n"_s))
+  EXPECT_TRUE(
+      copied.startsWith(u"西暦\t和暦\t月\t学歴\n1994年\t平成6年\t4月\t幼稚園 入園\n"
+                        u"1996年\t平成8年\t3月\t幼稚園 卒園\n"_s))
       << copied.toStdString();
   EXPECT_EQ(copied.count(u'\n'), GridLines().size() + 1);
 }
@@ -310,8 +328,7 @@ TEST_F(EducationTest, KeepsItsPlaceAndClosesLikeTheOtherLists) {
     bool ends;
   };
   const Case cases[] = {
-      {"close button", false, [](auto* w) { Click(Find<QAbstractButton>(w, u"Button1")); },
-       false},
+      {"close button", false, [](auto* w) { Click(Find<QAbstractButton>(w, u"Button1")); }, false},
       {"close button with the quit option", true,
        [](auto* w) { Click(Find<QAbstractButton>(w, u"Button1")); }, true},
       {"close box with the quit option", true, [](auto* w) { w->close(); }, false},
@@ -345,13 +362,14 @@ TEST_F(EducationTest, KeyboardReachesEveryChoiceAndTheWindowsButtons) {
                                                           {Qt::Key_Y, u"ComboBox7"}};
   for (const auto& [key, name] : kLetters) {
     QTest::keyClick(&Main(), key, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), List(name)) << QStringView(name).toString().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), List(name))
+        << QStringView(name).toString().toStdString();
   }
   // The page's tab order: the lists from the top, then the button.
   AfterHigh()->setCurrentIndex(1);
   Kindergarten()->setFocus();
-  const QWidget* order[] = {Kindergarten(), AfterHigh(), Graduate(), Ronin(), Repeat(),
-                            Find(Main(), u"Button6")};
+  const QWidget* order[] = {Kindergarten(), AfterHigh(), Graduate(),
+                            Ronin(),        Repeat(),    Find(Main(), u"Button6")};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;

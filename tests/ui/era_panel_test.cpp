@@ -163,8 +163,9 @@ TEST_F(EraPanelTest, ThePanelIsOpaqueOverThePages) {
     EXPECT_TRUE(panel->autoFillBackground());
     EXPECT_EQ(panel->palette().color(QPalette::Window).alpha(), 255);
     const QRect area = panel->geometry();
-    for (const QPoint point : {area.topLeft() + QPoint(2, 2), area.center(),
-                               area.bottomRight() - QPoint(2, 2), QPoint(area.left() + 60, area.bottom() - 10)}) {
+    for (const QPoint point :
+         {area.topLeft() + QPoint(2, 2), area.center(), area.bottomRight() - QPoint(2, 2),
+          QPoint(area.left() + 60, area.bottom() - 10)}) {
       QWidget* top = Main().childAt(point);
       EXPECT_TRUE(top == panel || panel->isAncestorOf(top))
           << "page " << page << " at " << point.x() << "," << point.y() << ": "

@@ -1014,14 +1014,12 @@ class MonkeyTest : public WindowsTest {
       // The suggested name (the age table's after its reference year) in the
       // folder of the last confirmed save, or alone before the first.
       const QFileInfo offered(request.fileName);
-      const bool inFolder =
-          last->fileName.isEmpty()
-              ? !request.fileName.contains(u'/')
-              : offered.absolutePath() == QFileInfo(last->fileName).absolutePath();
-      const bool named = owner == &SchoolList()
-                             ? offered.fileName() == u"在籍年一覧.txt"_s
-                             : offered.fileName().startsWith(u"年齢早見表_"_s) &&
-                                   offered.fileName().endsWith(u".csv"_s);
+      const bool inFolder = last->fileName.isEmpty() ? !request.fileName.contains(u'/')
+                                                     : offered.absolutePath() ==
+                                                           QFileInfo(last->fileName).absolutePath();
+      const bool named = owner == &SchoolList() ? offered.fileName() == u"在籍年一覧.txt"_s
+                                                : offered.fileName().startsWith(u"年齢早見表_"_s) &&
+                                                      offered.fileName().endsWith(u".csv"_s);
       if (!inFolder || !named || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
                     " did not start from its last confirmed folder and filter");

@@ -14,11 +14,13 @@ namespace nenrix::ui {
 namespace {
 
 // The lists of 進学 and 大学院 in the order of their items.
-constexpr std::array kAfterHigh = {
-    AfterHighSchool::None,        AfterHighSchool::University,
-    AfterHighSchool::University6, AfterHighSchool::JuniorCollege,
-    AfterHighSchool::Vocational2, AfterHighSchool::Vocational3,
-    AfterHighSchool::TechnicalCollege};
+constexpr std::array kAfterHigh = {AfterHighSchool::None,
+                                   AfterHighSchool::University,
+                                   AfterHighSchool::University6,
+                                   AfterHighSchool::JuniorCollege,
+                                   AfterHighSchool::Vocational2,
+                                   AfterHighSchool::Vocational3,
+                                   AfterHighSchool::TechnicalCollege};
 constexpr std::array kGraduate = {GraduateSchool::None, GraduateSchool::Master,
                                   GraduateSchool::Doctor};
 
@@ -71,13 +73,14 @@ EducationPage::EducationPage(const PageContext& context) : Page(context) {
   show_->setGeometry(kListLeft, kFirstRowTop + row * kRowStep + 6, kListWidth, 25);
 
   auto* note = new platform::TLabel(
-      u"Label27"_s,
-      u"大学院は、進学が大学のときに選べます。留年の年数は最後の学校に加えます。"_s, this);
+      u"Label27"_s, u"大学院は、進学が大学のときに選べます。留年の年数は最後の学校に加えます。"_s,
+      this);
   note->SetWrapping(true);
   note->setGeometry(12, kFirstRowTop + row * kRowStep + 44, 330, 30);
 
   UpdateGraduate();
-  platform::Connect(afterHigh_, &QComboBox::currentIndexChanged, this, [this] { UpdateGraduate(); });
+  platform::Connect(afterHigh_, &QComboBox::currentIndexChanged, this,
+                    [this] { UpdateGraduate(); });
   platform::Connect(show_, &QPushButton::clicked, this, [this] { ShowLines(); });
 }
 

@@ -27,7 +27,7 @@ class EducationPage final : public Page {
   EducationWindow* Window() const { return window_.get(); }
 
  private:
-  void ShowLines();  // 学歴を表示(&G)
+  void ShowLines();       // 学歴を表示(&G)
   void UpdateGraduate();  // 大学院 only after 大学
 
   platform::TComboBox* kindergarten_;  // 幼稚園

@@ -92,8 +92,8 @@ void EraPanel::MakeControls() {
 }
 
 // Puts the Western year of the era year into the birth date (the box's
-// readable date, else the picker's), keeping its month and day, and closes the panel; an empty year box just closes it. A
-// warning leaves the panel open; a date the picker refuses fails to the
+// readable date, else the picker's), keeping its month and day, and closes the panel; an empty year
+// box just closes it. A warning leaves the panel open; a date the picker refuses fails to the
 // default error box before anything has changed.
 void EraPanel::Convert() {
   // A readable birth box gives the month and day (the picker follows it).
