@@ -70,11 +70,18 @@ if [[ ! -s $work/display ]]; then cat "$work/xvfb.log" >&2; echo "Xvfb did not s
 display=":$(head -n1 "$work/display")"
 mkdir -m 700 "$work/runtime"
 
+# The main window's size: its navigation column grows one step (36 px) for
+# every page beyond eight, as ui/page_rows.cpp lists them; the floor keeps
+# the seven-page window's 611 x 402.
+pages=$(grep -c '&Make<' ui/page_rows.cpp)
+nenrix_size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
+
 measure() {  # name path round
-  local name=$1 path=$2 round=$3 line
+  local name=$1 path=$2 round=$3 line size=611x402
+  [[ $name == floor ]] || size=$nenrix_size
   if ! line=$(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
       XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-      "$probe" --size 611x402 --quiet-ms "${QUIET_MS:-200}" --settle-ms "${SETTLE_MS:-1000}" \
+      "$probe" --size "$size" --quiet-ms "${QUIET_MS:-200}" --settle-ms "${SETTLE_MS:-1000}" \
       -- "$(realpath "$path")"); then
     echo "launch of $name failed" >&2
     exit 1
@@ -88,10 +95,11 @@ measure() {  # name path round
 # complete window; the part after the last dump (idling for 3 s without
 # damage, a blinking cursor, the exit) is left out.
 count_instructions() {  # name path
-  local name=$1 path=$2
+  local name=$1 path=$2 size=611x402
+  [[ $name == floor ]] || size=$nenrix_size
   env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
     XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-    "$probe" --size 611x402 --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \
+    "$probe" --size "$size" --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \
     -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" "$(realpath "$path")" \
     >/dev/null 2>"$work/valgrind.$name.log" || { cat "$work/valgrind.$name.log" >&2; exit 1; }
   local dumps
@@ -121,7 +129,7 @@ run_all() {
 }
 
 # A private session bus for all launches, as a desktop session has one.
-export display probe runs work instructions
+export display probe runs work instructions nenrix_size
 export -f measure count_instructions run_all
 programs_text=$(printf '%s\n' "${programs[@]}")
 export programs_text
