@@ -100,7 +100,6 @@ TDateTimePicker::TDateTimePicker(const QString& objectName, TDateTime initial, Q
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   setDisplayFormat(u"yyyy年M月d日"_s);
   setCalendarPopup(true);
-  MakeJapaneseCalendar(calendarWidget());
   setDateRange(kEarliestDate, kLatestDate);
   ShowValue();
   connect(this, &QDateTimeEdit::dateChanged, this, &TDateTimePicker::OnDateChanged);
@@ -140,7 +139,24 @@ std::optional<TDateTime> TDateTimePicker::MaxDate() const {
 
 bool TDateTimePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
+void TDateTimePicker::PrepareCalendar() {
+  if (calendarPrepared_) return;
+  calendarPrepared_ = true;
+  MakeJapaneseCalendar(calendarWidget());
+}
+
+void TDateTimePicker::mousePressEvent(QMouseEvent* event) {
+  // A press on the arrow opens the calendar.
+  PrepareCalendar();
+  QDateTimeEdit::mousePressEvent(event);
+}
+
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  // F4, Alt+Down and Alt+Up open the calendar.
+  if (event->key() == Qt::Key_F4 || ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+                                     (event->modifiers() & Qt::AltModifier))) {
+    PrepareCalendar();
+  }
   const std::optional<QChar> digit = TypedDigit(event);
   if (!digit) {
     typedDigits_.clear();

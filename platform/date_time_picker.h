@@ -39,6 +39,7 @@ class TDateTimePicker : public QDateTimeEdit {
   // digits count as ASCII ones.
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void OnDateChanged(QDate date);
@@ -49,6 +50,11 @@ class TDateTimePicker : public QDateTimeEdit {
   bool hasMaxDate_ = false;
   bool programChange_ = false;
   QString typedDigits_;  // the digits typed in a row, up to eight
+  // Makes the drop-down calendar Japanese before it first opens. Qt makes
+  // the calendar only then, and making it at start would cost the window
+  // half its start-up time.
+  void PrepareCalendar();
+  bool calendarPrepared_ = false;
 };
 
 }  // namespace nenrix::platform

@@ -194,7 +194,11 @@ TEST_F(PickerTest, EightTypedDigitsAreTheWholeDate) {
 // its header; Sunday red, Saturday blue.
 TEST_F(PickerTest, CalendarIsJapanese) {
   picker->SetValue(Day(2026, 12, 1));
+  // Opened from the keyboard, as a user opens it.
+  picker->show();
+  QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
   QCalendarWidget* calendar = picker->calendarWidget();
+  ASSERT_TRUE(calendar->isVisible());
   calendar->setCurrentPage(2026, 12);
   EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
   EXPECT_EQ(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::blue));
