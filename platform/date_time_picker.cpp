@@ -61,6 +61,11 @@ void MakeJapaneseCalendar(QCalendarWidget* calendar) {
   // The year button shows the year box's text, suffix included.
   if (auto* yearBox = calendar->findChild<QSpinBox*>(u"qt_calendar_yearedit"_s)) {
     yearBox->setSuffix(u"年"_s);
+    // The header takes the new text at its next change of page.
+    const int year = calendar->yearShown();
+    const int month = calendar->monthShown();
+    calendar->showNextMonth();
+    calendar->setCurrentPage(year, month);
   }
   auto* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s);
   auto* month = calendar->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s);

@@ -71,14 +71,13 @@ display=":$(head -n1 "$work/display")"
 mkdir -m 700 "$work/runtime"
 
 # The main window's size: its navigation column grows one step (36 px) for
-# every page beyond eight, as ui/page_rows.cpp lists them; the floor keeps
-# the seven-page window's 611 x 402.
+# every page beyond eight, as ui/page_rows.cpp lists them. The floor has the
+# window's shape, and so its size.
 pages=$(grep -c '&Make<' ui/page_rows.cpp)
 nenrix_size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
 
 measure() {  # name path round
-  local name=$1 path=$2 round=$3 line size=611x402
-  [[ $name == floor ]] || size=$nenrix_size
+  local name=$1 path=$2 round=$3 line size=$nenrix_size
   if ! line=$(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
       XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
       "$probe" --size "$size" --quiet-ms "${QUIET_MS:-200}" --settle-ms "${SETTLE_MS:-1000}" \
@@ -95,8 +94,7 @@ measure() {  # name path round
 # complete window; the part after the last dump (idling for 3 s without
 # damage, a blinking cursor, the exit) is left out.
 count_instructions() {  # name path
-  local name=$1 path=$2 size=611x402
-  [[ $name == floor ]] || size=$nenrix_size
+  local name=$1 path=$2 size=$nenrix_size
   env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
     XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
     "$probe" --size "$size" --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \

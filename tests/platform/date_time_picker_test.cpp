@@ -194,9 +194,9 @@ TEST_F(PickerTest, EightTypedDigitsAreTheWholeDate) {
 // its header; Sunday red, Saturday blue.
 TEST_F(PickerTest, CalendarIsJapanese) {
   picker->SetValue(Day(2026, 12, 1));
-  // Opened from the keyboard, as a user opens it.
-  picker->show();
-  QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
+  // Opened by a click on its arrow, as a user opens it.
+  window.show();
+  QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
   QCalendarWidget* calendar = picker->calendarWidget();
   ASSERT_TRUE(calendar->isVisible());
   calendar->setCurrentPage(2026, 12);
