@@ -100,7 +100,9 @@ val Show(const Outcome<ResultTexts>& outcome) {
 }
 
 // The birth-date box as typed and the birth picker's value.
-BirthEntry Birth(const std::u16string& box, TDateTime picker) { return BirthEntry{box, picker}; }
+BirthEntry Birth(const std::u16string& box, TDateTime picker) {
+  return BirthEntry{box, picker, TodayDate()};
+}
 
 // ---- one binding per page ------------------------------------------------------
 
@@ -178,10 +180,13 @@ val EraConvert(int era, const std::u16string& yearBox, TDateTime picker) {
 
 // 学歴: the choices are the indices of the page's lists, in the order of
 // the core's choice texts; the table carries the heading naming them.
-constexpr AfterHighSchool kAfterHigh[] = {
-    AfterHighSchool::None,          AfterHighSchool::University,    AfterHighSchool::University6,
-    AfterHighSchool::JuniorCollege, AfterHighSchool::Vocational2,   AfterHighSchool::Vocational3,
-    AfterHighSchool::TechnicalCollege};
+constexpr AfterHighSchool kAfterHigh[] = {AfterHighSchool::None,
+                                          AfterHighSchool::University,
+                                          AfterHighSchool::University6,
+                                          AfterHighSchool::JuniorCollege,
+                                          AfterHighSchool::Vocational2,
+                                          AfterHighSchool::Vocational3,
+                                          AfterHighSchool::TechnicalCollege};
 constexpr GraduateSchool kGraduate[] = {GraduateSchool::None, GraduateSchool::Master,
                                         GraduateSchool::Doctor};
 
