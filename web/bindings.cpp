@@ -7,6 +7,7 @@
 //   {kind: "answer", heading, answer}   the result dialog's texts
 //   {kind: "table", header, rows, tsv, file, selected}
 //   {kind: "date", value, text}         the era panel's new birth date
+//   {kind: "facts", rows, copy}         label/value rows and their copy text
 //   {kind: "none"}                      nothing to show (an empty era year)
 //   {kind: "warning", caption, text}    an empty caption: the standard box (警告)
 //   {kind: "error", message}            the default error box
@@ -18,10 +19,12 @@
 #include <exception>
 #include <limits>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "calc/core.h"
 
@@ -97,7 +100,9 @@ val Show(const Outcome<ResultTexts>& outcome) {
 }
 
 // The birth-date box as typed and the birth picker's value.
-BirthEntry Birth(const std::u16string& box, TDateTime picker) { return BirthEntry{box, picker}; }
+BirthEntry Birth(const std::u16string& box, TDateTime picker) {
+  return BirthEntry{box, picker, TodayDate()};
+}
 
 // ---- one binding per page ------------------------------------------------------
 
@@ -173,6 +178,97 @@ val EraConvert(int era, const std::u16string& yearBox, TDateTime picker) {
   });
 }
 
+// 学歴: the choices are the indices of the page's lists, in the order of
+// the core's choice texts; the table carries the heading naming them.
+constexpr AfterHighSchool kAfterHigh[] = {AfterHighSchool::None,
+                                          AfterHighSchool::University,
+                                          AfterHighSchool::University6,
+                                          AfterHighSchool::JuniorCollege,
+                                          AfterHighSchool::Vocational2,
+                                          AfterHighSchool::Vocational3,
+                                          AfterHighSchool::TechnicalCollege};
+constexpr GraduateSchool kGraduate[] = {GraduateSchool::None, GraduateSchool::Master,
+                                        GraduateSchool::Doctor};
+
+template <class T, std::size_t N>
+T Pick(const T (&items)[N], int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= N) throw std::out_of_range("choice");
+  return items[static_cast<std::size_t>(index)];
+}
+
+// 大学院 follows 大学 only; with another choice its list is disabled.
+bool GraduateAllowed(int afterHigh) {
+  const AfterHighSchool after = Pick(kAfterHigh, afterHigh);
+  return after == AfterHighSchool::University || after == AfterHighSchool::University6;
+}
+
+val Education(const std::u16string& box, TDateTime picker, int kindergarten, int afterHigh,
+              int graduate, int ronin, int repeat) {
+  EducationOptions options;
+  options.kindergartenYears = kindergarten;
+  options.afterHigh = Pick(kAfterHigh, afterHigh);
+  options.graduate = GraduateAllowed(afterHigh) ? Pick(kGraduate, graduate) : GraduateSchool::None;
+  options.roninYears = ronin;
+  options.repeatYears = repeat;
+  return Show(EducationHistoryPage({Birth(box, picker), options}),
+              [](const EducationAnswer& answer) {
+                val rows = val::array();
+                for (const EducationRow& row : answer.rows)
+                  rows.call<void>("push", Array(EducationCells(row)));
+                val out = Table(Array(kEducationHeaders), rows, EducationTsv(answer.rows),
+                                EducationCsv(answer.rows), -1);
+                out.set("heading", answer.heading);
+                return out;
+              });
+}
+
+val EducationChoices() {
+  std::vector<std::u16string_view> kindergarten, afterHigh, graduate;
+  for (int years = 0; years <= kMaxKindergartenYears; ++years)
+    kindergarten.push_back(KindergartenChoiceText(years));
+  for (const AfterHighSchool after : kAfterHigh) afterHigh.push_back(AfterHighChoiceText(after));
+  for (const GraduateSchool which : kGraduate) graduate.push_back(GraduateChoiceText(which));
+  // 浪人 and 留年: "0年" up to their largest counts.
+  const auto years = [](int most) {
+    std::vector<std::u16string> texts;
+    for (int n = 0; n <= most; ++n) texts.push_back(FromUtf8(std::to_string(n) + "年"));
+    return Array(texts);
+  };
+  val out = val::object();
+  out.set("ronin", years(kMaxRoninYears));
+  out.set("repeat", years(kMaxRepeatYears));
+  out.set("kindergarten", Array(kindergarten));
+  out.set("afterHigh", Array(afterHigh));
+  out.set("graduate", Array(graduate));
+  return out;
+}
+
+// 誕生日から分かること: label/value rows and the copy text.
+val Birthday(const std::u16string& box, TDateTime picker, TDateTime reference) {
+  return Show(BirthdayFactsOf({Birth(box, picker), reference}), [](const BirthdayFacts& facts) {
+    val rows = val::array();
+    for (const BirthdayRow& row : facts.rows) {
+      const std::u16string cells[] = {row.label, row.value};
+      rows.call<void>("push", Array(cells));
+    }
+    val out = Kind("facts");
+    out.set("rows", rows);
+    out.set("copy", BirthdayFactsText(facts));
+    return out;
+  });
+}
+
+// 和暦・西暦の変換: the sentence, which is also the copy text.
+val EraText(const std::u16string& text) {
+  return Show(ConvertEraText(text), [](const EraConversion& answer) {
+    val out = Kind("answer");
+    out.set("heading", std::u16string());
+    out.set("answer", answer.sentence);
+    out.set("copy", answer.sentence);
+    return out;
+  });
+}
+
 // ---- lists, boxes, dates and the clock -----------------------------------------
 
 val DogCatList() { return Array(DogCatItems()); }
@@ -240,6 +336,11 @@ EMSCRIPTEN_BINDINGS(nenrix) {
   function("dogCat", &DogCat);
   function("ageTable", &AgeTableOf);
   function("eraConvert", &EraConvert);
+  function("education", &Education);
+  function("educationChoices", &EducationChoices);
+  function("graduateAllowed", &GraduateAllowed);
+  function("birthday", &Birthday);
+  function("eraText", &EraText);
   function("dogCatItems", &DogCatList);
   function("eraItems", &EraList);
   function("defaultEra", &DefaultEra);

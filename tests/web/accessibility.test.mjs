@@ -1,5 +1,5 @@
 // axe-core finds no WCAG 2 A or AA violation in light and dark, 320 px and
-// 1280 px wide, with an answer, a warning and both tables showing; at 320 px
+// 1280 px wide, with answers, warnings, the tables and the birthday list showing; at 320 px
 // the page does not scroll sideways.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -20,6 +20,9 @@ before(async () => {
   await ask(page, '#age-then', { '#birth-text': '2013/1/1' });
   await ask(page, '#school', { '#birth-text': '1980/5/3' });
   await ask(page, '#age-table', { '#table-year': '1900' });
+  await ask(page, '#education', { '#birth-text': '1980/5/3', '#edu-kindergarten': 2, '#edu-after-high': 1 });
+  await ask(page, '#birthday', { '#birthday-date': '2026-12-16' });
+  await ask(page, '#era-text', { '#era-text-input': '平成32' });
   await page.locator('#era-toggle').click();
   await ask(page, '#era-panel', { '#era-year': '0' });
   // axe runs from the test's side, as the page's policy admits no other script.

@@ -27,6 +27,7 @@ const cases = [
   ['#age-now', { [birth]: '19800503' }, ['age', '19800503']],
   ['#age-now', { [birth]: '１９８０／５／３' }, ['age', '１９８０／５／３']],
   ['#age-now', { [birth]: 'R1.5.1' }, ['age', 'R1.5.1']],
+  ['#age-now', { [birth]: '15/5/3' }, ['age', '15/5/3']],
   ['#age-now', { [birth]: '2012/11/17' }, ['age', '2012/11/17']],
   ['#age-now', { [birth]: '' }, ['age', '']],
   ['#age-now', { [birth]: '2012/11/18' }, ['age', '2012/11/18']],
@@ -46,12 +47,19 @@ const cases = [
   ['#school', { [birth]: 'abc' }, ['school', 'abc']],
   ['#age-table', { '#table-year': '1867' }, ['table', '1867']],
   ['#age-table', { '#table-year': '' }, ['table', '']],
+  ['#education', { [birth]: 'abc', '#edu-after-high': 1 }, ['education', 'abc', '--after-high', 'university']],
+  ['#education', { [birth]: '9999/12/31', '#edu-after-high': 1 }, ['education', '9999/12/31', '--after-high', 'university']],
+  ['#birthday', { [birth]: '2013/1/1', '#birthday-date': '2012-11-17' }, ['birthday', '2013/1/1', '--on', '2012-11-17']],
+  ['#birthday', { [birth]: '1980/2/30', '#birthday-date': '2012-11-17' }, ['birthday', '1980/2/30', '--on', '2012-11-17']],
+  ['#era-text', { '#era-text-input': '平成32' }, ['era', '平成32'], 'warning:'],
+  ['#era-text', { '#era-text-input': '明治0' }, ['era', '明治0'], 'warning:'],
+  ['#era-text', { '#era-text-input': 'abc' }, ['era', 'abc'], 'warning:'],
 ];
 
-for (const [section, fields, args] of cases) {
+for (const [section, fields, args, box] of cases) {
   test(`${section} ${JSON.stringify(fields)} as nenrix-cli ${args.join(' ')}`, async () => {
     const region = await ask(page, section, fields);
-    assert.equal(await resultText(region), expected(cli(...args)));
+    assert.equal(await resultText(region), expected(cli(...args), box));
   });
 }
 
@@ -60,7 +68,7 @@ test('犬・猫→ヒト: each of the 26 items as nenrix-cli dog N', async () =>
   assert.equal(items.length, 26);
   for (let i = 0; i < items.length; i++) {
     const region = await ask(page, '#dog-cat', { '#dog-cat-age': i });
-    assert.equal(await resultText(region), expected(cli('dog', String(i + 1))), items[i]);
+    assert.equal(await resultText(region), expected(cli('dog', '--item', String(i + 1))), items[i]);
   }
 });
 

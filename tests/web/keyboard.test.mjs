@@ -114,7 +114,7 @@ test('every question reached and answered by keyboard alone', async () => {
   await k.press('ArrowDown');
   await tabTo('#dog-cat button');
   await k.press('Enter');
-  assert.equal(await answerOf('#dog-cat'), expected(cli('dog', '7')));
+  assert.equal(await answerOf('#dog-cat'), expected(cli('dog', '--item', '7')));
 
   await tabTo('#table-year');
   await k.press('Control+A');
@@ -124,6 +124,33 @@ test('every question reached and answered by keyboard alone', async () => {
   assert.equal(await page.locator('#age-table tbody tr').count(), cli('table', '2012', '--csv').out.split('\r\n').length - 2);
   await tabTo('#age-table .save');
   await tabTo('#age-table .table-wrap');
+
+  await tabTo('#edu-after-high');
+  await k.press('ArrowDown'); // 大学（4年）
+  await tabTo('#edu-graduate');
+  await k.press('ArrowDown'); // 修士
+  await tabTo('#education button[type=submit]');
+  await k.press('Enter');
+  await page.waitForSelector('#education tbody tr');
+  const education = cli('education', '昭和55年5月3日', '--after-high', 'university', '--graduate', 'master', '--csv').out;
+  assert.equal(await page.locator('#education tbody tr').count(), education.split('\r\n').length - 2);
+  await tabTo('#education .save');
+  await tabTo('#education .table-wrap');
+
+  await tabTo('#birthday-date');
+  await typeDate('#birthday-date', '2026-12-16');
+  await tabTo('#birthday button[type=submit]');
+  await k.press('Enter');
+  await page.waitForSelector('#birthday dt');
+  const facts = cli('birthday', '昭和55年5月3日', '--on', '2026-12-16').out;
+  assert.equal(await page.locator('#birthday dt').count(), facts.split('\n').length - 1);
+  await tabTo('#birthday .copy');
+
+  await tabTo('#era-text-input');
+  await k.type('1980');
+  await k.press('Enter');
+  assert.ok((await answerOf('#era-text')).includes(cli('era', '1980').out.trim()));
+  await tabTo('#era-text .copy');
 });
 
 test('no request left the page origin', () => {

@@ -1,6 +1,7 @@
-// The school list and the 年齢早見表: rows, copy and download against
-// nenrix-cli's output, the download converted as the desktop saves a text
-// file under a UTF-8 locale (byte-order mark, CR LF).
+// The school list, the 年齢早見表, the 学歴, the birthday facts and the era
+// sentence: rows, copy and download against nenrix-cli's output, the download
+// converted as the desktop saves a text file under a UTF-8 locale
+// (byte-order mark, CR LF).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -81,6 +82,76 @@ for (const [year, birth, chosen] of [['2012', '1980/5/3', '1980年'], ['1868', '
     assert.deepEqual(file.bytes, Buffer.concat([BOM, Buffer.from(csv, 'utf8')]));
   });
 }
+
+// [birth box, the page's lists by index, nenrix-cli's options]
+const educationCases = [
+  ['1990/2/10', { '#edu-kindergarten': 0, '#edu-after-high': 1, '#edu-graduate': 0, '#edu-ronin': 0, '#edu-repeat': 0 },
+    ['--after-high', 'university']],
+  ['2008/4/1', { '#edu-kindergarten': 2, '#edu-after-high': 2, '#edu-graduate': 2, '#edu-ronin': 1, '#edu-repeat': 2 },
+    ['--kindergarten', '2', '--after-high', 'university6', '--graduate', 'doctor', '--ronin', '1', '--repeat', '2']],
+  ['昭和55年5月3日', { '#edu-kindergarten': 3, '#edu-after-high': 6, '#edu-ronin': 0, '#edu-repeat': 1 },
+    ['--kindergarten', '3', '--after-high', 'kosen', '--repeat', '1']],
+  // 浪人 counts only before a school after 高等学校.
+  ['1988/4/2', { '#edu-kindergarten': 1, '#edu-after-high': 0, '#edu-ronin': 3, '#edu-repeat': 0 },
+    ['--kindergarten', '1', '--ronin', '3']],
+];
+
+for (const [birth, lists, options] of educationCases) {
+  test(`学歴 of ${birth} as nenrix-cli education ${options.join(' ')} --csv`, async () => {
+    await ask(page, '#education', { '#birth-text': birth, ...lists });
+    const csv = cli('education', birth, ...options, '--csv').out;
+    const lines = csv.split('\r\n').slice(0, -1);
+    assert.ok(lines.length > 1);
+    // 大学院 is chosen only after 大学.
+    assert.equal(await page.isDisabled('#edu-graduate'), !options.includes('university') && !options.includes('university6'));
+    assert.deepEqual(await header('#education'), lines[0].split(','));
+    assert.deepEqual((await cells('#education')).map((row) => row.join(',')), lines.slice(1));
+    assert.equal(await copied('#education'), lines.map((line) => line.replaceAll(',', '\t') + '\n').join(''));
+    const file = await downloaded('#education');
+    assert.match(file.name, /\.csv$/);
+    assert.deepEqual(file.bytes, Buffer.concat([BOM, Buffer.from(csv, 'utf8')]));
+  });
+}
+
+// [birth box, 基準日]: every label and value as nenrix-cli birthday prints them
+// (label, blanks, value); the copy text is label, tab, value per line.
+for (const [birth, on] of [['1980/5/3', '2026-12-16'], ['2000/2/29', '2013-03-01'], ['2006/5/3', '2012-11-17']]) {
+  test(`誕生日から分かること of ${birth} on ${on} as nenrix-cli birthday`, async () => {
+    await ask(page, '#birthday', { '#birth-text': birth, '#birthday-date': on });
+    const lines = cli('birthday', birth, '--on', on).out.replace(/\n$/, '').split('\n');
+    const labels = await page.locator('#birthday dt').allTextContents();
+    const values = await page.locator('#birthday dd').allTextContents();
+    assert.equal(labels.length, lines.length);
+    assert.equal(values.length, lines.length);
+    lines.forEach((line, k) => {
+      assert.ok(line.startsWith(labels[k]), `label ${k}: ${line}`);
+      assert.equal(line.slice(labels[k].length).replace(/^ {2,}/, ''), values[k], `value ${k}`);
+    });
+    assert.equal(await copied('#birthday'), labels.map((label, k) => `${label}\t${values[k]}\n`).join(''));
+  });
+}
+
+// A Western year, an era year and a date: the sentence names each part of
+// nenrix-cli's bare answer; a copy gives the sentence.
+for (const text of ['1980', '2019', '1989', '昭和55', 'R1', '1980/5/3', '１９８０年']) {
+  test(`和暦・西暦の変換 of ${text} as nenrix-cli era ${text}`, async () => {
+    const region = await ask(page, '#era-text', { '#era-text-input': text });
+    const run = cli('era', text);
+    assert.equal(run.status, 0);
+    const sentence = await region.locator('.answer').textContent();
+    // A year of two eras: each of them, with the day it ends or begins between.
+    for (const part of run.out.trim().split('・')) assert.ok(sentence.includes(part), `${sentence} / ${run.out}`);
+    assert.notEqual(sentence, run.out.trim());
+    assert.equal(await copied('#era-text'), sentence);
+  });
+}
+
+test('a warning leaves nothing to copy', async () => {
+  await ask(page, '#era-text', { '#era-text-input': '平成32' });
+  assert.ok(await page.isHidden('#era-text .table-tools'));
+  await ask(page, '#birthday', { '#birth-text': '2013/1/1', '#birthday-date': '2012-11-17' });
+  assert.ok(await page.isHidden('#birthday .table-tools'));
+});
 
 test('no request left the page origin', () => {
   assert.deepEqual(foreign, []);

@@ -47,7 +47,20 @@ function show(region, outcome) {
   const parts = [];
   if (outcome.kind === 'answer') {
     region.dataset.kind = 'answer';
-    parts.push(paragraph('heading', outcome.heading), paragraph('answer', outcome.answer));
+    if (outcome.heading) parts.push(paragraph('heading', outcome.heading));
+    parts.push(paragraph('answer', outcome.answer));
+  } else if (outcome.kind === 'facts') {
+    region.dataset.kind = 'facts';
+    const list = document.createElement('dl');
+    list.className = 'facts';
+    for (const [label, value] of outcome.rows) {
+      const term = document.createElement('dt');
+      term.textContent = label;
+      const detail = document.createElement('dd');
+      detail.textContent = value;
+      list.append(term, detail);
+    }
+    parts.push(list);
   } else if (outcome.kind === 'warning') {
     region.dataset.kind = 'warning';
     parts.push(paragraph('caption', outcome.caption || '警告'), paragraph('text', outcome.text));
@@ -110,7 +123,9 @@ function showTable(form, outcome) {
   const selected = $('tr.selected', wrap);
   if (selected) wrap.scrollTop = selected.offsetTop - wrap.clientHeight / 2;
   region.dataset.kind = 'table';
-  region.replaceChildren(paragraph('answer', `${outcome.rows.length}行の表を表示しました。`));
+  const lines = [paragraph('answer', `${outcome.rows.length}行の表を表示しました。`)];
+  if (outcome.heading) lines.unshift(paragraph('heading', outcome.heading));
+  region.replaceChildren(...lines);
 }
 
 // ---- the questions -----------------------------------------------------------
@@ -130,6 +145,11 @@ const pages = {
   school: (core) => core.school(birthText(), pickerValue(core)),
   dogCat: (core) => core.dogCat($('#dog-cat-age').selectedIndex),
   ageTable: (core) => core.ageTable($('#table-year').value, birthText()),
+  education: (core) => core.education(birthText(), pickerValue(core), $('#edu-kindergarten').selectedIndex,
+    $('#edu-after-high').selectedIndex, $('#edu-graduate').selectedIndex, $('#edu-ronin').selectedIndex,
+    $('#edu-repeat').selectedIndex),
+  birthday: (core) => core.birthday(birthText(), pickerValue(core), inputValue(core, $('#birthday-date'))),
+  eraText: (core) => core.eraText($('#era-text-input').value),
 };
 
 for (const form of document.querySelectorAll('form[data-page]')) {
@@ -144,7 +164,17 @@ for (const form of document.querySelectorAll('form[data-page]')) {
     }
     const outcome = ask(core);
     if ($('.table-wrap', form)) showTable(form, outcome);
-    else show($('.result', form), outcome);
+    else {
+      show($('.result', form), outcome);
+      // A copy button copies the core's text of the answer shown.
+      const tools = $('.table-tools', form);
+      if (tools) {
+        $('.note', form).textContent = '';
+        tools.hidden = outcome.copy === undefined;
+        if (outcome.copy === undefined) tableTexts.delete(form);
+        else tableTexts.set(form, { tsv: outcome.copy });
+      }
+    }
   });
 }
 
@@ -167,13 +197,18 @@ async function copyText(text) {
   }
 }
 
-for (const form of document.querySelectorAll('form[data-file]')) {
-  const note = $('.note', form);
-  $('.copy', form).addEventListener('click', async () => {
+for (const form of document.querySelectorAll('form[data-page]')) {
+  const copy = $('.copy', form);
+  if (!copy) continue;
+  copy.addEventListener('click', async () => {
     const texts = tableTexts.get(form);
     if (!texts) return;
-    note.textContent = (await copyText(texts.tsv)) ? 'コピーしました。' : 'コピーできませんでした。';
+    $('.note', form).textContent = (await copyText(texts.tsv)) ? 'コピーしました。' : 'コピーできませんでした。';
   });
+}
+
+for (const form of document.querySelectorAll('form[data-file]')) {
+  const note = $('.note', form);
   $('.save', form).addEventListener('click', () => {
     const texts = tableTexts.get(form);
     if (!texts) return;
@@ -253,6 +288,17 @@ corePromise.then((core) => {
   };
   fill($('#dog-cat-age'), core.dogCatItems(), 5);
   fill($('#era-name'), core.eraItems(), core.defaultEra());
+  const choices = core.educationChoices();
+  fill($('#edu-kindergarten'), choices.kindergarten, 0);
+  fill($('#edu-after-high'), choices.afterHigh, 0);
+  fill($('#edu-graduate'), choices.graduate, 0);
+  fill($('#edu-ronin'), choices.ronin, 0);
+  fill($('#edu-repeat'), choices.repeat, 0);
+  // 大学院 is chosen only with the courses the core allows it after.
+  const afterHigh = $('#edu-after-high');
+  const graduateFollows = () => { $('#edu-graduate').disabled = !core.graduateAllowed(afterHigh.selectedIndex); };
+  afterHigh.addEventListener('change', graduateFollows);
+  graduateFollows();
   // The pickers open on today (あのとき on the day before), the 基準年 on this year.
   const today = core.today();
   // The birth picker goes up to tomorrow, あのとき's up to today.
@@ -262,6 +308,7 @@ corePromise.then((core) => {
   $('#then-date').max = $('#birth-date').value;
   setInput(core, $('#then-date'), today - 1);
   setInput(core, $('#range-date'), today);
+  setInput(core, $('#birthday-date'), today);
   if ($('#table-year').value === '') $('#table-year').value = core.thisYearText();
   document.documentElement.dataset.ready = 'true';
 });
