@@ -46,9 +46,11 @@ std::u16string AlignedRows(const BirthdayFacts& facts) {
 }
 
 Outcome Birthday(const Request& request) {
-  // An empty BIRTH is the empty box: the picker's date, today.
+  // An empty BIRTH is the empty box: the picker's date, today. A two-digit
+  // year is a birth year, not after today, as in the window.
   const TDateTime reference = request.on ? ReadDateText(*request.on) : TodayDate();
-  return Printed(BirthdayFactsOf({{request.operands[0], TodayDate()}, reference}), AlignedRows);
+  return Printed(BirthdayFactsOf({{request.operands[0], TodayDate(), TodayDate()}, reference}),
+                 AlignedRows);
 }
 
 Outcome EraText(const Request& request) {

@@ -30,7 +30,9 @@ TEST(CliBirthday, PrintsTheRowsAlignedOnePerLine) {
       "次の長寿祝い                  還暦　2040年（数え61）\n";
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"birthday", "1980/5/3", "--on", "2026-12-16"},
-           {"birthday", "昭和55年5月3日", "--today", "2026/12/16"}}) {
+           {"birthday", "昭和55年5月3日", "--today", "2026/12/16"},
+           // A two-digit year is a birth year, not after today, as in the window.
+           {"birthday", "80/5/3", "--today", "2026/12/16"}}) {
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.exitCode, 0) << Describe(arguments) << run.err;
     EXPECT_EQ(run.out, expected) << Describe(arguments);
