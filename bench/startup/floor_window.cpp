@@ -1,7 +1,7 @@
 // The start-up floor: a bare Qt Widgets program of the main window's shape
-// (611 x 474 fixed client area with ten navigation buttons, about 50 widgets at fixed places, IPAPGothic
-// 12 px) with no logic, no pictures and no other windows. Whatever Nenrix
-// needs beyond this to show its main window is its own cost.
+// (611 x 474 fixed client area with ten navigation buttons, about 50 widgets at fixed places,
+// IPAPGothic 12 px) with no logic, no pictures and no other windows. Whatever Nenrix needs beyond
+// this to show its main window is its own cost.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
