@@ -60,7 +60,9 @@ class AgeTableTest : public WindowsTest {
 TEST_F(AgeTableTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   const ui::PageRow* page = ui::FindPageRow(kPageIndex);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(Pages()->widget(page->index), Find(Main(), u"TabSheet7"));
+  // Found first: finding makes the page, which then takes its place in the stack.
+  QWidget* const sheet = Find(Main(), u"TabSheet7");
+  EXPECT_EQ(Pages()->widget(page->index), sheet);
   EXPECT_EQ(NavigationButton(page->index), Find(Main(), u"SpeedButton7"));
   EXPECT_EQ(Find(Main(), u"TabSheet7")->objectName(), u"TabSheet7"_s);
   EXPECT_EQ(Find<QAbstractButton>(Main(), u"SpeedButton7")->objectName(), u"SpeedButton7"_s);

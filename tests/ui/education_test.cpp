@@ -68,7 +68,9 @@ TEST_F(EducationTest, PageAndNavigationButtonComeFromOneRowOfThePageTable) {
   EXPECT_TRUE(button->text().startsWith(u"学歴（履歴書用）"_s));
   EXPECT_FALSE(button->icon().isNull());
   EXPECT_LE(button->geometry().bottom(), Find(Main(), u"Panel1")->height());
-  EXPECT_EQ(Pages()->widget(kPageIndex), Find(Main(), u"TabSheet8"));
+  // Found first: finding makes the page, which then takes its place in the stack.
+  QWidget* const sheet = Find(Main(), u"TabSheet8");
+  EXPECT_EQ(Pages()->widget(kPageIndex), sheet);
 }
 
 TEST_F(EducationTest, TheWindowAndThePageAreMadeOnlyWhenNeeded) {
