@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "platform/text_file.h"
+#include "ui/list_grid.h"
 #include "ui/save_status.h"
 
 using namespace Qt::StringLiterals;
@@ -154,21 +155,7 @@ void AgeTableWindow::Build() {
   grid->setObjectName(u"StringGrid1"_s);
   grid->setModel(model_);
   grid->setAccessibleName(u"年齢早見表"_s);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // Arrow keys move between cells; Tab leaves the grid like any other control.
-  grid->setTabKeyNavigation(false);
-  grid->setWordWrap(false);
-  grid->setCornerButtonEnabled(false);
-  // Rows of one fixed height: the view places thousands without measuring them.
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->horizontalHeader()->setSectionsClickable(false);
-  grid->horizontalHeader()->setHighlightSections(false);
-  grid->horizontalHeader()->setStretchLastSection(true);
+  MakeReadOnlyList(*grid, kRowHeight);
   const int buttonTop = height - kMargin - kButtonHeight;
   grid->setGeometry(kMargin, kGridTop, width - 2 * kMargin, buttonTop - kMargin - kGridTop);
   grid_ = grid;

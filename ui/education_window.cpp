@@ -2,13 +2,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <tuple>
 
 #include "platform/application.h"
 #include "platform/strings.h"
 #include "platform/text_file.h"
+#include "ui/list_grid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,20 +51,7 @@ void EducationWindow::Build() {
   QStringList headers;
   for (const std::u16string_view header : kEducationHeaders) headers.append(platform::ToQ(header));
   grid->setHorizontalHeaderLabels(headers);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // Arrow keys move between cells; Tab leaves the grid like any other control.
-  grid->setTabKeyNavigation(false);
-  grid->setWordWrap(false);
-  grid->setCornerButtonEnabled(false);
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->horizontalHeader()->setSectionsClickable(false);
-  grid->horizontalHeader()->setHighlightSections(false);
-  grid->horizontalHeader()->setStretchLastSection(true);
+  MakeReadOnlyList(*grid, kRowHeight);
   const int gridTop = kMargin + kHeadingHeight + 4;
   const int buttonTop = height - kMargin - kButtonHeight;
   grid->setGeometry(kMargin, gridTop, width - 2 * kMargin, buttonTop - kMargin - gridTop);
