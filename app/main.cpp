@@ -7,6 +7,7 @@
 #include "app/platform_start.h"
 #include "platform/application.h"
 #include "platform/desktop_integration.h"
+#include "platform/focus_marks.h"
 #include "platform/fonts.h"
 #include "ui/main_window.h"
 #include "ui/windows.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   // quit option); hiding the last one is no end.
   QApplication::setQuitOnLastWindowClosed(false);
   nenrix::platform::SetUpFonts();
+  nenrix::platform::SetUpFocusMarks();
   nenrix::platform::SetApplicationTitle(u"Nenrix"_s);
 
   int exitCode = 0;

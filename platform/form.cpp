@@ -40,52 +40,62 @@ bool IsEnterKey(const QKeyEvent* event) {
 
 }  // namespace
 
-TForm::TForm(const QString& objectName, const QString& caption, QSize clientSize, FormBorder border)
-    : QWidget(nullptr, FlagsOf(border)) {
-  setObjectName(objectName);
-  setWindowTitle(caption);
-  setFixedSize(clientSize);
+template <class Window>
+FormBase<Window>::FormBase(const QString& objectName, const QString& caption, QSize clientSize,
+                           FormBorder border)
+    : Window(nullptr, FlagsOf(border)) {
+  this->setObjectName(objectName);
+  this->setWindowTitle(caption);
+  this->setFixedSize(clientSize);
   // The window's own font, which its controls inherit: a desktop's font
   // (qt6ct, KDE, GNOME set the application's, also for kinds of controls)
   // would outgrow the fixed layout.
-  setFont(ProgramFont(kWindowPixelSize));
+  this->setFont(ProgramFont(kWindowPixelSize));
 }
 
-void TForm::ShowForm() {
-  if (isHidden()) HoldFirstFrame();
-  show();
-  raise();
-  activateWindow();
+template <class Window>
+void FormBase<Window>::ShowForm() {
+  if (this->isHidden()) HoldFirstFrame();
+  this->show();
+  this->raise();
+  this->activateWindow();
 }
 
-void TForm::HideForm() { hide(); }
+template <class Window>
+void FormBase<Window>::HideForm() {
+  this->hide();
+}
 
-void TForm::EnsureBuilt() {
+template <class Window>
+void FormBase<Window>::EnsureBuilt() {
   if (built_) return;
   built_ = true;
   Build();
 }
 
-void TForm::setVisible(bool visible) {
+template <class Window>
+void FormBase<Window>::setVisible(bool visible) {
   // Before Qt shows the children: the controls built now show with the window.
   if (visible) EnsureBuilt();
-  QWidget::setVisible(visible);
+  Window::setVisible(visible);
 }
 
 // On X11 a window is painted when it is exposed, and the focus it asked for
 // comes a moment later and paints the focused control again: the user would
 // see the window twice. Its first exposure is therefore held until the
 // activation has moved the focus, and the window is painted once.
-void TForm::HoldFirstFrame() {
-  if (QGuiApplication::platformName() != QLatin1StringView("xcb") || isActiveWindow()) return;
+template <class Window>
+void FormBase<Window>::HoldFirstFrame() {
+  if (QGuiApplication::platformName() != QLatin1StringView("xcb") || this->isActiveWindow()) return;
   awaitingActivation_ = true;
-  create();  // the native window, to see its exposure
-  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  this->create();  // the native window, to see its exposure
+  if (QWindow* window = this->windowHandle()) window->installEventFilter(this);
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  if (awaitingActivation_ && watched == windowHandle() && event->type() == QEvent::Expose &&
-      windowHandle()->isExposed() && !isActiveWindow()) {
+template <class Window>
+bool FormBase<Window>::eventFilter(QObject* watched, QEvent* event) {
+  if (awaitingActivation_ && watched == this->windowHandle() && event->type() == QEvent::Expose &&
+      this->windowHandle()->isExposed() && !this->isActiveWindow()) {
     if (!frameHeld_) {
       frameHeld_ = true;
       QTimer::singleShot(kActivationWaitMs, this, [this] {
@@ -95,16 +105,17 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  return QWidget::eventFilter(watched, event);
+  return Window::eventFilter(watched, event);
 }
 
-void TForm::PaintHeldFrame() {
-  if (QWindow* window = windowHandle()) window->removeEventFilter(this);
+template <class Window>
+void FormBase<Window>::PaintHeldFrame() {
+  if (QWindow* window = this->windowHandle()) window->removeEventFilter(this);
   if (!frameHeld_) return;
   frameHeld_ = false;
-  if (!isVisible() || !windowHandle()->isExposed()) return;
-  QExposeEvent expose(QRect(QPoint(), size()));
-  QCoreApplication::sendEvent(windowHandle(), &expose);
+  if (!this->isVisible() || !this->windowHandle()->isExposed()) return;
+  QExposeEvent expose(QRect(QPoint(), this->size()));
+  QCoreApplication::sendEvent(this->windowHandle(), &expose);
 }
 
 void TForm::SetDefaultButton(QAbstractButton* button) {
@@ -135,14 +146,16 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-bool TForm::event(QEvent* event) {
+template <class Window>
+bool FormBase<Window>::event(QEvent* event) {
   // The show event comes before the window appears: centre it on the work area
   // at its first showing; later showings keep wherever it was.
   if (event->type() == QEvent::Show && !shownOnce_) {
     shownOnce_ = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
-      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+      this->move(area.x() + (area.width() - this->width()) / 2,
+                 area.y() + (area.height() - this->height()) / 2);
     }
     FirstShow();
   }
@@ -152,7 +165,10 @@ bool TForm::event(QEvent* event) {
     QMetaObject::invokeMethod(
         this, [this] { PaintHeldFrame(); }, Qt::QueuedConnection);
   }
-  return QWidget::event(event);
+  return Window::event(event);
 }
+
+template class FormBase<QWidget>;
+template class FormBase<QDialog>;
 
 }  // namespace nenrix::platform

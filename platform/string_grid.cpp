@@ -1,17 +1,21 @@
 #include "platform/string_grid.h"
 
-#include <QEvent>
 #include <QHeaderView>
 
 namespace nenrix::platform {
 
-TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int fixedRows,
+TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, bool heading,
                          QWidget* parent)
-    : QTableWidget(rows, columns, parent), fixedRows_(fixedRows) {
+    : QTableWidget(heading ? rows - 1 : rows, columns, parent), heading_(heading) {
   setObjectName(objectName);
-  horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setVisible(heading);
+  horizontalHeader()->setMinimumSectionSize(1);
+  // The heading reads like the cells below it: left-aligned, and only a heading.
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -23,44 +27,28 @@ TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int f
   }
 }
 
-// The heading's face is the button face, and its text the button text that
-// reads on it, both from the current palette.
-void TStringGrid::PaintHeading(QTableWidgetItem* cell) const {
-  cell->setBackground(palette().brush(QPalette::Button));
-  cell->setForeground(palette().brush(QPalette::ButtonText));
-}
-
-void TStringGrid::changeEvent(QEvent* event) {
-  // A new palette (the desktop's theme changed) repaints the headings in its colours.
-  if (event->type() == QEvent::PaletteChange) {
-    for (int row = 0; row < fixedRows_ && row < rowCount(); ++row) {
-      for (int column = 0; column < columnCount(); ++column) {
-        if (QTableWidgetItem* cell = item(row, column)) PaintHeading(cell);
-      }
-    }
-  }
-  QTableWidget::changeEvent(event);
+QTableWidgetItem* TStringGrid::ItemAt(int column, int row) const {
+  if (!heading_) return item(row, column);
+  return row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
 }
 
 QString TStringGrid::Cell(int column, int row) const {
-  const QTableWidgetItem* cell = item(row, column);
+  const QTableWidgetItem* cell = ItemAt(column, row);
   return cell ? cell->text() : QString();
 }
 
 void TStringGrid::SetCell(int column, int row, const QString& text) {
-  QTableWidgetItem* cell = item(row, column);
-  if (!cell) {
-    cell = new QTableWidgetItem;
-    if (row < fixedRows_) {
-      // A fixed row is a heading: button-face background, never selected.
-      cell->setFlags(Qt::ItemIsEnabled);
-      PaintHeading(cell);
-    } else {
-      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
-    setItem(row, column, cell);
+  if (QTableWidgetItem* cell = ItemAt(column, row)) {
+    cell->setText(text);
+    return;
   }
-  cell->setText(text);
+  auto* cell = new QTableWidgetItem(text);
+  if (heading_ && row == 0) {
+    setHorizontalHeaderItem(column, cell);
+    return;
+  }
+  cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  setItem(heading_ ? row - 1 : row, column, cell);
 }
 
 }  // namespace nenrix::platform

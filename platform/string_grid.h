@@ -6,20 +6,19 @@
 namespace nenrix::platform {
 
 // A grid of texts addressed by column and row; selectable, not editable.
+// With a heading, row 0 is the heading (Qt's header above the rows, never
+// selected) and rows 1 on are the grid's rows.
 class TStringGrid : public QTableWidget {
   Q_OBJECT
  public:
-  TStringGrid(const QString& objectName, int columns, int rows, int fixedRows, QWidget* parent);
+  TStringGrid(const QString& objectName, int columns, int rows, bool heading, QWidget* parent);
   QString Cell(int column, int row) const;
   void SetCell(int column, int row, const QString& text);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
-  void PaintHeading(QTableWidgetItem* cell) const;
+  QTableWidgetItem* ItemAt(int column, int row) const;
 
-  int fixedRows_ = 0;
+  bool heading_ = false;
 };
 
 }  // namespace nenrix::platform

@@ -95,11 +95,11 @@ void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) 
 }  // namespace
 
 AboutBox::AboutBox()
-    : TForm(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208), platform::FormBorder::Dialog) {
+    : TDialog(u"Form2"_s, u"Nenrix バージョン情報"_s, QSize(351, 208),
+              platform::FormBorder::Dialog) {
   // The year is that of the day the program started; the notice is not renewed.
   const QString year = platform::ToQ(FormatDate(YearPattern, TodayDate()));
   notice_ = platform::ToQ(kNoticeLead) + year + platform::ToQ(kNoticeTail);
-  SetEscapeHides(true);
 }
 
 // The controls, made at the first showing (or when first reached).
@@ -132,7 +132,7 @@ void AboutBox::Build() {
 
   auto* ok = new platform::TButton(u"Button1"_s, u"OK"_s, this);
   ok->setGeometry(107, 173, 137, 25);
-  SetDefaultButton(ok);
+  ok->setDefault(true);
 
   auto* notice = new platform::TLabel(u"Label5"_s, QString(), this);
   notice->move(244, 155);
@@ -178,7 +178,7 @@ void AboutBox::changeEvent(QEvent* event) {
     SetLinkLook(link_, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
     FitTitleTo(title_, palette().color(QPalette::Window));
   }
-  TForm::changeEvent(event);
+  TDialog::changeEvent(event);
 }
 
 void AboutBox::OpenSupportSite() {

@@ -10,7 +10,8 @@ namespace nenrix::ui {
 // opens. Kept here only, so the two never differ.
 inline constexpr char16_t SupportSiteAddress[] = u"https://nenrix.github.io/";
 
-class AboutBox : public platform::TForm {
+// A dialog box: Enter presses OK, Esc hides it as its close box does.
+class AboutBox : public platform::TDialog {
   Q_OBJECT
  public:
   AboutBox();

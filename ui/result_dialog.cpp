@@ -1,5 +1,6 @@
 #include "ui/result_dialog.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -42,7 +43,7 @@ int FitText(platform::TLabel* label) {
 }  // namespace
 
 ResultDialog::ResultDialog()
-    : TForm(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {}
+    : TDialog(u"Form4"_s, u"結果"_s, kClientSize, platform::FormBorder::Dialog) {}
 
 // The controls, made at the first showing or the first result.
 void ResultDialog::Build() {
@@ -65,7 +66,7 @@ void ResultDialog::Build() {
 
   ok_ = new platform::TButton(u"Button1"_s, u"OK"_s, this);
   ok_->setGeometry(kButton);
-  SetDefaultButton(ok_);
+  ok_->setDefault(true);
   ok_->setFocus();
 
   platform::Connect(ok_, &QPushButton::clicked, this, [this] { Acknowledge(); });
@@ -86,6 +87,14 @@ void ResultDialog::ArrangeTexts() {
   answer_->move(kTextLeft, kAnswerTop + headingExtra);
   ok_->setGeometry(kButton.translated(0, headingExtra + answerExtra));
   setFixedSize(kClientSize + QSize(0, headingExtra + answerExtra));
+}
+
+void ResultDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  TDialog::keyPressEvent(event);
 }
 
 void ResultDialog::SetQuitOption(std::function<bool()> quitAfterResult) {

@@ -9,7 +9,9 @@
 
 namespace nenrix::ui {
 
-class ResultDialog : public platform::TForm {
+// A dialog box: Enter presses OK; Esc does nothing, so that a result is
+// not dismissed by a key meant for another window.
+class ResultDialog : public platform::TDialog {
   Q_OBJECT
  public:
   ResultDialog();
@@ -24,6 +26,7 @@ class ResultDialog : public platform::TForm {
 
  protected:
   void Build() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Sizes heading and answer to their texts, wrapping those too wide for one

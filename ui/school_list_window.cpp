@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kColumns = 2;
 constexpr int kRows = 13;  // the header and twelve school years
-constexpr int kFixedRows = 1;
 constexpr int kDefaultColumnWidth = 60;
 constexpr int kDefaultRowHeight = 18;
 constexpr int kPeriodColumnWidth = 300;
@@ -36,13 +35,14 @@ void SchoolListWindow::Build() {
   auto* close = new platform::TButton(u"Button1"_s, u"閉じる(&C)"_s, this);
   close->setGeometry(100, 298, 75, 25);
 
-  grid_ = new platform::TStringGrid(u"StringGrid1"_s, kColumns, kRows, kFixedRows, this);
+  grid_ = new platform::TStringGrid(u"StringGrid1"_s, kColumns, kRows, true, this);
   grid_->setGeometry(8, 36, 370, 255);
   grid_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
   grid_->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
   for (int column = 0; column < kColumns; ++column)
     grid_->setColumnWidth(column, kDefaultColumnWidth);
-  for (int row = 0; row < kRows; ++row) grid_->setRowHeight(row, kDefaultRowHeight);
+  for (int row = 0; row < grid_->rowCount(); ++row) grid_->setRowHeight(row, kDefaultRowHeight);
+  grid_->horizontalHeader()->setFixedHeight(kDefaultRowHeight);  // the heading is one row high
   grid_->setShowGrid(true);
   grid_->setAccessibleName(u"在籍年一覧"_s);
 

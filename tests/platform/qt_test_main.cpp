@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/application.h"
+#include "platform/focus_marks.h"
 #include "platform/fonts.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   nenrix::platform::SetUpFonts();
+  nenrix::platform::SetUpFocusMarks();
   nenrix::platform::SetApplicationTitle(u"Nenrix"_s);
   return RUN_ALL_TESTS();
 }

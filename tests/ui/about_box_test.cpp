@@ -105,7 +105,7 @@ TEST_F(AboutBoxTest, LayoutAndTexts) {
   EXPECT_EQ(Find<QLabel>(About(), u"Label4")->pos(), QPoint(112, 139));
   EXPECT_EQ(Find<QAbstractButton>(About(), u"Button1")->text(), u"OK"_s);
   EXPECT_EQ(Find<QAbstractButton>(About(), u"Button1")->geometry(), QRect(107, 173, 137, 25));
-  EXPECT_EQ(About().DefaultButton(), Find<QAbstractButton>(About(), u"Button1"));
+  EXPECT_TRUE(Find<QPushButton>(About(), u"Button1")->isDefault());
   EXPECT_EQ(Find<QLabel>(About(), u"Image1")->geometry(), QRect(45, 20, 33, 33));
   EXPECT_EQ(Find<QLabel>(About(), u"Image2")->geometry(), QRect(89, 12, 216, 53));
 }

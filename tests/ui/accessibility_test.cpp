@@ -24,7 +24,7 @@ bool IsContainerOrPicture(const QWidget* w) {
 
 class AccessibilityTest : public WindowsTest {
  protected:
-  std::vector<platform::TForm*> AllWindows() {
+  std::vector<QWidget*> AllWindows() {
     return {&Main(), &About(), &Result(), &SchoolList(), &AgeTable()};
   }
 
@@ -112,7 +112,7 @@ TEST_F(AccessibilityTest, DropDownListsTellTheirPurposeItemsChosenItemAndChanges
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasASpokenName) {
   AgeTable().ShowTable(2012, 1980);  // the age table's heading names the year it shows
-  for (platform::TForm* window : AllWindows()) {
+  for (QWidget* window : AllWindows()) {
     // A window not shown yet builds its controls when it first shows, a page
     // when it first shows: all of them, here.
     MakeLaterControls(window);
@@ -138,8 +138,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasASpokenName) {
 // Tab from the first control visits every visible control that takes the
 // focus by Tab before it comes back round.
 TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
-  for (platform::TForm* window : AllWindows()) {
-    window->ShowForm();
+  for (QWidget* window : AllWindows()) {
+    window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
@@ -170,7 +170,7 @@ TEST_F(AccessibilityTest, TabReachesEveryFocusableControlOfEveryWindow) {
       EXPECT_TRUE(visited.contains(w))
           << window->objectName().toStdString() << "." << w->objectName().toStdString();
     }
-    window->HideForm();
+    window->hide();
   }
 }
 

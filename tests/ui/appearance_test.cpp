@@ -5,8 +5,11 @@
 // program forces reads against the background it is drawn on.
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHash>
+#include <QHeaderView>
 #include <QPalette>
 #include <QTableWidgetItem>
+#include <algorithm>
 #include <cmath>
 
 #include "text_fits.h"
@@ -68,6 +71,14 @@ QPalette DarkPalette() {
   return p;
 }
 
+// The desktop's palette changes: Qt tells the widgets only while the event
+// loop runs, as it does for the program, so the test tells them itself.
+void ChangeDesktopPalette(const QPalette& palette) {
+  QApplication::setPalette(palette);
+  QEvent change(QEvent::ApplicationPaletteChange);
+  for (QWidget* w : QApplication::allWidgets()) QCoreApplication::sendEvent(w, &change);
+}
+
 // A desktop font of 20 px in another face, for every control and, as KDE
 // sets them, for buttons and labels by their kind.
 void SetDesktopFont() {
@@ -107,7 +118,7 @@ class AppearanceTest : public WindowsTest, public ::testing::WithParamInterface<
     SetDesktopFont();
   }
 
-  std::vector<platform::TForm*> Windows() { return {&Main(), &About(), &Result(), &SchoolList()}; }
+  std::vector<QWidget*> Windows() { return {&Main(), &About(), &Result(), &SchoolList()}; }
 
   QPalette savedPalette_;
   QFont savedFont_;
@@ -125,8 +136,8 @@ TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
     Click(NavigationButton(page.index));
   }
   Click(Find<QAbstractButton>(Main(), u"Button3"));
-  for (platform::TForm* window : Windows()) {
-    window->ShowForm();  // builds a window's controls at their first showing
+  for (QWidget* window : Windows()) {
+    window->show();  // builds a window's controls at their first showing
     int checked = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
       if (!IsOurControl(w)) continue;
@@ -170,6 +181,69 @@ TEST_P(AppearanceTest, NavigationCaptionsReadOnWhatTheyAreDrawnOn) {
       EXPECT_GE(best, kReadable) << "background " << background.name().toStdString();
       EXPECT_GE(ContrastRatio(button->palette().color(QPalette::ButtonText), background), kReadable)
           << "background " << background.name().toStdString();
+    }
+  }
+}
+
+// Every control that takes the focus shows where the focus is: focused, at
+// least as many of its pixels as its width and height together change by
+// 3:1 or more against its look without the focus (a caret alone is fewer).
+TEST_P(AppearanceTest, EveryFocusableControlShowsAFocusMark) {
+  AgeTable().ShowTable(2012, 1980);
+  Result().ShowResult({u"結果", u"見出し", u"答え"});
+  Find<QLineEdit>(Main(), u"Edit3")->setText(u"1990/2/10"_s);
+  Click(Find<QAbstractButton>(Main(), u"SpeedButton4"));
+  Click(Find<QAbstractButton>(Main(), u"Button4"));
+  for (QWidget* window :
+       std::vector<QWidget*>{&About(), &Result(), &SchoolList(), &AgeTable(), &Main()}) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+    std::vector<QWidget*> controls;
+    const auto collect = [&] {
+      controls.clear();
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_s))
+          controls.push_back(w);
+      }
+    };
+    // The main window: every page in turn, and the era panel.
+    const int pages = window == &Main() ? static_cast<int>(ui::PageRows().size()) + 1 : 1;
+    for (int page = 0; page < pages; ++page) {
+      if (window == &Main()) {
+        if (page < pages - 1) {
+          Click(NavigationButton(ui::PageRows()[static_cast<std::size_t>(page)].index));
+        } else {
+          Click(Find<QAbstractButton>(Main(), u"Button3"));
+        }
+      }
+      collect();
+      ASSERT_FALSE(controls.empty());
+      for (QWidget* w : controls) {
+        SCOPED_TRACE(window->objectName().toStdString() + "." + w->objectName().toStdString());
+        // Another control of the window holds the focus meanwhile, or none.
+        QWidget* other = controls.front() == w ? controls.back() : controls.front();
+        if (other == w) {
+          w->clearFocus();
+        } else {
+          other->setFocus(Qt::TabFocusReason);
+        }
+        ASSERT_FALSE(w->hasFocus());
+        const QImage without = w->grab().toImage();
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(w->hasFocus());
+        const QImage with = w->grab().toImage();
+        ASSERT_EQ(with.size(), without.size());
+        int marked = 0;
+        for (int y = 0; y < with.height(); ++y) {
+          for (int x = 0; x < with.width(); ++x) {
+            if (ContrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
+              ++marked;
+          }
+        }
+        EXPECT_GE(marked, w->width() + w->height()) << marked << " pixels";
+      }
     }
   }
 }
@@ -222,35 +296,55 @@ TEST_P(AppearanceTest, TheLinkReadsOnAnyWindowColour) {
 // The school list's heading row has a face of its own: its texts read on it.
 TEST_P(AppearanceTest, TheSchoolListHeadingsReadOnTheirFace) {
   // Shown under the light palette, then the desktop turns dark.
-  QApplication::setPalette(savedPalette_);
+  ChangeDesktopPalette(savedPalette_);
   Find<QLineEdit>(Main(), u"Edit3")->setText(u"1990/2/10"_s);
   Click(Find<QAbstractButton>(Main(), u"SpeedButton4"));
   Click(Find<QAbstractButton>(Main(), u"Button4"));
   ASSERT_TRUE(SchoolList().isVisible());
-  QApplication::setPalette(DarkPalette());
+  ChangeDesktopPalette(DarkPalette());
   QTableWidget* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
-  for (int column = 0; column < 2; ++column) {
-    SCOPED_TRACE(column);
-    const QTableWidgetItem* heading = grid->item(0, column);
-    ASSERT_NE(heading, nullptr);
-    const QColor face = heading->background().style() == Qt::NoBrush
-                            ? grid->palette().color(QPalette::Base)
-                            : heading->background().color();
-    const QColor text = heading->foreground().style() == Qt::NoBrush
-                            ? grid->palette().color(QPalette::Text)
-                            : heading->foreground().color();
-    EXPECT_GE(ContrastRatio(text, face), kReadable)
-        << text.name().toStdString() << " on " << face.name().toStdString();
+  // The text's pixels are those that change when the headings are emptied;
+  // the face is the colour most of the rest have.
+  auto* header = grid->horizontalHeader();
+  const QImage withText = header->grab().toImage();
+  const QString first = grid->horizontalHeaderItem(0)->text();
+  const QString second = grid->horizontalHeaderItem(1)->text();
+  ASSERT_FALSE(first.isEmpty());
+  grid->horizontalHeaderItem(0)->setText(QString());
+  grid->horizontalHeaderItem(1)->setText(QString());
+  const QImage bare = header->grab().toImage();
+  grid->horizontalHeaderItem(0)->setText(first);
+  grid->horizontalHeaderItem(1)->setText(second);
+  ASSERT_EQ(withText.size(), bare.size());
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < bare.height(); ++y) {
+    for (int x = 0; x < bare.width(); ++x) ++counts[bare.pixel(x, y)];
   }
+  QRgb face = counts.cbegin().key();
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > counts.value(face)) face = it.key();
+  }
+  double best = 1;
+  int textPixels = 0;
+  for (int y = 0; y < bare.height(); ++y) {
+    for (int x = 0; x < bare.width(); ++x) {
+      if (withText.pixel(x, y) == bare.pixel(x, y)) continue;
+      ++textPixels;
+      best = std::max(best, ContrastRatio(QColor(withText.pixel(x, y)), QColor(face)));
+    }
+  }
+  ASSERT_GT(textPixels, 20) << "the headings are drawn";
+  EXPECT_LT(QColor(face).lightness(), 128) << "the heading follows the dark palette";
+  EXPECT_GE(best, kReadable) << QColor(face).name().toStdString();
 }
 
 // Under the dark palette the light one's forced colours would be lost on a
 // change: a birth date typed before the change is written in the new text colour.
 TEST_P(AppearanceTest, TheBirthDateBoxTakesTheNewTextColour) {
-  QApplication::setPalette(savedPalette_);
+  ChangeDesktopPalette(savedPalette_);
   Find<QLineEdit>(Main(), u"Edit3")->setFocus();
   Type(Find<QLineEdit>(Main(), u"Edit3"), u"1980/5/3"_s);
-  QApplication::setPalette(DarkPalette());
+  ChangeDesktopPalette(DarkPalette());
   const QColor text = Find<platform::TEdit>(Main(), u"Edit3")->TextColor();
   const QColor base = Find<QLineEdit>(Main(), u"Edit3")->palette().color(QPalette::Base);
   EXPECT_GE(ContrastRatio(text, base), kReadable)

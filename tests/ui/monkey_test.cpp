@@ -42,6 +42,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/focus_marks.h"
 #include "platform/fonts.h"
 #include "platform/text_file.h"
 #include "ui/age_table_window.h"
@@ -953,7 +954,7 @@ class MonkeyTest : public WindowsTest {
     // A window's controls are made when it first shows; the grid is looked
     // for without making it.
     if (const auto* grid = SchoolList().findChild<QTableWidget*>(u"StringGrid1"_s);
-        grid && (grid->rowCount() != 13 || grid->columnCount() != 2))
+        grid && (grid->rowCount() != 12 || grid->columnCount() != 2))
       return Fail("the school grid lost its shape");
     if (QWidget* modal = QApplication::activeModalWidget())
       return Fail("a modal window is open: " + NameOf(modal));
@@ -1294,6 +1295,7 @@ int main(int argc, char* argv[]) {
   nenrix::testing::previousMessageHandler =
       qInstallMessageHandler(nenrix::testing::QuietUnacceptedEvents);
   platform::SetUpFonts();
+  platform::SetUpFocusMarks();
   platform::SetApplicationTitle(QStringLiteral(u"Nenrix"));
   return RUN_ALL_TESTS();
 }

@@ -293,18 +293,24 @@ TEST_F(SchoolListTest, WindowLayout) {
   QTableWidget* grid = Find<QTableWidget>(SchoolList(), u"StringGrid1");
   EXPECT_EQ(grid->geometry(), QRect(8, 36, 370, 255));
   EXPECT_EQ(grid->columnCount(), 2);
-  EXPECT_EQ(grid->rowCount(), 13);
+  // The heading is the grid's header, one row high, above the twelve years.
+  EXPECT_EQ(grid->rowCount(), 12);
+  EXPECT_TRUE(grid->horizontalHeader()->isVisibleTo(grid));
+  EXPECT_EQ(grid->horizontalHeader()->height(), 18);
+  EXPECT_FALSE(grid->verticalHeader()->isVisibleTo(grid));
   EXPECT_EQ(grid->columnWidth(0), 60);
   EXPECT_EQ(grid->columnWidth(1), 300);
-  for (int row = 0; row < 13; ++row) EXPECT_EQ(grid->rowHeight(row), 18) << row;
+  for (int row = 0; row < 12; ++row) EXPECT_EQ(grid->rowHeight(row), 18) << row;
+  EXPECT_EQ(grid->rowViewportPosition(0), 0) << "the first year right under the heading";
   EXPECT_TRUE(grid->showGrid());
   EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
   for (int row = 0; row < 13; ++row) {
     for (int column = 0; column < 2; ++column) {
-      const Qt::ItemFlags flags = grid->item(row, column)->flags();
-      EXPECT_FALSE(flags.testFlag(Qt::ItemIsEditable)) << row << "," << column;
-      EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), row > 0) << row << "," << column;
       EXPECT_EQ(Cell(column, row), QString()) << "a new window's cells are empty";
+      if (row == 0) continue;
+      const Qt::ItemFlags flags = grid->item(row - 1, column)->flags();
+      EXPECT_FALSE(flags.testFlag(Qt::ItemIsEditable)) << row << "," << column;
+      EXPECT_TRUE(flags.testFlag(Qt::ItemIsSelectable)) << row << "," << column;
     }
   }
 }

@@ -100,6 +100,8 @@ class WindowsTest : public ::testing::Test {
       main->EraPanelWithControls();
     } else if (auto* form = qobject_cast<platform::TForm*>(window->window())) {
       form->EnsureBuilt();
+    } else if (auto* box = qobject_cast<platform::TDialog*>(window->window())) {
+      box->EnsureBuilt();
     }
   }
 
