@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <cmath>
 
@@ -142,6 +144,40 @@ TSpeedButton::TSpeedButton(const QString& objectName, const QString& caption, co
   setCheckable(true);
   setAutoRaise(true);  // no frame until the mouse is over it
   setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* event) {
+  if (!font().bold() || text().isEmpty()) {
+    QToolButton::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();  // the face, the frame, the picture and the focus mark
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+  // Where the style puts the caption: beside the picture, inside the frame,
+  // shifted with the picture while the button is down.
+  const QStyle& look = *style();
+  QRect place = look.subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
+  const int frame = look.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  place.adjust(frame, frame, -frame, -frame);
+  if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {
+    place.translate(look.pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    look.pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  place.setLeft(place.left() + option.iconSize.width() + 4);
+
+  QFont regular = font();
+  regular.setBold(false);
+  painter.setFont(regular);
+  painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                      QPalette::ButtonText));
+  constexpr int kAlignment = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+  painter.drawText(place, kAlignment, caption);
+  painter.drawText(place.translated(1, 0), kAlignment, caption);
 }
 
 TPanel::TPanel(const QString& objectName, Bevel bevel, QWidget* parent) : QFrame(parent) {

@@ -41,16 +41,17 @@ QColor MarkOn(const QColor& face, const QPalette& palette) {
   return best;
 }
 
-// `lines` one-pixel rectangles, the outer one `inset` pixels inside `rect`.
+// `lines` one-pixel rectangles, the outer one `inset` pixels inside `rect`,
+// filled edge by edge (no pen to stroke).
 void DrawRing(QPainter* painter, const QRect& rect, const QColor& colour, int inset, int lines) {
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  painter->setPen(QPen(colour, 1));
-  painter->setBrush(Qt::NoBrush);
   for (int ring = inset; ring < inset + lines; ++ring) {
-    painter->drawRect(rect.adjusted(ring, ring, -ring - 1, -ring - 1));
+    const QRect r = rect.adjusted(ring, ring, -ring, -ring);
+    if (r.width() < 2 || r.height() < 2) return;
+    painter->fillRect(r.left(), r.top(), r.width(), 1, colour);
+    painter->fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+    painter->fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
+    painter->fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
   }
-  painter->restore();
 }
 
 // The face under a control's focus mark.

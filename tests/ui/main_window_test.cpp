@@ -241,6 +241,46 @@ TEST_F(MainWindowTest, SpeedButtonsSitInTheColumnOrderOfTheirPictures) {
   }
 }
 
+// The bold captions are drawn bold, at the place and in the colour a
+// regular caption has: more of the caption's navy ink, starting at the same
+// column beside the picture.
+TEST_F(MainWindowTest, NavigationCaptionsAreDrawnBold) {
+  ShowMainWindow();
+  for (const ui::PageRow& row : ui::PageRows()) {
+    QAbstractButton* button = NavigationButton(row.index);
+    SCOPED_TRACE(button->objectName().toStdString());
+    const auto ink = [button](int& left) {
+      const QImage image = button->grab().toImage();
+      const QColor navy(0, 0, 128);
+      int count = 0;
+      left = image.width();
+      // Right of the picture: the caption's pixels, those near the navy.
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = button->iconSize().width() + 6; x < image.width() - 4; ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.blue() - c.red() > 60 && c.lightness() < 110) {
+            ++count;
+            left = std::min(left, x);
+          }
+        }
+      }
+      return count;
+    };
+    int boldLeft = 0;
+    int regularLeft = 0;
+    const int bold = ink(boldLeft);
+    QFont regular = button->font();
+    regular.setBold(false);
+    button->setFont(regular);
+    const int plain = ink(regularLeft);
+    regular.setBold(true);
+    button->setFont(regular);
+    ASSERT_GT(plain, 30) << "the caption is drawn";
+    EXPECT_GE(bold, plain * 5 / 4) << bold << " against " << plain;
+    EXPECT_LE(std::abs(boldLeft - regularLeft), 1);
+  }
+}
+
 TEST_F(MainWindowTest, FocusingTheBoxClearsOnlyTheExampleText) {
   ShowMainWindow();
   const QColor buttonText = Main().palette().color(QPalette::ButtonText);
