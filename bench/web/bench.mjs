@@ -3,8 +3,8 @@
 // compressed transfer size (the server gzips as web hosts do) and the time
 // from navigation to the first answer shown. The answer is asked as soon as
 // the document is parsed (the page waits for its core by itself) and counts
-// as shown at the first frame after it is written. For the floor, its first
-// paint too. Medians, with min–max.
+// as shown when the frame that paints it is presented (element timing), the
+// moment the floor's first paint is taken at too. Medians, with min–max.
 //   node bench/web/bench.mjs WEB_DIR FLOOR_DIR [runs]
 import http from 'node:http';
 import { readFileSync, statSync } from 'node:fs';
@@ -35,15 +35,21 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, origin: `http://127.0.0.1:${server.address().port}` })));
 }
 
-// Asks as soon as the document is parsed; notes when the answer is shown.
+// Asks as soon as the document is parsed; notes when the answer is shown:
+// its elements are marked for element timing before the frame that paints
+// them, and the first such paint's presentation time is the answer's.
 const probe = () => {
+  new PerformanceObserver((list) => {
+    const entry = list.getEntries().find((e) => e.identifier === 'answer');
+    if (entry && window.__answerShown === undefined) window.__answerShown = entry.renderTime;
+  }).observe({ type: 'element', buffered: true });
   document.addEventListener('DOMContentLoaded', () => {
     const form = document.querySelector('form[data-page="ageNow"]') || document.querySelector('form');
     const region = form.querySelector('.result');
     new MutationObserver((_, observer) => {
       if (region.dataset.kind) {
         observer.disconnect();
-        requestAnimationFrame(() => { window.__answerShown = performance.now(); });
+        for (const element of [region, ...region.querySelectorAll('*')]) element.setAttribute('elementtiming', 'answer');
       }
     }).observe(region, { attributes: true, childList: true });
     document.getElementById('birth-text').value = '昭和55年5月3日';
