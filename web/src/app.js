@@ -314,10 +314,13 @@ corePromise.then((core) => {
 });
 
 // The service worker (which fetches every file once more to keep them) is
-// registered once the page has loaded and its core is ready, so that it does
-// not compete with the first answer.
+// registered once the page has loaded, its core is ready and the browser is
+// idle, so that it does not compete with the first answer: a question asked
+// while the core was loading is answered when the core is ready, and its
+// frame is drawn before the browser is idle.
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   const loaded = document.readyState === 'complete' ? Promise.resolve()
     : new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
-  Promise.all([loaded, corePromise]).then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
+  const idle = () => new Promise((resolve) => (window.requestIdleCallback || setTimeout)(resolve));
+  Promise.all([loaded, corePromise]).then(idle).then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
 }
