@@ -103,9 +103,8 @@ std::optional<std::string> ReadEducationOption(std::string_view name, std::strin
 }
 
 std::optional<std::string> CheckEducationOptions(const EducationOptions& options, bool japanese) {
-  const bool university = options.afterHigh == AfterHighSchool::University ||
-                          options.afterHigh == AfterHighSchool::University6;
-  if (options.graduate == GraduateSchool::None || university) return std::nullopt;
+  if (options.graduate == GraduateSchool::None || GraduateSchoolMayFollow(options.afterHigh))
+    return std::nullopt;
   return Reason(japanese, "--graduate", "needs --after-high university or university6",
                 "は --after-high university か university6 と一緒に使います");
 }

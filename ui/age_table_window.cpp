@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 #include "platform/application.h"
 #include "platform/strings.h"
@@ -74,7 +72,6 @@ constexpr QSize kFrameAllowance(16, 48);
 constexpr int kMargin = 8;
 constexpr int kGridTop = 32;
 constexpr int kRowHeight = 18;
-constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 8;
 // Room beside a cell's text, both sides together.
 constexpr int kCellPadding = 14;
@@ -93,6 +90,7 @@ AgeTableWindow::AgeTableWindow()
   // Resizable, unlike the program's other windows.
   setMinimumSize(kSmallestSize);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  SetEscapeHides(true);
 }
 
 void AgeTableWindow::setVisible(bool visible) {
@@ -116,22 +114,11 @@ void AgeTableWindow::resizeEvent(QResizeEvent* event) {
 
 void AgeTableWindow::LayOut() {
   if (!grid_) return;
-  const int buttonTop = height() - kMargin - kButtonHeight;
+  const int buttonTop = height() - kMargin - kListButtonHeight;
   grid_->setGeometry(kMargin, kGridTop, width() - 2 * kMargin, buttonTop - kMargin - kGridTop);
-  // From the right edge: 閉じる, then, set apart from it, 保存 and コピー.
-  int right = width() - kMargin;
-  const int gaps[] = {3 * kButtonGap, kButtonGap, kButtonGap};
-  for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    QWidget* button = buttons_[i];
-    button->move(right - button->width(), buttonTop);
-    right -= button->width() + gaps[i];
-  }
-  if (status_) {
-    // The status line takes the room left of the buttons.
-    const int statusRight =
-        buttons_.empty() ? width() - kMargin : buttons_.back()->x() - kButtonGap;
-    status_->setGeometry(kMargin, buttonTop + 6, std::max(0, statusRight - kMargin), 14);
-  }
+  // The status line takes the room left of the buttons.
+  const int statusRight = PlaceListButtons(buttons_, width() - kMargin, buttonTop) - kButtonGap;
+  status_->setGeometry(kMargin, buttonTop + 6, std::max(0, statusRight - kMargin), 14);
 }
 
 const std::vector<AgeTableRow>& AgeTableWindow::Rows() const {
@@ -144,9 +131,6 @@ void AgeTableWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
 }
 
 void AgeTableWindow::Build() {
-  const int width = kClientSize.width();
-  const int height = kClientSize.height();
-
   caption_ = new platform::TLabel(u"Label1"_s, QString(), this);
   caption_->move(kMargin, 12);
 
@@ -156,33 +140,16 @@ void AgeTableWindow::Build() {
   grid->setModel(model_);
   grid->setAccessibleName(u"年齢早見表"_s);
   MakeReadOnlyList(*grid, kRowHeight);
-  const int buttonTop = height - kMargin - kButtonHeight;
-  grid->setGeometry(kMargin, kGridTop, width - 2 * kMargin, buttonTop - kMargin - kGridTop);
   grid_ = grid;
 
-  auto* copy = new platform::TButton(u"Button2"_s, u"コピー(&C)"_s, this);
-  auto* save = new platform::TButton(u"Button3"_s, u"保存(&S)"_s, this);
-  auto* close = new platform::TButton(u"Button1"_s, u"閉じる"_s, this);
-  // From the right edge: 閉じる, then, set apart from it, 保存 and コピー.
-  int right = width - kMargin;
-  for (const auto& [button, buttonWidth, gap] :
-       {std::tuple{close, 75, 3 * kButtonGap}, std::tuple{save, 97, kButtonGap},
-        std::tuple{copy, 97, kButtonGap}}) {
-    button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
-    right -= buttonWidth + gap;
-    buttons_.push_back(button);
-  }
+  buttons_ = MakeListButtons(*this, *grid);
   status_ = new platform::TLabel(u"Label2"_s, QString(), this);
   status_->setAccessibleName(u"コピー・保存の結果"_s);
-  LayOut();
+  LayOut();  // the grid, the buttons and the status line in the window's present size
 
-  setTabOrder(grid, copy);
-  setTabOrder(copy, save);
-  setTabOrder(save, close);
-
-  platform::Connect(close, &QPushButton::clicked, this, [this] { Close(); });
-  platform::Connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-  platform::Connect(save, &QPushButton::clicked, this, [this] { Save(); });
+  platform::Connect(buttons_.close, &QPushButton::clicked, this, [this] { Close(); });
+  platform::Connect(buttons_.copy, &QPushButton::clicked, this, [this] { Copy(); });
+  platform::Connect(buttons_.save, &QPushButton::clicked, this, [this] { Save(); });
 }
 
 void AgeTableWindow::ShowTable(int referenceYear, std::optional<int> birthYear) {
@@ -266,15 +233,6 @@ void AgeTableWindow::Save() {
   saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
   status_->setText(SavedText(choice->fileName));
-}
-
-void AgeTableWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    HideForm();
-    event->accept();
-    return;
-  }
-  TForm::keyPressEvent(event);
 }
 
 }  // namespace nenrix::ui

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "ui/list_grid.h"
 
 namespace nenrix::ui {
 
@@ -41,8 +42,6 @@ class AgeTableWindow : public platform::TForm {
   void resizeEvent(QResizeEvent* event) override;
   // Each showing fits the window into the screen's work area.
   void setVisible(bool visible) override;
-  // Esc hides the window, as its close box does.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The save dialog's settings; the file name and filter of the last
@@ -61,7 +60,7 @@ class AgeTableWindow : public platform::TForm {
   QTableView* grid_ = nullptr;           // StringGrid1
   platform::TLabel* status_ = nullptr;   // Label2: what the last copy or save did
   int referenceYear_ = 0;
-  std::vector<QWidget*> buttons_;  // 閉じる, 保存, コピー: from the right
+  ListButtons buttons_{};
 };
 
 }  // namespace nenrix::ui

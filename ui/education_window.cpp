@@ -2,8 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <tuple>
 
 #include "platform/application.h"
 #include "platform/strings.h"
@@ -19,8 +17,6 @@ constexpr QSize kClientSize(480, 400);
 constexpr int kMargin = 8;
 constexpr int kHeadingHeight = 36;  // two lines of the heading
 constexpr int kRowHeight = 20;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonGap = 8;
 
 }  // namespace
 
@@ -30,6 +26,7 @@ EducationWindow::EducationWindow()
   saveRequest_.filterIndex = 0;
   saveRequest_.fileName = u"学歴.csv"_s;
   saveRequest_.defaultSuffix = u"csv"_s;
+  SetEscapeHides(true);
 }
 
 void EducationWindow::SetQuitOption(std::function<bool()> quitAfterResult) {
@@ -53,29 +50,16 @@ void EducationWindow::Build() {
   grid->setHorizontalHeaderLabels(headers);
   MakeReadOnlyList(*grid, kRowHeight);
   const int gridTop = kMargin + kHeadingHeight + 4;
-  const int buttonTop = height - kMargin - kButtonHeight;
+  const int buttonTop = height - kMargin - kListButtonHeight;
   grid->setGeometry(kMargin, gridTop, width - 2 * kMargin, buttonTop - kMargin - gridTop);
   grid_ = grid;
 
-  auto* copy = new platform::TButton(u"Button2"_s, u"コピー(&C)"_s, this);
-  auto* save = new platform::TButton(u"Button3"_s, u"保存(&S)"_s, this);
-  auto* close = new platform::TButton(u"Button1"_s, u"閉じる"_s, this);
-  // From the right edge: 閉じる, then, set apart from it, 保存 and コピー.
-  int right = width - kMargin;
-  for (const auto& [button, buttonWidth, gap] :
-       {std::tuple{close, 75, 3 * kButtonGap}, std::tuple{save, 97, kButtonGap},
-        std::tuple{copy, 97, kButtonGap}}) {
-    button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, kButtonHeight);
-    right -= buttonWidth + gap;
-  }
+  const ListButtons buttons = MakeListButtons(*this, *grid);
+  PlaceListButtons(buttons, width - kMargin, buttonTop);
 
-  setTabOrder(grid, copy);
-  setTabOrder(copy, save);
-  setTabOrder(save, close);
-
-  platform::Connect(close, &QPushButton::clicked, this, [this] { Close(); });
-  platform::Connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-  platform::Connect(save, &QPushButton::clicked, this, [this] { Save(); });
+  platform::Connect(buttons.close, &QPushButton::clicked, this, [this] { Close(); });
+  platform::Connect(buttons.copy, &QPushButton::clicked, this, [this] { Copy(); });
+  platform::Connect(buttons.save, &QPushButton::clicked, this, [this] { Save(); });
 }
 
 void EducationWindow::ShowAnswer(const EducationAnswer& answer) {
@@ -125,15 +109,6 @@ void EducationWindow::Save() {
   saveRequest_.fileName = choice->fileName;
   saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
-}
-
-void EducationWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    HideForm();
-    event->accept();
-    return;
-  }
-  TForm::keyPressEvent(event);
 }
 
 }  // namespace nenrix::ui

@@ -28,8 +28,6 @@ class EducationWindow : public platform::TForm {
 
  protected:
   void Build() override;
-  // Esc hides the window, as its close box does.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Close();  // 閉じる

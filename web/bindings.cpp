@@ -180,34 +180,24 @@ val EraConvert(int era, const std::u16string& yearBox, TDateTime picker) {
 
 // 学歴: the choices are the indices of the page's lists, in the order of
 // the core's choice texts; the table carries the heading naming them.
-constexpr AfterHighSchool kAfterHigh[] = {AfterHighSchool::None,
-                                          AfterHighSchool::University,
-                                          AfterHighSchool::University6,
-                                          AfterHighSchool::JuniorCollege,
-                                          AfterHighSchool::Vocational2,
-                                          AfterHighSchool::Vocational3,
-                                          AfterHighSchool::TechnicalCollege};
-constexpr GraduateSchool kGraduate[] = {GraduateSchool::None, GraduateSchool::Master,
-                                        GraduateSchool::Doctor};
-
 template <class T, std::size_t N>
-T Pick(const T (&items)[N], int index) {
+T Pick(const std::array<T, N>& items, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= N) throw std::out_of_range("choice");
   return items[static_cast<std::size_t>(index)];
 }
 
 // 大学院 follows 大学 only; with another choice its list is disabled.
 bool GraduateAllowed(int afterHigh) {
-  const AfterHighSchool after = Pick(kAfterHigh, afterHigh);
-  return after == AfterHighSchool::University || after == AfterHighSchool::University6;
+  return GraduateSchoolMayFollow(Pick(kAfterHighSchoolChoices, afterHigh));
 }
 
 val Education(const std::u16string& box, TDateTime picker, int kindergarten, int afterHigh,
               int graduate, int ronin, int repeat) {
   EducationOptions options;
   options.kindergartenYears = kindergarten;
-  options.afterHigh = Pick(kAfterHigh, afterHigh);
-  options.graduate = GraduateAllowed(afterHigh) ? Pick(kGraduate, graduate) : GraduateSchool::None;
+  options.afterHigh = Pick(kAfterHighSchoolChoices, afterHigh);
+  options.graduate =
+      GraduateAllowed(afterHigh) ? Pick(kGraduateSchoolChoices, graduate) : GraduateSchool::None;
   options.roninYears = ronin;
   options.repeatYears = repeat;
   return Show(EducationHistoryPage({Birth(box, picker), options}),
@@ -226,8 +216,10 @@ val EducationChoices() {
   std::vector<std::u16string_view> kindergarten, afterHigh, graduate;
   for (int years = 0; years <= kMaxKindergartenYears; ++years)
     kindergarten.push_back(KindergartenChoiceText(years));
-  for (const AfterHighSchool after : kAfterHigh) afterHigh.push_back(AfterHighChoiceText(after));
-  for (const GraduateSchool which : kGraduate) graduate.push_back(GraduateChoiceText(which));
+  for (const AfterHighSchool after : kAfterHighSchoolChoices)
+    afterHigh.push_back(AfterHighChoiceText(after));
+  for (const GraduateSchool which : kGraduateSchoolChoices)
+    graduate.push_back(GraduateChoiceText(which));
   // 浪人 and 留年: "0年" up to their largest counts.
   const auto years = [](int most) {
     std::vector<std::u16string> texts;

@@ -36,8 +36,6 @@ constexpr std::array<Sign, 12> kSigns = {{
 }};
 
 constexpr std::int32_t kSchoolYearFirstMonth = 4;
-// Born 1 January to 1 April: one school year ahead of the others of the year.
-constexpr CivilDate kLastEarlyBirthDay{0, 4, 1};
 // The 年齢早見表's grade of a birth from 2 April: the school year's first
 // calendar year, less the birth year, less this.
 constexpr std::int32_t kGradeOffset = 6;
@@ -91,7 +89,8 @@ std::u16string NextChojuText(const CivilDate& birth, std::int32_t kazoe) {
 // The grade in the school year that contains `on`, as the 年齢早見表 counts it.
 std::u16string GradeText(const CivilDate& birth, const CivilDate& on) {
   const std::int32_t schoolYear = on.month >= kSchoolYearFirstMonth ? on.year : on.year - 1;
-  const bool early = CivilDate{0, birth.month, birth.day} <= kLastEarlyBirthDay;
+  // Born 1 January to 1 April: one school year ahead of the others of the year.
+  const bool early = IsEarlyBirth(detail::SerialOf(birth));
   const std::u16string grade =
       SchoolGradeName(schoolYear - birth.year - kGradeOffset + (early ? 1 : 0));
   if (grade.empty()) return {};

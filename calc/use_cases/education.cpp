@@ -185,6 +185,8 @@ std::u16string_view AfterHighChoiceText(AfterHighSchool afterHigh) {
   return FormOf(afterHigh).choice;
 }
 
+bool GraduateSchoolMayFollow(AfterHighSchool afterHigh) { return FormOf(afterHigh).graduateAfter; }
+
 std::u16string_view GraduateChoiceText(GraduateSchool graduate) {
   const auto at = static_cast<std::size_t>(graduate);
   if (at >= kGraduateChoices.size()) throw std::out_of_range("no such graduate school");

@@ -97,6 +97,23 @@ EducationRow EducationRowOf(const EducationLine& line);
 std::u16string EducationTsv(std::span<const EducationRow> rows);
 std::u16string EducationCsv(std::span<const EducationRow> rows);
 
+// The items of the lists 進学 and 大学院, in the order the page, the web
+// edition and the command line's help offer them.
+inline constexpr std::array<AfterHighSchool, 7> kAfterHighSchoolChoices = {
+    AfterHighSchool::None,
+    AfterHighSchool::University,
+    AfterHighSchool::University6,
+    AfterHighSchool::JuniorCollege,
+    AfterHighSchool::Vocational2,
+    AfterHighSchool::Vocational3,
+    AfterHighSchool::TechnicalCollege};
+inline constexpr std::array<GraduateSchool, 3> kGraduateSchoolChoices = {
+    GraduateSchool::None, GraduateSchool::Master, GraduateSchool::Doctor};
+
+// Whether 大学院 may follow: after 大学 (4 or 6 years) only. After any other
+// choice the lines have no 大学院, and the faces offer none.
+bool GraduateSchoolMayFollow(AfterHighSchool afterHigh);
+
 // The names of the choices, as the page's lists show them.
 std::u16string_view KindergartenChoiceText(int kindergartenYears);  // なし, 1年保育 …
 std::u16string_view AfterHighChoiceText(AfterHighSchool afterHigh);  // 高校まで, 大学（4年）…

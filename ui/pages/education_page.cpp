@@ -13,17 +13,6 @@ using namespace Qt::StringLiterals;
 namespace nenrix::ui {
 namespace {
 
-// The lists of 進学 and 大学院 in the order of their items.
-constexpr std::array kAfterHigh = {AfterHighSchool::None,
-                                   AfterHighSchool::University,
-                                   AfterHighSchool::University6,
-                                   AfterHighSchool::JuniorCollege,
-                                   AfterHighSchool::Vocational2,
-                                   AfterHighSchool::Vocational3,
-                                   AfterHighSchool::TechnicalCollege};
-constexpr std::array kGraduate = {GraduateSchool::None, GraduateSchool::Master,
-                                  GraduateSchool::Doctor};
-
 constexpr int kLabelLeft = 20;
 constexpr int kLabelWidth = 72;
 constexpr int kListLeft = 96;
@@ -59,10 +48,10 @@ EducationPage::EducationPage(const PageContext& context) : Page(context) {
   for (int years = 0; years <= kMaxKindergartenYears; ++years)
     kindergarten_->addItem(platform::ToQ(KindergartenChoiceText(years)));
   afterHigh_ = list(u"ComboBox4"_s, u"Label23"_s, u"進学(&N)"_s, u"進学"_s);
-  for (const AfterHighSchool after : kAfterHigh)
+  for (const AfterHighSchool after : kAfterHighSchoolChoices)
     afterHigh_->addItem(platform::ToQ(AfterHighChoiceText(after)));
   graduate_ = list(u"ComboBox5"_s, u"Label24"_s, u"大学院(&D)"_s, u"大学院"_s);
-  for (const GraduateSchool graduate : kGraduate)
+  for (const GraduateSchool graduate : kGraduateSchoolChoices)
     graduate_->addItem(platform::ToQ(GraduateChoiceText(graduate)));
   ronin_ = list(u"ComboBox6"_s, u"Label25"_s, u"浪人(&R)"_s, u"浪人"_s);
   for (int years = 0; years <= kMaxRoninYears; ++years) ronin_->addItem(u"%1年"_s.arg(years));
@@ -93,10 +82,11 @@ std::vector<QWidget*> EducationPage::FocusOrder() const {
 EducationOptions EducationPage::Options() const {
   EducationOptions options;
   options.kindergartenYears = kindergarten_->currentIndex();
-  options.afterHigh = kAfterHigh[static_cast<std::size_t>(afterHigh_->currentIndex())];
-  options.graduate = graduate_->isEnabled()
-                         ? kGraduate[static_cast<std::size_t>(graduate_->currentIndex())]
-                         : GraduateSchool::None;
+  options.afterHigh = kAfterHighSchoolChoices[static_cast<std::size_t>(afterHigh_->currentIndex())];
+  options.graduate =
+      graduate_->isEnabled()
+          ? kGraduateSchoolChoices[static_cast<std::size_t>(graduate_->currentIndex())]
+          : GraduateSchool::None;
   options.roninYears = ronin_->currentIndex();
   options.repeatYears = repeat_->currentIndex();
   return options;
@@ -105,9 +95,8 @@ EducationOptions EducationPage::Options() const {
 // 大学院 follows 大学 only; with another choice the list is disabled and
 // keeps its item for when 大学 is chosen again.
 void EducationPage::UpdateGraduate() {
-  const AfterHighSchool after = kAfterHigh[static_cast<std::size_t>(afterHigh_->currentIndex())];
-  graduate_->setEnabled(after == AfterHighSchool::University ||
-                        after == AfterHighSchool::University6);
+  graduate_->setEnabled(GraduateSchoolMayFollow(
+      kAfterHighSchoolChoices[static_cast<std::size_t>(afterHigh_->currentIndex())]));
 }
 
 // The birth-date box is filled from the picker first, as for the school list.
