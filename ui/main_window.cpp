@@ -12,7 +12,7 @@
 #include "platform/pictures.h"
 #include "ui/about_box.h"
 #include "ui/birth_date_entry.h"
-#include "ui/pages/era_panel.h"
+#include "ui/era_panel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -301,8 +301,9 @@ void MainWindow::ShowPage(int index) { pages_->setCurrentWidget(&PageAt(index));
 
 // "OK" fills an empty birth-date box, then does what the showing page does.
 void MainWindow::Ok() {
-  birth_->Normalize();
-  PageAt(pages_->currentIndex()).Ok();
+  Page& page = PageAt(pages_->currentIndex());
+  if (page.OkFillsBirthBox()) birth_->Normalize();
+  page.Ok();
 }
 
 bool MainWindow::QuitAfterResult() const { return quitAfterResult_->isChecked(); }

@@ -50,6 +50,9 @@ class Page : public QWidget {
   // filled when it was empty. A page without an answer of its own reads the
   // birth text all the same: an unreadable one reaches the default error box.
   virtual void Ok();
+  // Whether "OK" first fills an empty birth-date box from the picker (a page
+  // that reads a blank box as "no birth date" says no).
+  virtual bool OkFillsBirthBox() const { return true; }
 
  protected:
   // The outcome of an "OK" use case: the answer in the result dialog, a

@@ -995,8 +995,8 @@ class MonkeyTest : public WindowsTest {
     return false;
   }
 
-  // A save dialog belongs to the school list or the age table and suggests
-  // its name in the folder of that window's last confirmed save (each window
+  // A save dialog belongs to the school list or the age table and offers
+  // the name and filter of that window's last confirmed save (each window
   // keeps its own). The
   // school list's file holds grid rows 1 to 12 as they stand, each ending in
   // CR LF; the age table's holds the table it shows as CSV. A save that
@@ -1012,18 +1012,17 @@ class MonkeyTest : public WindowsTest {
                        : owner == &AgeTable() ? &ageTableSave_
                                               : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
-      // The suggested name (the age table's after its reference year) in the
-      // folder of the last confirmed save, or alone before the first.
-      const QFileInfo offered(request.fileName);
-      const bool inFolder = last->fileName.isEmpty() ? !request.fileName.contains(u'/')
-                                                     : offered.absolutePath() ==
-                                                           QFileInfo(last->fileName).absolutePath();
-      const bool named = owner == &SchoolList() ? offered.fileName() == u"在籍年一覧.txt"_s
-                                                : offered.fileName().startsWith(u"年齢早見表_"_s) &&
-                                                      offered.fileName().endsWith(u".csv"_s);
-      if (!inFolder || !named || request.filterIndex != last->filter)
+      // The last confirmed name, or before the first the suggested one (the
+      // age table's after its reference year), alone.
+      const bool named =
+          !last->fileName.isEmpty() ? request.fileName == last->fileName
+          : owner == &SchoolList()  ? request.fileName == u"在籍年一覧.txt"_s
+                                    : request.fileName.startsWith(u"年齢早見表_"_s) &&
+                                         request.fileName.endsWith(u".csv"_s) &&
+                                         !request.fileName.contains(u'/');
+      if (!named || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
-                    " did not start from its last confirmed folder and filter");
+                    " did not start from its last confirmed name and filter");
       const SaveAnswer answer = i == savesBefore_ ? nextSave_ : SaveAnswer::Cancel;
       Log().Note(std::string("save dialog of ") + NameOf(owner) +
                  " answered: " + kSaveAnswerNames[int(answer)]);
