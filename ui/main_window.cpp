@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
+#include <QDateTime>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -131,6 +133,7 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   SizeLabelsToText(this);
 
   startDate_ = TodayDate();
+  today_ = startDate_;
   pageContext_.emplace(PageContext{*birth_, result, schoolList, ageTable, startDate_,
                                    [this] { return QuitAfterResult(); }});
 
@@ -138,6 +141,34 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   ConnectHandlers();
   platform::RunHandler([this] { FormCreate(); });
   birth_->Picker()->setFocus();
+  midnight_ = new QTimer(this);
+  midnight_->setSingleShot(true);
+  platform::Connect(midnight_, &QTimer::timeout, this, [this] {
+    FollowToday();
+    WaitForMidnight();
+  });
+  WaitForMidnight();
+}
+
+// A second after the next local midnight.
+void MainWindow::WaitForMidnight() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime next(now.date().addDays(1), QTime(0, 0, 1));
+  midnight_->start(static_cast<int>(std::clamp<qint64>(now.msecsTo(next), 1000, 86'401'000)));
+}
+
+void MainWindow::FollowToday() {
+  const TDateTime today = TodayDate();
+  if (today == today_) return;
+  today_ = today;
+  for (Page* page : madePages_) {
+    if (page) page->FollowToday(today);
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) platform::RunHandler([this] { FollowToday(); });
+  return TForm::event(event);
 }
 
 void MainWindow::MakeNavigation() {
@@ -158,7 +189,7 @@ void MainWindow::MakeNavigation() {
   int top = kNavigationFirstTop;
   for (const PageRow& row : PageRows()) {
     auto* button =
-        new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption.toString(),
+        new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption,
                          NavigationPicture(row.picture), navigation_);
     SetPixelFont(button, 12, true);
     button->setPalette(palette);
@@ -227,7 +258,7 @@ Page& MainWindow::PageAt(int index) {
   Q_ASSERT(row);
   Page*& page = madePages_.at(static_cast<std::size_t>(index));
   if (page) return *page;
-  page = row->make(*pageContext_);
+  page = row->make(*pageContext_, *row->question);
   page->setObjectName(u"TabSheet%1"_s.arg(index + 1));
   SizeLabelsToText(page);
   QWidget* placeholder = pages_->widget(index);

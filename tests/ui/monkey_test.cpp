@@ -35,6 +35,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -46,6 +47,7 @@
 #include "platform/fonts.h"
 #include "platform/text_file.h"
 #include "ui/age_table_window.h"
+#include "ui/catalog_page.h"
 #include "ui_fixture.h"
 
 #if defined(__has_feature)
@@ -1008,15 +1010,19 @@ class MonkeyTest : public WindowsTest {
     for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
+      const auto* page = qobject_cast<const ui::CatalogPage*>(owner);
       LastSave* last = owner == &SchoolList() ? &schoolListSave_
                        : owner == &AgeTable() ? &ageTableSave_
+                       : page                 ? &pageSaves_[page]
                                               : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
       // The last confirmed name, or before the first the suggested one (the
-      // age table's after its reference year), alone.
+      // age table's after its reference year, a page's the core's), alone.
       const bool named =
           !last->fileName.isEmpty() ? request.fileName == last->fileName
           : owner == &SchoolList()  ? request.fileName == u"在籍年一覧.txt"_s
+          : page                    ? request.fileName.endsWith(u".csv"_s) &&
+                                         !request.fileName.contains(u'/')
                                     : request.fileName.startsWith(u"年齢早見表_"_s) &&
                                          request.fileName.endsWith(u".csv"_s) &&
                                          !request.fileName.contains(u'/');
@@ -1055,6 +1061,15 @@ class MonkeyTest : public WindowsTest {
         return Fail("the saved file differs from the age table");
       return;
     }
+    if (const auto* page = qobject_cast<const ui::CatalogPage*>(services->saveOwners[savesBefore_])) {
+      const auto* table = page->findChild<const QTableView*>(
+          QString::fromLatin1(page->Asked().id.data(), qsizetype(page->Asked().id.size())) +
+          u"/table"_s);
+      if (!table || saved.readAll() !=
+                        platform::EncodeSystemTextFile(platform::FromQ(ShownTable(table->model(), true))))
+        return Fail("the saved file differs from the table of " + NameOf(page));
+      return;
+    }
     QString text;
     const auto* grid = Find<platform::TStringGrid>(SchoolList(), u"StringGrid1");
     for (int row = 1; row <= 12; ++row) {
@@ -1069,7 +1084,9 @@ class MonkeyTest : public WindowsTest {
   // comma, a double quote, CR or LF quoted with its double quotes doubled;
   // otherwise as the clipboard takes it, tabs and LF.
   QString ShownAgeTable(bool csv) {
-    const QAbstractItemModel* model = Find<QTableView>(AgeTable(), u"StringGrid1")->model();
+    return ShownTable(Find<QTableView>(AgeTable(), u"StringGrid1")->model(), csv);
+  }
+  static QString ShownTable(const QAbstractItemModel* model, bool csv) {
     const QString separator = csv ? u","_s : u"\t"_s;
     const QString lineEnd = csv ? u"\r\n"_s : u"\n"_s;
     const auto cell = [csv](QString text) {
@@ -1202,6 +1219,7 @@ class MonkeyTest : public WindowsTest {
   };
   LastSave schoolListSave_;
   LastSave ageTableSave_;
+  std::map<const QWidget*, LastSave> pageSaves_;
   int savedFiles_ = 0;
   bool copyWatched_ = false;
   bool copiedAgeTable_ = false;
