@@ -428,7 +428,7 @@ void RosterStream::WriteRow(std::string& out) {
     out.push_back(sep);
   } else {
     ++counts_.unread;
-    out.append(6, sep);
+    out.append(kRosterAddedHeaders.size() - 1, sep);
     out += caches_->reasons[static_cast<std::size_t>(birth.reason)];
   }
   for (std::size_t i = width_; i < cells; ++i) {

@@ -309,7 +309,7 @@ std::optional<Reading> ReadListForm(std::string_view cell, const CivilDate& basi
       if (v / 10000 >= kCompactFirstYear && IsValidDay(v / 10000, v / 100 % 100, v % 100)) {
         return DayOf(v / 10000, v / 100 % 100, v % 100);
       }
-      return std::nullopt;
+      return kUnreadable;  // as a day number it would lie past 9999
     }
     if (t[0].digits < kCompactDigits) return SerialDay(t[0].value);
     return std::nullopt;
