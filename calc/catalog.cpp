@@ -438,6 +438,7 @@ std::vector<Question> MakeQuestions() {
     InputSpec on = OnInput(u"日付", "the date, not after today", u"日付（今日まで）");
     on.required = true;
     on.notAfterToday = true;
+    on.optionOrder = 1;
     on.optionHelpEn = "  --on DATE      (age, born, birthday) answer for DATE (age: up to today)\n";
     on.optionHelpJa =
         "  --on 日付      （age, born, birthday）この日付の時点で求める（age は今日まで）\n";
@@ -529,6 +530,7 @@ std::vector<Question> MakeQuestions() {
     q.synopsisJa = u"小・中・高校在籍年一覧の12行";
     q.synopsisEn = "the twelve lines of the school years";
     InputSpec output = OutputInput();
+    output.optionOrder = 3;
     output.optionHelpEn =
         "  --output FILE  (table, school) write FILE as the window's 保存 writes it\n";
     output.optionHelpJa =
@@ -578,6 +580,7 @@ std::vector<Question> MakeQuestions() {
     number.helpJa = u"一覧の番号 1～26 の項目";
     number.alternativeTo = "age";
     number.faces = InputFaces::CommandLineOnly;
+    number.optionOrder = 2;
     number.optionHelpEn = "  --item N       (dog) choose the item by its number in the list\n";
     number.optionHelpJa = "  --item 番号    （dog）一覧の番号で項目を選ぶ\n";
     q.inputs = {age, number};
@@ -614,6 +617,7 @@ std::vector<Question> MakeQuestions() {
     year.max = 9999;
     year.boundsText = kAgeTableYearWarning;
     InputSpec csv = CsvInput();
+    csv.optionOrder = 4;
     csv.optionHelpEn =
         "  --csv          (table, education) comma-separated values with a header line\n";
     csv.optionHelpJa = "  --csv          （table, education）見出し行付きの CSV で表示する\n";
@@ -644,6 +648,7 @@ std::vector<Question> MakeQuestions() {
     InputSpec kindergarten = CountChoice("kindergarten", u"幼稚園", kindergartenLabels);
     kindergarten.helpEn = "N years of 幼稚園, 0 to 3 (default 0: none)";
     kindergarten.helpJa = u"幼稚園 0～3年保育（既定 0: なし）";
+    kindergarten.optionOrder = 5;
     kindergarten.optionHelpEn =
         "  --kindergarten N      (education) N years of 幼稚園, 0 to 3 (default 0: none)\n";
     kindergarten.optionHelpJa =
@@ -662,6 +667,7 @@ std::vector<Question> MakeQuestions() {
     afterHigh.defaultText = [](TDateTime) { return std::u16string(); };
     afterHigh.helpEn = "after high school (default: none)";
     afterHigh.helpJa = u"高校の後の進学先（既定は高校まで）";
+    afterHigh.optionOrder = 6;
     afterHigh.optionHelpEn =
         "  --after-high SCHOOL   (education) after high school: university (4 years),\n"
         "                 university6 (6 years), junior-college, vocational2,\n"
@@ -691,6 +697,7 @@ std::vector<Question> MakeQuestions() {
         "'--graduate' は --after-high university か university6 と一緒に使います"};
     graduate.helpEn = "after university only: master, or doctor (master then doctor)";
     graduate.helpJa = u"大学の後のみ: master（修士）、doctor（修士と博士）";
+    graduate.optionOrder = 7;
     graduate.optionHelpEn =
         "  --graduate COURSE     (education, university only) master, or doctor\n"
         "                 (master then doctor)\n";
@@ -700,6 +707,7 @@ std::vector<Question> MakeQuestions() {
     InputSpec ronin = CountChoice("ronin", u"浪人", kYearsLabels);
     ronin.helpEn = "years between high school and the next school, 0 to 9";
     ronin.helpJa = u"浪人 0～9年";
+    ronin.optionOrder = 8;
     ronin.optionHelpEn =
         "  --ronin N             (education) years between high school and the next\n"
         "                 school, 0 to 9\n";
@@ -707,12 +715,13 @@ std::vector<Question> MakeQuestions() {
     InputSpec repeat = CountChoice("repeat", u"留年", kYearsLabels);
     repeat.helpEn = "years added to the last school, 0 to 9";
     repeat.helpJa = u"留年 0～9年（最後の学校の年数に足す）";
+    repeat.optionOrder = 9;
     repeat.optionHelpEn =
         "  --repeat N            (education) years added to the last school, 0 to 9\n";
     repeat.optionHelpJa =
         "  --repeat 年数         （education）留年 0～9年（最後の学校の年数に足す）\n";
 
-    q.inputs = {BirthInput(), kindergarten, afterHigh, graduate, ronin, repeat, CsvInput()};
+    q.inputs = {BirthInput(), CsvInput(), kindergarten, afterHigh, graduate, ronin, repeat};
     q.answer = EducationAnswer;
     q.helpEn =
         "  education BIRTH [--csv]      the 学歴 lines of a 履歴書: every entry and\n"

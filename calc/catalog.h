@@ -99,6 +99,9 @@ struct InputSpec {
   // the first input of an option (in the command line's order) needs them.
   std::string_view optionHelpEn;
   std::string_view optionHelpJa;
+  // The place of the option in the global --help's option list (ties: the
+  // command line's order of the questions).
+  int optionOrder = 1000;
 };
 
 enum class ReplyKind { Sentence, Table, Facts, Text };
