@@ -85,6 +85,7 @@
 #include "calc/age_table.h"
 #include "calc/digit_box.h"
 #include "calc/eras.h"
+#include "calc/holidays.h"
 #include "calc/nenrix_calc.h"
 #include "calc/outcome.h"
 #include "calc/roster.h"
