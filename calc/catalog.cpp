@@ -11,6 +11,7 @@
 #include "calc/clock.h"
 #include "calc/digit_box.h"
 #include "calc/pages.h"
+#include "calc/roster_question.h"
 #include "calc/text_columns.h"
 #include "calc/unicode.h"
 #include "calc/use_cases/age_now.h"
@@ -837,6 +838,7 @@ std::vector<Question> MakeQuestions() {
     q.commandOrder = 60;
     questions.push_back(std::move(q));
   }
+  questions.push_back(RosterQuestion());
   return questions;
 }
 
@@ -919,19 +921,23 @@ bool InputEnabled(const InputSpec& input, const Inputs& inputs) {
   return found == inputs.values.end() || input.enabledWhen(found->second);
 }
 
+Inputs WithDefaults(const Question& question, Inputs inputs) {
+  for (const InputSpec& input : question.inputs) {
+    if (!inputs.values.contains(input.id) && input.defaultText != nullptr &&
+        input.kind != InputKind::Birth) {
+      inputs.values.emplace(std::string(input.id), input.defaultText(inputs.today));
+    }
+  }
+  return inputs;
+}
+
 Outcome<Reply> Answer(std::string_view id, const Inputs& inputs) {
   const Question* question = FindQuestion(id);
   if (question == nullptr || question->answer == nullptr) {
     return Warning{{}, u"この質問には答えられません。"};
   }
   try {
-    Inputs given = inputs;
-    for (const InputSpec& input : question->inputs) {
-      if (!given.values.contains(input.id) && input.defaultText != nullptr &&
-          input.kind != InputKind::Birth) {
-        given.values.emplace(std::string(input.id), input.defaultText(given.today));
-      }
-    }
+    Inputs given = WithDefaults(*question, inputs);
     for (const InputSpec& input : question->inputs) {
       if (!InputEnabled(input, given)) {
         given.values.erase(std::string(input.id));

@@ -179,6 +179,10 @@ const ChoiceItem* FindChoice(const InputSpec& input, std::u16string_view key);
 // Whether `input` applies given the other values (its enabledBy; see InputSpec).
 bool InputEnabled(const InputSpec& input, const Inputs& inputs);
 
+// The inputs with the default of every input that has none, as Answer
+// applies them (a streaming question's runner applies them the same way).
+Inputs WithDefaults(const Question& question, Inputs inputs);
+
 // Applies defaults, checks bounds (each refusal a Warning with the core's
 // text), then answers. An unknown id or a choice that is none of an input's
 // keys is a Warning too. Throws nothing (out of memory aside).

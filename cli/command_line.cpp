@@ -50,6 +50,17 @@ const InputSpec* OptionInput(std::string_view option) {
   return nullptr;
 }
 
+// The input "encoding" of a streaming question: the decoder at the edge reads it.
+bool StreamEncoding(const InputSpec& input) {
+  for (const Question* q : CommandLineQuestions()) {
+    if (q->stream == nullptr) continue;
+    for (const InputSpec& i : q->inputs) {
+      if (&i == &input) return input.id == "encoding";
+    }
+  }
+  return false;
+}
+
 bool Takes(const Question& q, std::string_view option) {
   return std::ranges::any_of(q.inputs, [&](const InputSpec& input) {
     return OnCommandLine(input) && input.option == option;
@@ -291,8 +302,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
       today = FromUtf8(value);
       continue;
     }
-    // A choice's value is checked where it stands.
-    if (input->kind == InputKind::Choice) {
+    // A choice's value is checked where it stands (a streamed input's
+    // encoding by the reader that decodes it, which knows more names).
+    if (input->kind == InputKind::Choice && !StreamEncoding(*input)) {
       if (auto reason = RefusedValue(*input, FromUtf8(value), japanese)) {
         return Usage(std::move(*reason));
       }

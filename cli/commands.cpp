@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "calc/core.h"
 #include "cli/help.h"
 #include "cli/text.h"
+#include "files/list_text.h"
 #include "files/plain_text_file.h"
 
 namespace nenrix::cli {
@@ -55,47 +57,99 @@ void Save(const std::string& path, std::u16string_view text) {
   files::WriteFileAtomically(path, files::EncodeTextFile(text, files::SystemTextEncoding()));
 }
 
-// The streamed input: the File operand's file, or standard input for "-".
-ByteSource OpenSource(const std::string& path, std::FILE*& file) {
-  file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    throw Failure(FromUtf8(path) + u" を開けません。" + FromUtf8(std::strerror(errno)));
-  }
-  return [file] {
-    std::string chunk(64 * 1024, '\0');
-    const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
-    if (n == 0 && std::ferror(file)) throw Failure(u"読み込めませんでした。");
-    chunk.resize(n);
-    return chunk;
-  };
-}
+constexpr std::size_t kChunk = 1 << 16;
 
-Outcome<Reply> Streamed(const Request& request, const Inputs& inputs,
-                        const ByteSink& standardOutput) {
-  std::string path = "-";
-  for (const InputSpec& input : request.question->inputs) {
-    if (input.kind == InputKind::File && input.option.empty()) {
-      if (const auto found = request.files.find(input.id); found != request.files.end()) {
-        path = found->second;
+// A streamed input read in chunks and decoded to UTF-8 at this edge.
+class Source {
+ public:
+  Source(std::FILE* file, bool owned, files::InputEncoding encoding)
+      : file_(file), owned_(owned), decoder_(encoding), buffer_(kChunk, '\0') {}
+  ~Source() {
+    if (owned_) std::fclose(file_);
+  }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  std::string Next() {
+    std::string out;
+    while (out.empty() && !done_) {
+      const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+      if (got > 0) decoder_.Feed(std::string_view(buffer_.data(), got), out);
+      if (got < buffer_.size()) {
+        if (std::ferror(file_)) {
+          throw Failure(u"読み込めません。" + FromUtf8(std::strerror(errno)));
+        }
+        decoder_.Finish(out);
+        done_ = true;
       }
     }
+    return out;
   }
-  std::FILE* file = nullptr;
-  const ByteSource source = OpenSource(path, file);
-  struct Closer {
-    std::FILE* file;
-    ~Closer() {
-      if (file != nullptr && file != stdin) std::fclose(file);
+
+ private:
+  std::FILE* file_;
+  bool owned_;
+  files::TextDecoder decoder_;
+  std::string buffer_;
+  bool done_ = false;
+};
+
+// A streaming question: its File operand (standard input for "-" or none) is
+// read in chunks, decoded by its input "encoding" when it has one, and what
+// the stream writes goes to standard output, or to the File option "output"
+// as the windows save a text (whole or not at all, without growing memory).
+// A Reply's text (a summary) goes to standard error, as the stream owns
+// standard output. Exit status: 0 for a Reply; 1 for a Warning (the output
+// is complete) or a failure to read or write; 2 for a usage error, an input
+// that cannot be opened or an ErrorBox (the question could not start;
+// nothing is written).
+Printout Streamed(const Request& request, const Inputs& inputs, const ByteSink& standardOutput,
+                  bool japanese) {
+  const Question& q = *request.question;
+  files::InputEncoding encoding = files::InputEncoding::kRecognised;
+  if (const auto found = inputs.values.find("encoding"); found != inputs.values.end()) {
+    if (!files::ParseInputEncoding(ToUtf8(found->second), encoding)) {
+      throw UsageProblem{
+          RefusedValue(*FindInput(q, "encoding"), u"", japanese).value_or("--encoding")};
     }
-  } closer{file};
-  if (!request.outputPath) return request.question->stream(inputs, source, standardOutput);
-  // A file is written whole, once the stream is complete.
-  std::string bytes;
-  Outcome<Reply> outcome = request.question->stream(
-      inputs, source, [&bytes](std::string_view piece) { bytes += piece; });
-  if (std::holds_alternative<Reply>(outcome))
-    files::WriteFileAtomically(*request.outputPath, bytes);
-  return outcome;
+  }
+  std::string path = "-";
+  for (const InputSpec& input : q.inputs) {
+    if (input.kind != InputKind::File || !input.option.empty()) continue;
+    if (const auto found = request.files.find(input.id); found != request.files.end()) {
+      path = found->second;
+    }
+  }
+  std::FILE* file = stdin;
+  if (!path.empty() && path != "-") {
+    file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+      return {{}, "nenrix-cli: " + path + ": " + std::strerror(errno) + "\n", kExitUsage};
+    }
+  }
+  Source source(file, file != stdin, encoding);
+  std::unique_ptr<files::TextFileWriter> writer;
+  if (request.outputPath) {
+    writer =
+        std::make_unique<files::TextFileWriter>(*request.outputPath, files::SystemTextEncoding());
+  }
+  const ByteSource read = [&source] { return source.Next(); };
+  const ByteSink write = [&](std::string_view bytes) {
+    if (writer) {
+      writer->Append(bytes);
+    } else {
+      standardOutput(bytes);
+    }
+  };
+  const Outcome<Reply> outcome = q.stream(inputs, read, write);
+  if (const auto* box = std::get_if<ErrorBox>(&outcome)) {
+    return {{}, "nenrix-cli: " + ToUtf8(box->message) + "\n", kExitUsage};
+  }
+  if (writer) writer->Commit();
+  if (const auto* warning = std::get_if<Warning>(&outcome)) {
+    return {{}, ToUtf8(TerminalLines(warning->text)) + "\n", kExitWarning};
+  }
+  return {{}, ToUtf8(TerminalLines(std::get<Reply>(outcome).text)) + "\n", kExitAnswer};
 }
 
 }  // namespace
@@ -125,8 +179,7 @@ Printout Run(const Request& request, bool japanese, const ByteSink& standardOutp
       if (auto reason = RefusedValue(input, found->second, japanese)) throw UsageProblem{*reason};
     }
     if (request.question->stream != nullptr) {
-      Printout printout = Printed(Streamed(request, inputs, standardOutput));
-      return printout;
+      return Streamed(request, WithDefaults(*request.question, inputs), standardOutput, japanese);
     }
     const Outcome<Reply> outcome = Answer(request.question->id, inputs);
     if (const auto* reply = std::get_if<Reply>(&outcome); reply && request.outputPath) {

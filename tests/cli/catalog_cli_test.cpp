@@ -119,7 +119,10 @@ TEST(CliCatalog, PrintsWhatTheCatalogAnswers) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, ToUtf8(std::get<Reply>(outcome).text));
   }
-  for (const Question* q : CommandLineQuestions()) EXPECT_TRUE(asked.contains(q->id)) << q->id;
+  // Every question that answers (a streaming one is fed a file: its own tests).
+  for (const Question* q : CommandLineQuestions()) {
+    if (q->answer != nullptr) EXPECT_TRUE(asked.contains(q->id)) << q->id;
+  }
 }
 
 TEST(CliCatalog, AMistypedNameGetsTheNearestOne) {
