@@ -440,9 +440,8 @@ std::vector<Question> MakeQuestions() {
     on.required = true;
     on.notAfterToday = true;
     on.optionOrder = 1;
-    on.optionHelpEn = "  --on DATE      (age, born, birthday) answer for DATE (age: up to today)\n";
-    on.optionHelpJa =
-        "  --on 日付      （age, born, birthday）この日付の時点で求める（age は今日まで）\n";
+    on.optionHelpEn = "  --on DATE      (%s) answer for DATE (age: up to today)\n";
+    on.optionHelpJa = "  --on 日付      （%s）この日付の時点で求める（age は今日まで）\n";
     q.inputs = {BirthInput(), on};
     q.handMadePage = true;
     q.answer = AgeThenAnswer;
@@ -532,10 +531,8 @@ std::vector<Question> MakeQuestions() {
     q.synopsisEn = "the twelve lines of the school years";
     InputSpec output = OutputInput();
     output.optionOrder = 3;
-    output.optionHelpEn =
-        "  --output FILE  (table, school) write FILE as the window's 保存 writes it\n";
-    output.optionHelpJa =
-        "  --output ファイル （table, school）ウィンドウの「保存」と同じファイルに書く\n";
+    output.optionHelpEn = "  --output FILE  (%s) write FILE as the window's 保存 writes it\n";
+    output.optionHelpJa = "  --output ファイル （%s）ウィンドウの「保存」と同じファイルに書く\n";
     q.inputs = {BirthInput(), output};
     q.handMadePage = true;
     q.answer = SchoolAnswer;
@@ -582,8 +579,8 @@ std::vector<Question> MakeQuestions() {
     number.alternativeTo = "age";
     number.faces = InputFaces::CommandLineOnly;
     number.optionOrder = 2;
-    number.optionHelpEn = "  --item N       (dog) choose the item by its number in the list\n";
-    number.optionHelpJa = "  --item 番号    （dog）一覧の番号で項目を選ぶ\n";
+    number.optionHelpEn = "  --item N       (%s) choose the item by its number in the list\n";
+    number.optionHelpJa = "  --item 番号    （%s）一覧の番号で項目を選ぶ\n";
     q.inputs = {age, number};
     q.handMadePage = true;
     q.answer = DogAnswer;
@@ -619,9 +616,8 @@ std::vector<Question> MakeQuestions() {
     year.boundsText = kAgeTableYearWarning;
     InputSpec csv = CsvInput();
     csv.optionOrder = 4;
-    csv.optionHelpEn =
-        "  --csv          (table, education) comma-separated values with a header line\n";
-    csv.optionHelpJa = "  --csv          （table, education）見出し行付きの CSV で表示する\n";
+    csv.optionHelpEn = "  --csv          (%s) comma-separated values with a header line\n";
+    csv.optionHelpJa = "  --csv          （%s）見出し行付きの CSV で表示する\n";
     q.inputs = {year, csv, OutputInput()};
     q.handMadePage = true;
     q.answer = TableAnswer;
@@ -651,9 +647,8 @@ std::vector<Question> MakeQuestions() {
     kindergarten.helpJa = u"幼稚園 0～3年保育（既定 0: なし）";
     kindergarten.optionOrder = 5;
     kindergarten.optionHelpEn =
-        "  --kindergarten N      (education) N years of 幼稚園, 0 to 3 (default 0: none)\n";
-    kindergarten.optionHelpJa =
-        "  --kindergarten 年数   （education）幼稚園 0～3年保育（既定 0: なし）\n";
+        "  --kindergarten N      (%s) N years of 幼稚園, 0 to 3 (default 0: none)\n";
+    kindergarten.optionHelpJa = "  --kindergarten 年数   （%s）幼稚園 0～3年保育（既定 0: なし）\n";
 
     InputSpec afterHigh;
     afterHigh.id = "after-high";
@@ -670,12 +665,12 @@ std::vector<Question> MakeQuestions() {
     afterHigh.helpJa = u"高校の後の進学先（既定は高校まで）";
     afterHigh.optionOrder = 6;
     afterHigh.optionHelpEn =
-        "  --after-high SCHOOL   (education) after high school: university (4 years),\n"
+        "  --after-high SCHOOL   (%s) after high school: university (4 years),\n"
         "                 university6 (6 years), junior-college, vocational2,\n"
         "                 vocational3 (専門学校), kosen (高等専門学校, in place of\n"
         "                 high school); default: none\n";
     afterHigh.optionHelpJa =
-        "  --after-high 進学先   （education）高校の後: university（大学4年）、\n"
+        "  --after-high 進学先   （%s）高校の後: university（大学4年）、\n"
         "                 university6（大学6年）、junior-college（短期大学）、\n"
         "                 vocational2・vocational3（専門学校2年・3年）、\n"
         "                 kosen（高等専門学校、高校の代わり）。既定は高校まで\n";
@@ -700,27 +695,25 @@ std::vector<Question> MakeQuestions() {
     graduate.helpJa = u"大学の後のみ: master（修士）、doctor（修士と博士）";
     graduate.optionOrder = 7;
     graduate.optionHelpEn =
-        "  --graduate COURSE     (education, university only) master, or doctor\n"
+        "  --graduate COURSE     (%s, university only) master, or doctor\n"
         "                 (master then doctor)\n";
     graduate.optionHelpJa =
-        "  --graduate 課程       （education, 大学のみ）master（修士）、doctor（修士と博士）\n";
+        "  --graduate 課程       （%s, 大学のみ）master（修士）、doctor（修士と博士）\n";
 
     InputSpec ronin = CountChoice("ronin", u"浪人", kYearsLabels);
     ronin.helpEn = "years between high school and the next school, 0 to 9";
     ronin.helpJa = u"浪人 0～9年";
     ronin.optionOrder = 8;
     ronin.optionHelpEn =
-        "  --ronin N             (education) years between high school and the next\n"
+        "  --ronin N             (%s) years between high school and the next\n"
         "                 school, 0 to 9\n";
-    ronin.optionHelpJa = "  --ronin 年数          （education）浪人 0～9年\n";
+    ronin.optionHelpJa = "  --ronin 年数          （%s）浪人 0～9年\n";
     InputSpec repeat = CountChoice("repeat", u"留年", kYearsLabels);
     repeat.helpEn = "years added to the last school, 0 to 9";
     repeat.helpJa = u"留年 0～9年（最後の学校の年数に足す）";
     repeat.optionOrder = 9;
-    repeat.optionHelpEn =
-        "  --repeat N            (education) years added to the last school, 0 to 9\n";
-    repeat.optionHelpJa =
-        "  --repeat 年数         （education）留年 0～9年（最後の学校の年数に足す）\n";
+    repeat.optionHelpEn = "  --repeat N            (%s) years added to the last school, 0 to 9\n";
+    repeat.optionHelpJa = "  --repeat 年数         （%s）留年 0～9年（最後の学校の年数に足す）\n";
 
     q.inputs = {BirthInput(), CsvInput(), kindergarten, afterHigh, graduate, ronin, repeat};
     q.answer = EducationAnswer;

@@ -95,8 +95,8 @@ struct InputSpec {
   CliMessage refusal;
   CliMessage emptyRefusal;
   // The lines of the global --help's option list for this option, as they
-  // stand (each "  --name VALUE   …\n"); empty: made from helpEn/helpJa. Only
-  // the first input of an option (in the command line's order) needs them.
+  // stand (each "  --name VALUE   …\n"; %s: the commands that take it);
+  // empty: made from helpEn/helpJa. One input of an option carries them.
   std::string_view optionHelpEn;
   std::string_view optionHelpJa;
   // The place of the option in the global --help's option list (ties: the

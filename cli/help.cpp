@@ -15,16 +15,49 @@ int Width(std::string_view utf8) { return DisplayWidth(FromUtf8(utf8)); }
 
 // `left` padded to `column`, then `right`; `right` on a line of its own,
 // indented to the column, when `left` leaves no room.
+// `right` is broken at blanks to keep lines within 79 columns.
 std::string Row(std::string_view left, std::string_view right, int column) {
+  constexpr int kLineWidth = 79;
   std::string out(left);
-  const int width = Width(left);
-  if (width + 1 > column) {
+  int at = Width(left);
+  if (at + 1 > column) {
     out += "\n";
-    out.append(static_cast<std::size_t>(column), ' ');
-  } else {
-    out.append(static_cast<std::size_t>(column - width), ' ');
+    at = 0;
   }
-  out += right;
+  out.append(static_cast<std::size_t>(column - at), ' ');
+  at = column;
+  bool lineStart = true;
+  for (std::size_t start = 0; start <= right.size();) {
+    std::size_t end = right.find_first_of(" \n", start);
+    if (end == std::string_view::npos) end = right.size();
+    const std::string_view word = right.substr(start, end - start);
+    const int width = Width(word);
+    if (!lineStart && at + 1 + width > kLineWidth) {
+      out += "\n";
+      out.append(static_cast<std::size_t>(column), ' ');
+      at = column;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++at;
+    }
+    out += word;
+    at += width;
+    lineStart = false;
+    if (end < right.size() && right[end] == '\n') {
+      // A line break of its own: the next words start a line at the column.
+      std::size_t blanks = end + 1;
+      while (blanks < right.size() && right[blanks] == ' ') ++blanks;
+      out += "\n";
+      out.append(static_cast<std::size_t>(column), ' ');
+      at = column;
+      lineStart = true;
+      start = blanks;
+      continue;
+    }
+    start = end + 1;
+  }
   out += "\n";
   return out;
 }
@@ -108,9 +141,26 @@ std::string CommandsTaking(std::string_view option) {
   return out;
 }
 
-std::string OptionLines(const InputSpec& input, bool japanese) {
-  const std::string_view own = japanese ? input.optionHelpJa : input.optionHelpEn;
-  if (!own.empty()) return std::string(own);
+// The help lines of an option: the lines an input of it carries, or lines
+// made from its help.
+std::string OptionLines(std::string_view option, bool japanese) {
+  const InputSpec* carrier = nullptr;
+  const InputSpec* first = nullptr;
+  for (const Question* q : CommandLineQuestions()) {
+    for (const InputSpec& i : q->inputs) {
+      if (!OnCommandLine(i) || i.option != option) continue;
+      if (first == nullptr) first = &i;
+      if (carrier == nullptr && !(japanese ? i.optionHelpJa : i.optionHelpEn).empty()) carrier = &i;
+    }
+  }
+  if (carrier != nullptr) {
+    std::string own(japanese ? carrier->optionHelpJa : carrier->optionHelpEn);
+    if (const auto at = own.find("%s"); at != std::string::npos) {
+      own.replace(at, 2, CommandsTaking(option));
+    }
+    return own;
+  }
+  const InputSpec& input = *first;
   const std::string commands = CommandsTaking(input.option);
   const std::string help = japanese ? ToUtf8(input.helpJa) : std::string(input.helpEn);
   return Row("  " + OptionForm(input, japanese),
@@ -163,7 +213,7 @@ std::string HelpText(bool japanese) {
                    : "\n"
                      "Options:\n"
                      "  --today DATE   take DATE as today\n";
-  for (const InputSpec* option : Options()) text += OptionLines(*option, japanese);
+  for (const InputSpec* option : Options()) text += OptionLines(option->option, japanese);
   text += japanese
               ? "  -h, --help     この説明を表示する\n"
                 "  --version      バージョンを表示する\n"
@@ -229,9 +279,7 @@ std::string CommandHelpText(std::string_view command, bool japanese) {
         keys += keys.empty() ? "" : " ";
         keys += choice.key;
       }
-      help += (japanese ? "\n" + std::string(22, ' ') + "値: "
-                        : "\n" + std::string(22, ' ') + "values: ") +
-              keys;
+      help += (japanese ? "\n値: " : "\nvalues: ") + keys;
     }
     text += Row(left, help, 22);
   }

@@ -31,6 +31,20 @@ std::vector<std::string> OptionsOf(std::string_view command) {
   return options;
 }
 
+// The text with each line break and the blanks that indent the next line as one blank.
+std::string Unwrapped(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') {
+      out += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+    out += ' ';
+  }
+  return out;
+}
+
 TEST(CliCatalog, HelpAndEachCommandsHelpNameEveryQuestionAndOption) {
   for (const char* lang : {"C.UTF-8", "ja_JP.UTF-8"}) {
     SCOPED_TRACE(lang);
@@ -50,7 +64,7 @@ TEST(CliCatalog, HelpAndEachCommandsHelpNameEveryQuestionAndOption) {
       EXPECT_NE(own.out, all.out);
       // What the question answers, and each of its options.
       const std::string synopsis = japanese ? ToUtf8(q->synopsisJa) : std::string(q->synopsisEn);
-      EXPECT_NE(own.out.find(synopsis), std::string::npos) << synopsis;
+      EXPECT_NE(Unwrapped(own.out).find(synopsis), std::string::npos) << synopsis;
       for (const std::string& option : OptionsOf(q->command)) {
         EXPECT_NE(all.out.find("  " + option + " "), std::string::npos) << option;
         EXPECT_NE(own.out.find("  " + option), std::string::npos) << option;
