@@ -97,8 +97,7 @@ Outcome<Reply> HolidaysAnswer(const Inputs& in) {
 }
 
 InputSpec DateInput(std::string_view id, std::u16string_view label, std::string_view valueEn,
-                    std::string_view valueJa, std::string_view helpEn,
-                    std::u16string_view helpJa) {
+                    std::string_view valueJa, std::string_view helpEn, std::u16string_view helpJa) {
   InputSpec in;
   in.id = id;
   in.kind = InputKind::Date;
@@ -135,7 +134,8 @@ std::vector<Question> DateQuestions() {
     q.title = u"日数";
     q.command = "days";
     q.synopsisJa = u"ある日からある日までの日数（週と日、年・ヶ月・日でも）";
-    q.synopsisEn = "days from one date to another (also in weeks and days, and years, months, days)";
+    q.synopsisEn =
+        "days from one date to another (also in weeks and days, and years, months, days)";
     InputSpec from = DateInput("from", u"開始日", "FROM", "開始日",
                                "the first date, in any form the birth-date box reads",
                                u"開始日（生年月日の欄と同じ書き方）");
@@ -155,8 +155,8 @@ std::vector<Question> DateQuestions() {
     q.command = "add";
     q.synopsisJa = u"日付の N日・週・ヶ月・年 後（前）の日付";
     q.synopsisEn = "the date N days, weeks, months or years after (or before) a date";
-    InputSpec date = DateInput("date", u"基準日", "DATE", "日付", "the date to count from",
-                               u"基準にする日付");
+    InputSpec date =
+        DateInput("date", u"基準日", "DATE", "日付", "the date to count from", u"基準にする日付");
     date.defaultText = TodayText;
     InputSpec amount;
     amount.id = "amount";

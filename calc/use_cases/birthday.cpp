@@ -100,7 +100,8 @@ std::u16string GradeText(const CivilDate& birth, const CivilDate& on) {
 // The ages whose day forms ask for: 成年, 20歳, the ages of insurance and pensions.
 constexpr std::array<std::int32_t, 7> kLegalAges = {18, 20, 40, 60, 65, 70, 75};
 constexpr std::u16string_view kAgeReachedRule =
-    u"法律では誕生日の前日に年齢が1つ加わります（年齢計算ニ関スル法律）。2月29日生まれは2月28日です。";
+    u"法律では誕生日の前日に年齢が1つ加わります（年齢計算ニ関スル法律）。2月29日生まれは2月28日です"
+    u"。";
 
 std::u16string AgeReachedText(const CivilDate& birth, std::int32_t age) {
   const std::optional<CivilDate> reached = AgeReachedDay(birth, age);

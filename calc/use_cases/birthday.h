@@ -58,8 +58,9 @@ struct BirthdayRow {
 // person is of school age in the school year (from 1 April) of the
 // reference date, 学年, then 18歳に達する日, 20歳…, 40, 60, 65, 70 and 75
 // (AgeReachedDay beside that birthday: "2025年02月28日(金)　（誕生日
-// 2025年03月01日(土) の前日）") and 年齢に達する日とは, the rule in one line. The 干支, 厄年, 長寿祝い and 学年 follow the rules of
-// the 年齢早見表. Examples, reference 2026-12-16, birth 1980-05-03:
+// 2025年03月01日(土) の前日）") and 年齢に達する日とは, the rule in one line. The 干支, 厄年,
+// 長寿祝い and 学年 follow the rules of the 年齢早見表. Examples, reference 2026-12-16, birth
+// 1980-05-03:
 //   満年齢 46歳, 数え年 47歳, 生まれてから 17,028日,
 //   次の誕生日 2027年05月03日(月)　あと138日（47歳になります）,
 //   今年の厄年 男性 なし・女性 なし, 次の長寿祝い 還暦　2040年（数え61）.

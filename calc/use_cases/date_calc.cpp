@@ -21,14 +21,12 @@ constexpr std::int32_t kMonthsPerYear = 12;
 constexpr std::size_t kMostStepDigits = 9;
 constexpr std::size_t kMostCountDigits = 7;
 
-constexpr std::u16string_view kOutOfRangeText =
-    u"計算結果が1年から9999年までの範囲を超えます。";
+constexpr std::u16string_view kOutOfRangeText = u"計算結果が1年から9999年までの範囲を超えます。";
 constexpr std::u16string_view kAmountText =
     u"加える量を読めませんでした。入力例：100日、-3週、6ヶ月、2年、100d、3w、6m、2y";
 constexpr std::u16string_view kSecondText =
     u"営業日数（例：10、-5）か終了日（例：2025/5/31）を入力してください。";
-constexpr std::u16string_view kDateExample =
-    u"入力例：2025/4/25、2025年4月25日、令和7年4月25日";
+constexpr std::u16string_view kDateExample = u"入力例：2025/4/25、2025年4月25日、令和7年4月25日";
 
 std::u16string Decimal(std::int64_t n) {
   std::u16string out;
@@ -49,8 +47,7 @@ ReadDate ReadDateBox(std::u16string_view text, std::u16string_view box) {
   try {
     return {DecodeDate(ReadDateText(text)), {}};
   } catch (const Failure&) {
-    return {std::nullopt,
-            Warning{{}, Join(box, u"を日付として読めませんでした。", kDateExample)}};
+    return {std::nullopt, Warning{{}, Join(box, u"を日付として読めませんでした。", kDateExample)}};
   }
 }
 
@@ -116,21 +113,25 @@ struct UnitWord {
   StepUnit unit;
 };
 constexpr std::array kUnitWords = std::to_array<UnitWord>({
-    {u"日", StepUnit::Days},      {u"日間", StepUnit::Days},     {u"d", StepUnit::Days},
-    {u"週", StepUnit::Weeks},     {u"週間", StepUnit::Weeks},    {u"w", StepUnit::Weeks},
-    {u"ヶ月", StepUnit::Months},  {u"か月", StepUnit::Months},   {u"カ月", StepUnit::Months},
-    {u"ケ月", StepUnit::Months},  {u"ヵ月", StepUnit::Months},   {u"箇月", StepUnit::Months},
+    {u"日", StepUnit::Days},       {u"日間", StepUnit::Days},     {u"d", StepUnit::Days},
+    {u"週", StepUnit::Weeks},      {u"週間", StepUnit::Weeks},    {u"w", StepUnit::Weeks},
+    {u"ヶ月", StepUnit::Months},   {u"か月", StepUnit::Months},   {u"カ月", StepUnit::Months},
+    {u"ケ月", StepUnit::Months},   {u"ヵ月", StepUnit::Months},   {u"箇月", StepUnit::Months},
     {u"ヶ月間", StepUnit::Months}, {u"か月間", StepUnit::Months}, {u"カ月間", StepUnit::Months},
-    {u"月", StepUnit::Months},    {u"m", StepUnit::Months},      {u"年", StepUnit::Years},
-    {u"年間", StepUnit::Years},   {u"y", StepUnit::Years},
+    {u"月", StepUnit::Months},     {u"m", StepUnit::Months},      {u"年", StepUnit::Years},
+    {u"年間", StepUnit::Years},    {u"y", StepUnit::Years},
 });
 
 std::u16string_view UnitName(StepUnit unit) {
   switch (unit) {
-    case StepUnit::Days: return u"日";
-    case StepUnit::Weeks: return u"週間";
-    case StepUnit::Months: return u"ヶ月";
-    case StepUnit::Years: return u"年";
+    case StepUnit::Days:
+      return u"日";
+    case StepUnit::Weeks:
+      return u"週間";
+    case StepUnit::Months:
+      return u"ヶ月";
+    case StepUnit::Years:
+      return u"年";
   }
   return u"";
 }
@@ -140,7 +141,8 @@ std::u16string_view UnitName(StepUnit unit) {
 std::optional<std::int64_t> ReadCount(std::u16string_view text) {
   SignedDigits number = LeadingNumber(text);
   const bool before = TakeDirection(number.rest);
-  for (const std::u16string_view unit : {std::u16string_view(u"営業日"), std::u16string_view(u"日")}) {
+  for (const std::u16string_view unit :
+       {std::u16string_view(u"営業日"), std::u16string_view(u"日")}) {
     if (number.rest == unit) number.rest = {};
   }
   if (!number.rest.empty()) return std::nullopt;
@@ -169,8 +171,9 @@ bool BusinessDayAt(std::int64_t dayNumber, bool yearEndOff) {
 }
 
 std::u16string BusinessRuleNote(bool yearEndOff) {
-  return yearEndOff ? u"営業日は、土曜・日曜・祝日・休日と年末年始（12月29日～1月3日）を除く日です。"
-                    : u"営業日は、土曜・日曜・祝日・休日を除く日です。";
+  return yearEndOff
+             ? u"営業日は、土曜・日曜・祝日・休日と年末年始（12月29日～1月3日）を除く日です。"
+             : u"営業日は、土曜・日曜・祝日・休日を除く日です。";
 }
 
 // The holidays from `first` to `last` (day numbers), as 04/29(火) 昭和の日,
@@ -328,17 +331,17 @@ Outcome<DateFacts> DaySpanAnswer(std::u16string_view fromText, std::u16string_vi
   const std::int64_t counted = inclusive ? days + 1 : days;
   const std::u16string count = WithThousandsSeparators(counted) + u"日";
   facts.rows.push_back(
-      {u"日数", inclusive ? Join(count, u"（初日を含む。含めないと", WithThousandsSeparators(days),
-                                 u"日）")
-                          : Join(count, u"（初日を含めると", WithThousandsSeparators(days + 1),
-                                 u"日）")});
+      {u"日数",
+       inclusive ? Join(count, u"（初日を含む。含めないと", WithThousandsSeparators(days), u"日）")
+                 : Join(count, u"（初日を含めると", WithThousandsSeparators(days + 1), u"日）")});
   facts.rows.push_back({u"週と日", WeeksText(counted)});
   const std::int64_t end = DayNumber(last) + (inclusive ? 1 : 0);
   const CivilDate endDate = InRange(end) ? DateOf(end) : CivilDate{detail::kLastYear + 1, 1, 1};
   const YearsMonthsDays span = SpanTo(first, end, endDate);
   facts.rows.push_back({u"年・ヶ月・日", YmdText(span)});
-  facts.notes.push_back(inclusive ? u"日数は開始日も終了日も数えています。"
-                                  : u"日数は初日（開始日）を数えない数え方です（民法の期間の数え方）。");
+  facts.notes.push_back(inclusive
+                            ? u"日数は開始日も終了日も数えています。"
+                            : u"日数は初日（開始日）を数えない数え方です（民法の期間の数え方）。");
   if (back) facts.notes.push_back(u"終了日が開始日より前なので、さかのぼって数えました。");
   AddPredictedNote(facts, DateLinePredicted(*from.date) || DateLinePredicted(*to.date));
   return facts;
@@ -355,8 +358,8 @@ Outcome<DateFacts> DateStepAnswer(std::u16string_view dateText, std::u16string_v
   switch (step->unit) {
     case StepUnit::Days:
     case StepUnit::Weeks: {
-      const std::int64_t day = DayNumber(*base.date) +
-                               step->count * (step->unit == StepUnit::Weeks ? kDaysPerWeek : 1);
+      const std::int64_t day =
+          DayNumber(*base.date) + step->count * (step->unit == StepUnit::Weeks ? kDaysPerWeek : 1);
       if (InRange(day)) result = DateOf(day);
       break;
     }
@@ -376,8 +379,8 @@ Outcome<DateFacts> DateStepAnswer(std::u16string_view dateText, std::u16string_v
   const std::int64_t size = step->count < 0 ? -step->count : step->count;
   DateFacts facts;
   facts.rows.push_back({u"基準日", DateLine(*base.date)});
-  facts.rows.push_back(
-      {u"加算", Join(WithThousandsSeparators(size), UnitName(step->unit), step->count < 0 ? u"前" : u"後")});
+  facts.rows.push_back({u"加算", Join(WithThousandsSeparators(size), UnitName(step->unit),
+                                      step->count < 0 ? u"前" : u"後")});
   facts.rows.push_back({u"結果", DateLine(*result)});
   if (toLastDay) {
     facts.notes.push_back(Join(Decimal(result->month), u"月には", Decimal(base.date->day),
@@ -398,17 +401,18 @@ Outcome<DateFacts> WorkdaysAnswer(std::u16string_view dateText, std::u16string_v
     if (!result) return Warning{{}, std::u16string(kOutOfRangeText)};
     const std::int64_t size = *n < 0 ? -*n : *n;
     facts.rows.push_back({u"基準日", DateLine(*base.date)});
-    facts.rows.push_back(
-        {u"営業日", *n == 0 ? std::u16string(u"0営業日（基準日そのもの）")
-                            : Join(WithThousandsSeparators(size), u"営業日", *n < 0 ? u"前" : u"後")});
+    facts.rows.push_back({u"営業日", *n == 0 ? std::u16string(u"0営業日（基準日そのもの）")
+                                             : Join(WithThousandsSeparators(size), u"営業日",
+                                                    *n < 0 ? u"前" : u"後")});
     facts.rows.push_back({u"結果", DateLine(*result)});
     const std::int64_t a = std::min(DayNumber(*base.date), DayNumber(*result));
     const std::int64_t b = std::max(DayNumber(*base.date), DayNumber(*result));
     const HolidaysIn skipped = HolidaysBetween(a, b);
     facts.rows.push_back({u"間の祝日・休日", skipped.text});
     if (*n == 0) {
-      facts.notes.push_back(IsBusinessDay(*base.date, yearEndOff) ? u"基準日は営業日です。"
-                                                                 : u"基準日は営業日ではありません。");
+      facts.notes.push_back(IsBusinessDay(*base.date, yearEndOff)
+                                ? u"基準日は営業日です。"
+                                : u"基準日は営業日ではありません。");
     } else {
       facts.notes.push_back(u"基準日は数えず、その翌日（前なら前日）から数えます。");
     }
@@ -418,9 +422,8 @@ Outcome<DateFacts> WorkdaysAnswer(std::u16string_view dateText, std::u16string_v
   }
   // Digits with a sign are a count, however long; eight digits alone a date (YYYYMMDD).
   const SignedDigits looksLikeCount = LeadingNumber(second);
-  if (looksLikeCount.rest.empty() &&
-      (looksLikeCount.digits.empty() || looksLikeCount.negative ||
-       looksLikeCount.digits.size() != 8)) {
+  if (looksLikeCount.rest.empty() && (looksLikeCount.digits.empty() || looksLikeCount.negative ||
+                                      looksLikeCount.digits.size() != 8)) {
     return Warning{{}, std::u16string(kSecondText)};
   }
   const ReadDate end = ReadDateBox(second, u"終了日");
@@ -448,8 +451,8 @@ Outcome<DateFacts> WorkdaysAnswer(std::u16string_view dateText, std::u16string_v
   facts.rows.push_back({u"終了日", DateLine(*end.date)});
   facts.rows.push_back({u"日数", Join(WithThousandsSeparators(days), u"日（両端を含む）")});
   facts.rows.push_back({u"営業日数", WithThousandsSeparators(business) + u"日"});
-  std::u16string off = Join(u"土曜・日曜 ", WithThousandsSeparators(weekend), u"日、平日の祝日・休日 ",
-                            WithThousandsSeparators(holidays), u"日");
+  std::u16string off = Join(u"土曜・日曜 ", WithThousandsSeparators(weekend),
+                            u"日、平日の祝日・休日 ", WithThousandsSeparators(holidays), u"日");
   if (yearEndOff) off += Join(u"、年末年始 ", WithThousandsSeparators(yearEnd), u"日");
   facts.rows.push_back({u"休み", off});
   const HolidaysIn listed = HolidaysBetween(DayNumber(first), DayNumber(last));

@@ -114,8 +114,8 @@ struct HolidayRow {
 struct HolidayList {
   std::int32_t year;
   std::vector<HolidayRow> rows;
-  std::u16string csv;                  // 2025-01-01,元日 CR LF … (a predicted one with its mark)
-  std::vector<std::u16string> notes;   // the 予測 line when one is predicted
+  std::u16string csv;                 // 2025-01-01,元日 CR LF … (a predicted one with its mark)
+  std::vector<std::u16string> notes;  // the 予測 line when one is predicted
 };
 // A text that is no year from 1948 to 9999: Warning{"", kHolidayYearText}.
 [[nodiscard]] Outcome<HolidayList> HolidayListAnswer(std::u16string_view year);

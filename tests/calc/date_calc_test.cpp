@@ -72,8 +72,7 @@ TEST(DateCalc, DaySpans) {
       {u"2024/1/31", u"2024/2/29", false, "29日（初日を含めると30日）", "4週1日", "0年1ヶ月0日"},
       {u"2024/1/31", u"2024/2/28", false, "28日（初日を含めると29日）", "4週0日", "0年0ヶ月28日"},
       {u"2023/3/31", u"2023/4/30", false, "30日（初日を含めると31日）", "4週2日", "0年1ヶ月0日"},
-      {u"2000/2/29", u"2001/2/28", false, "365日（初日を含めると366日）", "52週1日",
-       "1年0ヶ月0日"},
+      {u"2000/2/29", u"2001/2/28", false, "365日（初日を含めると366日）", "52週1日", "1年0ヶ月0日"},
       {u"1980/5/3", u"2026/12/16", false, "17,028日（初日を含めると17,029日）", "2432週4日",
        "46年7ヶ月13日"},
       {u"2024/12/31", u"2024/1/1", false, "365日（初日を含めると366日）", "52週1日",
@@ -89,7 +88,8 @@ TEST(DateCalc, DaySpans) {
   }
   EXPECT_TRUE(Contains(Notes(DaySpanAnswer(u"2024/12/31", u"2024/1/1", false)), "さかのぼって"));
   EXPECT_EQ(Row(DaySpanAnswer(u"2024/13/1", u"2024/1/1", false), u"日数"),
-            "warning: 開始日を日付として読めませんでした。入力例：2025/4/25、2025年4月25日、令和7年4月25日");
+            "warning: "
+            "開始日を日付として読めませんでした。入力例：2025/4/25、2025年4月25日、令和7年4月25日");
   EXPECT_TRUE(Contains(Row(DaySpanAnswer(u"2024/1/1", u"", false), u"日数"), "終了日を日付として"));
 }
 
@@ -101,18 +101,30 @@ TEST(DateCalc, ReadsAmounts) {
     StepUnit unit;
   };
   const Case kCases[] = {
-      {u"100日", true, 100, StepUnit::Days},      {u"-3週", true, -3, StepUnit::Weeks},
-      {u"6ヶ月", true, 6, StepUnit::Months},      {u"2年", true, 2, StepUnit::Years},
-      {u"100d", true, 100, StepUnit::Days},       {u"3w", true, 3, StepUnit::Weeks},
-      {u"6m", true, 6, StepUnit::Months},         {u"2y", true, 2, StepUnit::Years},
-      {u"2Y", true, 2, StepUnit::Years},          {u"＋１０日", true, 10, StepUnit::Days},
-      {u"－１ｍ", true, -1, StepUnit::Months},    {u"10日前", true, -10, StepUnit::Days},
-      {u"3か月後", true, 3, StepUnit::Months},    {u"1カ月", true, 1, StepUnit::Months},
-      {u"2週間", true, 2, StepUnit::Weeks},       {u" 5 年 ", false, 0, StepUnit::Years},
-      {u" 5年 ", true, 5, StepUnit::Years},       {u"-10日前", true, 10, StepUnit::Days},
-      {u"100", false, 0, StepUnit::Days},         {u"日", false, 0, StepUnit::Days},
-      {u"1.5日", false, 0, StepUnit::Days},       {u"1000000000日", false, 0, StepUnit::Days},
-      {u"999999999日", true, 999999999, StepUnit::Days}, {u"3x", false, 0, StepUnit::Days},
+      {u"100日", true, 100, StepUnit::Days},
+      {u"-3週", true, -3, StepUnit::Weeks},
+      {u"6ヶ月", true, 6, StepUnit::Months},
+      {u"2年", true, 2, StepUnit::Years},
+      {u"100d", true, 100, StepUnit::Days},
+      {u"3w", true, 3, StepUnit::Weeks},
+      {u"6m", true, 6, StepUnit::Months},
+      {u"2y", true, 2, StepUnit::Years},
+      {u"2Y", true, 2, StepUnit::Years},
+      {u"＋１０日", true, 10, StepUnit::Days},
+      {u"－１ｍ", true, -1, StepUnit::Months},
+      {u"10日前", true, -10, StepUnit::Days},
+      {u"3か月後", true, 3, StepUnit::Months},
+      {u"1カ月", true, 1, StepUnit::Months},
+      {u"2週間", true, 2, StepUnit::Weeks},
+      {u" 5 年 ", false, 0, StepUnit::Years},
+      {u" 5年 ", true, 5, StepUnit::Years},
+      {u"-10日前", true, 10, StepUnit::Days},
+      {u"100", false, 0, StepUnit::Days},
+      {u"日", false, 0, StepUnit::Days},
+      {u"1.5日", false, 0, StepUnit::Days},
+      {u"1000000000日", false, 0, StepUnit::Days},
+      {u"999999999日", true, 999999999, StepUnit::Days},
+      {u"3x", false, 0, StepUnit::Days},
   };
   for (const Case& c : kCases) {
     const std::optional<Step> step = ReadStep(c.text);
@@ -181,7 +193,8 @@ TEST(DateCalc, BusinessDays) {
        "土曜・日曜 17日、平日の祝日・休日 2日、年末年始 4日"},
       {u"2025/12/1", u"2026/1/31", true, u"営業日数", "39日"},
       {u"2025/12/1", u"2026/1/31", false, u"営業日数", "43日"},
-      {u"9999/12/30", u"5", false, u"結果", "warning: 計算結果が1年から9999年までの範囲を超えます。"},
+      {u"9999/12/30", u"5", false, u"結果",
+       "warning: 計算結果が1年から9999年までの範囲を超えます。"},
       {u"2025/4/25", u"-12345678", false, u"結果",
        "warning: 営業日数（例：10、-5）か終了日（例：2025/5/31）を入力してください。"},
       {u"2025/4/25", u"", false, u"結果",
@@ -191,13 +204,15 @@ TEST(DateCalc, BusinessDays) {
     EXPECT_EQ(Row(WorkdaysAnswer(c.date, c.second, c.yearEnd), c.label), c.value)
         << U8(c.date) << " " << U8(c.second) << " " << c.yearEnd;
   }
-  EXPECT_TRUE(Contains(Notes(WorkdaysAnswer(u"2025/1/1", u"5", true)), "年末年始（12月29日～1月3日）"));
+  EXPECT_TRUE(
+      Contains(Notes(WorkdaysAnswer(u"2025/1/1", u"5", true)), "年末年始（12月29日～1月3日）"));
 }
 
 TEST(DateCalc, DateLines) {
   EXPECT_EQ(U8(DateLine({2019, 5, 1})), "2019年05月01日(水)（令和元年5月1日・天皇の即位の日）");
   EXPECT_EQ(U8(DateLine({1989, 1, 8})), "1989年01月08日(日)（平成元年1月8日）");
-  EXPECT_EQ(U8(DateLine({2032, 9, 21})), "2032年09月21日(火)（令和14年9月21日・国民の休日（予測））");
+  EXPECT_EQ(U8(DateLine({2032, 9, 21})),
+            "2032年09月21日(火)（令和14年9月21日・国民の休日（予測））");
   EXPECT_EQ(U8(DateLine({1800, 1, 1})), "1800年01月01日(水)");
 }
 
@@ -230,9 +245,8 @@ TEST(DateCalc, SpanSweepAgainstTheStandardCalendar) {
     if (moved.ok()) return ch::sys_days(moved);
     return ch::sys_days(moved.year() / moved.month() / ch::last);
   };
-  for (const auto& [first, last] :
-       {std::pair{CivilDate{1899, 7, 1}, CivilDate{1901, 6, 30}},
-        std::pair{CivilDate{1999, 7, 1}, CivilDate{2001, 6, 30}}}) {
+  for (const auto& [first, last] : {std::pair{CivilDate{1899, 7, 1}, CivilDate{1901, 6, 30}},
+                                    std::pair{CivilDate{1999, 7, 1}, CivilDate{2001, 6, 30}}}) {
     const ch::sys_days begin{ch::year{first.year} / first.month / first.day};
     const ch::sys_days end{ch::year{last.year} / last.month / last.day};
     for (ch::sys_days a = begin; a <= end; a += ch::days{1}) {
