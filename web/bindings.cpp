@@ -191,6 +191,8 @@ val Questions() {
       q.set("id", std::string(question.id));
       q.set("title", std::u16string(question.title));
       q.set("synopsis", std::u16string(question.synopsisJa));
+      q.set("command", std::string(question.command));
+      q.set("handMade", question.handMadePage);
       val inputs = val::array();
       for (const InputSpec& input : question.inputs) {
         if (input.faces == InputFaces::CommandLineOnly) continue;
@@ -199,6 +201,8 @@ val Questions() {
         in.set("kind", std::string(KindName(input.kind)));
         in.set("label", std::u16string(input.label));
         in.set("required", input.required);
+        // The command line's name of it (empty: an operand); none for a form's own.
+        if (input.faces != InputFaces::FormOnly) in.set("option", std::string(input.option));
         val choices = val::array();
         for (const ChoiceItem& choice : input.choices) {
           val item = val::object();

@@ -287,7 +287,7 @@ function placeLater() {
 
 function showNamed() {
   const id = decodeURIComponent(location.hash.slice(1));
-  if (!id || document.getElementById(id)) return;
+  if (!id || document.getElementById(id) || !later.isConnected) return;
   if (!later.content.getElementById(id)) return;
   placeLater();
   document.getElementById(id).scrollIntoView();
@@ -336,8 +336,18 @@ $('#era-form').addEventListener('submit', async (event) => {
 
 // ---- Enter in the birth box -------------------------------------------------------
 
-// Answers the question in view: the one that fills most of the window.
+// Enter there answers the question in view: the one last named by the
+// address or a link, or last used; else the one that fills most of the window.
+let current = null;
+addEventListener('hashchange', () => {
+  current = document.getElementById(decodeURIComponent(location.hash.slice(1)));
+});
+document.addEventListener('focusin', (event) => {
+  const section = event.target.closest?.('section.page');
+  if (section) current = section;
+});
 function questionInView() {
+  if (current?.isConnected) return current;
   let best = null;
   let most = 0;
   for (const section of $$('section.page')) {
