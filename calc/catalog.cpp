@@ -11,6 +11,7 @@
 #include "calc/clock.h"
 #include "calc/digit_box.h"
 #include "calc/pages.h"
+#include "calc/roster_question.h"
 #include "calc/text_columns.h"
 #include "calc/unicode.h"
 #include "calc/use_cases/age_now.h"
@@ -828,6 +829,7 @@ std::vector<Question> MakeQuestions() {
     q.commandOrder = 60;
     questions.push_back(std::move(q));
   }
+  questions.push_back(RosterQuestion());
   return questions;
 }
 

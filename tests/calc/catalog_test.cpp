@@ -230,7 +230,9 @@ TEST(Catalog, EveryQuestionAnswersAsItsUseCase) {
     EXPECT_EQ(Summary(Answer(c.id, InputsOf(c))), c.useCase());
   }
   // Every question of the catalog has a case above.
-  for (const Question& q : Questions()) EXPECT_TRUE(asked.contains(q.id)) << q.id;
+  for (const Question& q : Questions()) {
+    if (q.answer != nullptr) EXPECT_TRUE(asked.contains(q.id)) << q.id;  // streams are fed, not asked
+  }
 }
 
 // What the command line prints for an answer.
