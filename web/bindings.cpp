@@ -9,7 +9,9 @@
 //   {kind: "answer", heading, answer, copy}            a sentence
 //   {kind: "table", heading, header, rows, selected, copy, file, fileName}
 //   {kind: "facts", rows, copy}                        label/value rows
-//   {kind: "text", text, date, dateText}               the era panel's new birth date
+//   {kind: "text", text, date, dateText, fileName}     a text (the era panel's new
+//                                                      birth date; a list's summary)
+// stream(id, values, read, write) runs a question that reads a whole list.
 //   {kind: "warning", caption, text}                   an empty caption: 警告
 //   {kind: "error", message}                           the default error box
 #include <emscripten/bind.h>
@@ -131,6 +133,7 @@ val ToJs(const Reply& reply) {
   }
   val out = Kind("text");
   out.set("text", reply.text);
+  if (!reply.fileName.empty()) out.set("fileName", reply.fileName);
   if (reply.date) {
     out.set("date", IsoText(*reply.date));
     out.set("dateText", FormatDate(DayPattern, *reply.date));
@@ -271,6 +274,55 @@ val AnswerOf(const std::string& id, val values, const std::u16string& birthText,
   }
 }
 
+// Runs the streaming question `id` (a whole list in, a list out): `read()`
+// gives the input's next bytes as a Uint8Array (empty at its end), `write(bytes)`
+// takes the output's next bytes (a view it must copy). The input's defaults
+// apply as they do on the command line; the outcome is the whole run's.
+val StreamOf(const std::string& id, val values, val read, val write) {
+  try {
+    const Question* question = FindQuestion(id);
+    if (question == nullptr || question->stream == nullptr) return ToJs(Answer(id, Inputs{}));
+    Inputs inputs;
+    inputs.today = TodayDate();
+    const val keys = val::global("Object").call<val>("keys", values);
+    const int count = keys["length"].as<int>();
+    for (int k = 0; k < count; ++k) {
+      const std::string key = keys[k].as<std::string>();
+      if (values[key].isString()) inputs.values.emplace(key, values[key].as<std::u16string>());
+    }
+    for (const InputSpec& input : question->inputs) {
+      if (!inputs.values.contains(input.id) && input.defaultText != nullptr) {
+        inputs.values.emplace(std::string(input.id), input.defaultText(inputs.today));
+      }
+    }
+    const ByteSource source = [&read] {
+      const val chunk = read();
+      std::string bytes(chunk["length"].as<std::size_t>(), '\0');
+      val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
+          .call<void>("set", chunk);
+      return bytes;
+    };
+    const ByteSink sink = [&write](std::string_view bytes) {
+      write(val(emscripten::typed_memory_view(
+          bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    };
+    const Outcome<Reply> outcome = question->stream(inputs, source, sink);
+    val out = ToJs(outcome);
+    // A run with rows not read gives its summary as a warning; the name to
+    // save its list under is the one a run of no rows gives.
+    if (std::holds_alternative<Warning>(outcome)) {
+      const Outcome<Reply> empty =
+          question->stream(inputs, [] { return std::string(); }, [](std::string_view) {});
+      if (const auto* reply = std::get_if<Reply>(&empty); reply && !reply->fileName.empty()) {
+        out.set("fileName", reply->fileName);
+      }
+    }
+    return out;
+  } catch (...) {
+    return FailureOutcome();
+  }
+}
+
 // ---- the birth entry ---------------------------------------------------------------
 
 // The birth text the pages compute from: the box, or the picker's date when
@@ -351,6 +403,7 @@ EMSCRIPTEN_BINDINGS(nenrix) {
   using emscripten::function;
   function("questions", &Questions);
   function("answer", &AnswerOf);
+  function("stream", &StreamOf);
   function("effectiveBirth", &EffectiveBirth);
   function("followBox", &FollowBox);
   function("pickerText", &PickerText);

@@ -89,13 +89,13 @@ done
 if ((relink)); then
   em++ -flto -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
     -s MODULARIZE=1 -s EXPORT_ES6=1 -s EXPORT_NAME=createNenrix \
-    -s ENVIRONMENT=web -s FILESYSTEM=0 -s MALLOC=emmalloc \
+    -s ENVIRONMENT=web,worker -s FILESYSTEM=0 -s MALLOC=emmalloc \
     -s ALLOW_MEMORY_GROWTH=1 -s DYNAMIC_EXECUTION=0 -s TEXTDECODER=2 \
     -s INCOMING_MODULE_JS_API=[] -s ASSERTIONS=0
 fi
 
 # The page's own files.
-cp "$root"/web/src/app.js "$root"/web/src/file-note.js "$root"/web/src/style.css \
+cp "$root"/web/src/app.js "$root"/web/src/file-note.js "$root"/web/src/worker.js "$root"/web/src/style.css \
    "$root"/web/src/manifest.webmanifest "$out"/
 
 # The program's icon: the SVG, and PNG renderings for the page's header (a
@@ -116,8 +116,8 @@ done
 
 # The service worker keeps every file of the page; its cache is named after
 # their contents, so a new build replaces the old cache.
-files=(./ index.html app.js file-note.js style.css nenrix.js nenrix.wasm manifest.webmanifest icon.svg icon-48.png icon-96.png icon-192.png icon-512.png icon-maskable-512.png)
-version=$(cd "$out" && cat index.html app.js file-note.js style.css nenrix.js nenrix.wasm manifest.webmanifest | sha256sum | cut -c1-16)
+files=(./ index.html app.js file-note.js worker.js style.css nenrix.js nenrix.wasm manifest.webmanifest icon.svg icon-48.png icon-96.png icon-192.png icon-512.png icon-maskable-512.png)
+version=$(cd "$out" && cat index.html app.js file-note.js worker.js style.css nenrix.js nenrix.wasm manifest.webmanifest | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s|__VERSION__|$version|" -e "s|__FILES__|[${list%,}]|" "$root"/web/src/sw.js > "$out"/sw.js
 echo "web edition built in $out"

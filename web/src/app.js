@@ -95,14 +95,20 @@ function show(region, outcome) {
 // The texts a form's コピー and 保存 give, from its last outcome.
 const lastTexts = new WeakMap();
 
-function showOutcome(form, outcome) {
+// `table`: the rows to show beside an outcome that is no table (a list's).
+function showOutcome(form, outcome, rows = null) {
   show($('.result', form), outcome);
   const tools = $('.table-tools', form);
   const wrap = $('.table-wrap', form);
   $('.note', form).textContent = '';
-  const table = outcome.kind === 'table';
+  const table = outcome.kind === 'table' ? outcome : rows;
   wrap.hidden = !table;
-  wrap.replaceChildren(...(table ? [tableOf(outcome)] : []));
+  wrap.replaceChildren(...(table ? [tableOf(table)] : []));
+  $('.copy', form).hidden = !!rows;
+  if (rows) {
+    tools.hidden = false;
+    return;
+  }
   const copies =
     table ||
     outcome.kind === 'facts' ||
@@ -216,14 +222,65 @@ function keepDigits(input) {
   input.addEventListener('compositionend', keep);
 }
 
+// ---- a question that reads a whole list -----------------------------------------
+
+// Its file is chosen, dropped onto the form or pasted; the core runs on it
+// in a worker, the progress shows, then the summary, the first rows and 保存.
+let worker = null;
+function wireFile(form) {
+  const input = $('input[type=file]', form);
+  let pasted = null;
+  input.addEventListener('change', () => {
+    pasted = null;
+  });
+  form.addEventListener('dragover', (event) => event.preventDefault());
+  form.addEventListener('drop', (event) => {
+    event.preventDefault();
+    if (!event.dataTransfer.files.length) return;
+    input.files = event.dataTransfer.files;
+    pasted = null;
+  });
+  form.addEventListener('paste', (event) => {
+    const text = event.clipboardData.getData('text/plain');
+    if (event.target !== input || !text) return;
+    event.preventDefault();
+    pasted = new File([text], 'clipboard.txt');
+    $('.note', form).textContent = '貼り付けた表を使います。';
+  });
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const file = pasted ?? input.files[0] ?? new File([], 'empty.csv');
+    const progress = $('progress', form);
+    progress.value = 0;
+    progress.hidden = false;
+    worker ??= new Worker('worker.js', { type: 'module' });
+    worker.onmessage = ({ data }) => {
+      if (!data.done) {
+        progress.value = data.progress;
+        return;
+      }
+      progress.hidden = true;
+      const table = data.file ? { header: data.header, rows: data.rows, selected: -1 } : null;
+      showOutcome(form, data.outcome, table);
+      if (data.file) lastTexts.set(form, { file: data.file, fileName: data.outcome.fileName });
+      $('.save', form).hidden = !data.file;
+    };
+    const today = new URLSearchParams(location.search).get('today');
+    worker.postMessage({ question: form.dataset.question, values: valuesOf(form), file, today });
+  });
+}
+
 // The handlers of the forms under `root`.
 function wire(root) {
   for (const form of $$('form[data-question]', root)) {
     if (form.id === 'era-form') continue;
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      ask(form);
-    });
+    if ($('input[type=file]', form)) wireFile(form);
+    else {
+      form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        ask(form);
+      });
+    }
     $('.copy', form).addEventListener('click', async () => {
       const outcome = lastTexts.get(form);
       if (!outcome) return;
