@@ -50,7 +50,12 @@ while IFS= read -r command; do
   err=$(LANG=C.UTF-8 "$cli" "$command" x x x x 2>&1 >/dev/null || true)
   [[ $err != *"unknown command"* ]] || fail "nenrix-cli does not know '$command'"
 done < <(offered '')
-[[ $(offered '' | wc -l) == 9 ]] || fail "not nine commands offered"
+# … and every command that nenrix-cli names in its usage is offered.
+usage=$(LANG=C.UTF-8 "$cli" 2>&1 >/dev/null || true)
+commands=${usage#*\{}
+commands=${commands%%\}*}
+[[ $(offered '' | paste -sd '|') == "$commands" ]] ||
+  fail "offered $(offered '' | paste -sd '|'), nenrix-cli names $commands"
 
 # Every value offered for an option of education is one that nenrix-cli takes.
 for option in --kindergarten --after-high --graduate --ronin --repeat; do
