@@ -11,6 +11,8 @@
 // user runs.
 #include "files/plain_text_file.h"
 
+#include "files/file_body.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <iconv.h>
@@ -100,13 +102,14 @@ std::u16string Reason(int error) { return FromUtf8(std::strerror(error)); }
                 u"\" は通常のファイルではないため保存できません");
 }
 
-// Writes all bytes to `fd` from `offset` on (pwrite) or at its position.
-int WriteAll(int fd, std::string_view bytes, bool positioned) {
+// Writes all bytes to `fd` at `offset` (pwrite) or at its position.
+int WriteAll(int fd, std::string_view bytes, bool positioned, off_t offset = 0) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                                  static_cast<off_t>(done))
-                                       : ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t written =
+        positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                              offset + static_cast<off_t>(done))
+                   : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return written < 0 ? errno : EIO;
     done += static_cast<std::size_t>(written);
@@ -115,7 +118,8 @@ int WriteAll(int fd, std::string_view bytes, bool positioned) {
 }
 
 // A file with other names (hard links) is written in place.
-void WriteInPlace(const std::string& path, std::string_view bytes, const struct stat& old) {
+void WriteInPlace(const std::string& path, const detail::FileBody& body, std::optional<std::size_t> size,
+                  const struct stat& old) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) FailCreate(path, errno);
   const auto fail = [&](int error) {
@@ -125,12 +129,18 @@ void WriteInPlace(const std::string& path, std::string_view bytes, const struct 
   struct stat now {};
   if (::fstat(fd, &now) != 0) fail(errno);
   if (now.st_dev != old.st_dev || now.st_ino != old.st_ino || !S_ISREG(now.st_mode)) fail(EAGAIN);
-  if (bytes.size() > static_cast<std::size_t>(old.st_size)) {
-    if (const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size())); error != 0)
+  if (size && *size > static_cast<std::size_t>(old.st_size)) {
+    if (const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(*size)); error != 0)
       fail(error);
   }
-  if (const int error = WriteAll(fd, bytes, true); error != 0) fail(error);
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) fail(errno);
+  off_t offset = 0;
+  const int error = body([&](std::string_view bytes) {
+    const int e = WriteAll(fd, bytes, true, offset);
+    offset += static_cast<off_t>(bytes.size());
+    return e;
+  });
+  if (error != 0) fail(error);
+  if (::ftruncate(fd, offset) != 0) fail(errno);
   if (::fsync(fd) != 0) fail(errno);
   if (::close(fd) != 0) FailWrite(path, errno);
 }
@@ -203,12 +213,20 @@ std::string EncodeTextFile(std::u16string_view text, TextEncoding encoding) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  detail::WriteFileAtomicallyFrom(
+      path, [bytes](const detail::ByteSink& sink) { return sink(bytes); }, bytes.size());
+}
+
+namespace detail {
+
+void WriteFileAtomicallyFrom(const std::string& path, const FileBody& body,
+                             std::optional<std::size_t> size) {
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (!replacing && errno == ELOOP) FailNotRegular(path);
   if (replacing && !S_ISREG(old.st_mode)) FailNotRegular(path);
   if (replacing && old.st_nlink > 1) {
-    WriteInPlace(path, bytes, old);
+    WriteInPlace(path, body, size, old);
     return;
   }
   // A new file beside the target replaces it only once it is complete.
@@ -231,7 +249,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     ::umask(mask);
     if (::fchmod(fd, 0666 & ~mask) != 0) fail(errno);
   }
-  if (const int error = WriteAll(fd, bytes, false); error != 0) fail(error);
+  if (const int error = body([fd](std::string_view bytes) { return WriteAll(fd, bytes, false); });
+      error != 0) {
+    fail(error);
+  }
   if (::fsync(fd) != 0) fail(errno);
   if (::close(fd) != 0) {
     const int error = errno;
@@ -244,5 +265,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     FailWrite(path, error);
   }
 }
+
+[[noreturn]] void FailCreating(const std::string& path, int error) { FailCreate(path, error); }
+[[noreturn]] void FailWriting(const std::string& path, int error) { FailWrite(path, error); }
+
+}  // namespace detail
 
 }  // namespace nenrix::files
