@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QFile>
 #include <QResource>
 #include <QScreen>
 #include <algorithm>
@@ -57,6 +58,8 @@ qreal HighestRatio() {
 }
 
 }  // namespace
+
+bool HasPicture(QStringView name) { return QFile::exists(SvgPath(name)); }
 
 QIcon Picture(QStringView name, QSize size) {
   if (RenderingsFit()) {

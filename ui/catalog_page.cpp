@@ -128,8 +128,13 @@ CatalogPage::CatalogPage(const PageContext& context, const Question& question)
   for (int i = 0; i < count; ++i) {
     const int row = i % std::max(rows, 1);
     const int column = 2 * (i / std::max(rows, 1));
-    form->addWidget(fields_[std::size_t(i)].label, row, column);
-    form->addWidget(fields_[std::size_t(i)].Control(), row, column + 1);
+    const Field& field = fields_[std::size_t(i)];
+    if (field.label) {
+      form->addWidget(field.label, row, column);
+      form->addWidget(field.Control(), row, column + 1);
+    } else {
+      form->addWidget(field.Control(), row, column, 1, 2, Qt::AlignLeft);
+    }
   }
   if (count > 3) form->setColumnMinimumWidth(2, 0);
 
@@ -241,9 +246,14 @@ void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
   }
   QWidget* control = field.Control();
   control->setAccessibleName(spoken);
-  field.label = new QLabel(WithAccelerator(spoken, spec.id, taken), this);
-  field.label->setObjectName(name + u"/label"_s);
-  field.label->setBuddy(control);
+  if (field.flag) {
+    // A check box is its own label.
+    field.flag->setText(WithAccelerator(spoken, spec.id, taken));
+  } else {
+    field.label = new QLabel(WithAccelerator(spoken, spec.id, taken), this);
+    field.label->setObjectName(name + u"/label"_s);
+    field.label->setBuddy(control);
+  }
   fields_.push_back(field);
 }
 
@@ -309,7 +319,7 @@ void CatalogPage::UpdateEnabled() {
   for (const Field& field : fields_) {
     const bool on = InputEnabled(*field.spec, inputs);
     field.Control()->setEnabled(on);
-    field.label->setEnabled(on);
+    if (field.label) field.label->setEnabled(on);
   }
 }
 

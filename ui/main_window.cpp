@@ -54,7 +54,10 @@ int ExtraHeight() {
 }
 
 // The navigation buttons show 32 x 32 pictures, the other buttons 16 x 16.
-QIcon NavigationPicture(QStringView name) { return platform::Picture(name, QSize(32, 32)); }
+// A page whose picture is not there yet shows the general one of the tables.
+QIcon NavigationPicture(QStringView name) {
+  return platform::Picture(platform::HasPicture(name) ? name : u"nav-age-table", QSize(32, 32));
+}
 QIcon ButtonPicture(QStringView name) { return platform::Picture(name, QSize(16, 16)); }
 
 // Top row in `top`, bottom row in `bottom`, each row between them

@@ -135,9 +135,16 @@ TEST_F(CatalogPagesTest, EveryQuestionWithoutAHandMadePageIsMadeFromItsEntry) {
       QWidget* control = Control(q->id, Id(input.id));
       ASSERT_NE(control, nullptr);
       EXPECT_EQ(control->accessibleName(), Q(input.label));
-      auto* label = Control<QLabel>(q->id, Id(input.id) + u"/label"_s);
-      EXPECT_EQ(label->buddy(), control);
-      EXPECT_TRUE(label->text().startsWith(Q(input.label) + u"(&"_s)) << label->text().toStdString();
+      if (input.kind == InputKind::Flag) {  // a check box is its own label
+        auto* box = qobject_cast<QAbstractButton*>(control);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith(Q(input.label) + u"(&"_s)) << box->text().toStdString();
+      } else {
+        auto* label = Control<QLabel>(q->id, Id(input.id) + u"/label"_s);
+        EXPECT_EQ(label->buddy(), control);
+        EXPECT_TRUE(label->text().startsWith(Q(input.label) + u"(&"_s))
+            << label->text().toStdString();
+      }
       if (input.kind == InputKind::Choice) {
         auto* list = qobject_cast<QComboBox*>(control);
         ASSERT_NE(list, nullptr);
