@@ -119,9 +119,9 @@ TEST_F(RosterCli, ExitCodesSummariesAndTheCoresRows) {
       {"no birth column", {Path("nocolumn.csv")}, false, 2, "nenrix-cli: 生年月日の列が見つかりません。"},
       {"no such column", {Path("good.csv"), "--column", "誕生"}, false, 2, "nenrix-cli: 列「誕生」"},
       {"a 基準日 that is no date", {Path("good.csv"), "--on", "x"}, false, 2, "nenrix-cli: 基準日が"},
-      {"unknown option", {Path("good.csv"), "--bogus"}, false, 2, "nenrix-cli: unknown option: --bogus"},
-      {"unknown encoding", {"--encoding", "latin1"}, false, 2, "nenrix-cli: unknown value"},
-      {"two files", {Path("good.csv"), Path("good.csv")}, false, 2, "nenrix-cli: extra argument"},
+      {"unknown option", {Path("good.csv"), "--bogus"}, false, 2, "nenrix-cli: unknown option '--bogus'"},
+      {"unknown encoding", {"--encoding", "latin1"}, false, 2, "nenrix-cli: '--encoding' takes auto, utf-8 or cp932"},
+      {"two files", {Path("good.csv"), Path("good.csv")}, false, 2, "nenrix-cli: wrong number of arguments for 'roster'"},
       {"no such file", {Path("none.csv")}, false, 2, "nenrix-cli: " + Path("none.csv")},
   };
   for (const Case& c : kCases) {
