@@ -8,6 +8,7 @@
 
 #include "calc/eras.h"
 #include "calc/internal.h"
+#include "calc/outcome.h"
 #include "calc/nenrix_calc.h"
 
 namespace nenrix {

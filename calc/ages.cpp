@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "calc/internal.h"
+#include "calc/outcome.h"
 #include "calc/nenrix_calc.h"
 
 namespace nenrix {

@@ -9,6 +9,7 @@
 
 #include "calc/age_table.h"
 #include "calc/clock.h"
+#include "calc/date_questions.h"
 #include "calc/digit_box.h"
 #include "calc/pages.h"
 #include "calc/roster_question.h"
@@ -846,6 +847,7 @@ std::vector<Question> MakeQuestions() {
     q.commandOrder = 60;
     questions.push_back(std::move(q));
   }
+  for (Question& q : DateQuestions()) questions.push_back(std::move(q));
   questions.push_back(RosterQuestion());
   return questions;
 }

@@ -12,16 +12,15 @@
 #include <string>
 #include <string_view>
 
-#include "calc/nenrix_calc.h"
-
 namespace nenrix {
 
-// A failure of a computing step whose message is itself the warning to show
-// (in the standard warning box), in place of kCannotComputeText.
-class PageWarning : public Failure {
- public:
-  using Failure::Failure;
-};
+// The fixed API (calc/nenrix_calc.h) includes this header at its end, so it
+// does not include the fixed API back: the types it names from there are
+// declared here only.
+using TDateTime = double;
+struct Age;
+struct ResultTexts;
+struct SchoolYearTexts;
 
 // The warning of the computing steps' guard for every other failure.
 inline constexpr std::u16string_view kCannotComputeText =

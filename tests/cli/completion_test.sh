@@ -23,7 +23,7 @@ expect() {
   [[ $got == "$want" ]] || fail "nenrix-cli $* <TAB>: offered '$got', expected '$want'"
 }
 
-expect 'age at-age ' a
+expect 'age at-age add ' a
 expect '--today --help --version --on ' age 1980/5/3 --
 expect '--today --help --version --csv --output ' --today 2012-11-17 table --
 expect '--today --help --version --output ' school 1990/2/10 --
