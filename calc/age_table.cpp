@@ -8,8 +8,8 @@
 
 #include "calc/eras.h"
 #include "calc/internal.h"
-#include "calc/outcome.h"
 #include "calc/nenrix_calc.h"
+#include "calc/outcome.h"
 
 namespace nenrix {
 namespace {
