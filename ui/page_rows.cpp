@@ -9,6 +9,7 @@
 #include "ui/pages/age_on_date_page.h"
 #include "ui/pages/birth_range_page.h"
 #include "ui/pages/dog_cat_page.h"
+#include "ui/pages/roster_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
 
@@ -41,6 +42,8 @@ constexpr HandMade kHandMade[] = {
     {"dog-cat", u"犬・猫→ヒト　年齢変換", u"nav-dog-cat", 4, &Make<DogCatPage>},
     {"born", u"○歳の人の誕生年は？", u"nav-birth-range", 5, &Make<BirthRangePage>},
     {"age-table", u"年齢早見表", u"nav-age-table", 6, &Make<AgeTablePage>},
+    // Placed by the catalog's order, as a page made from its entry is.
+    {"roster", u"名簿（一括）", u"nav-roster", -1, &Make<RosterPage>},
 };
 constexpr int kFirstCatalogIndex = 7;
 
@@ -48,17 +51,18 @@ std::vector<PageRow> MakeRows() {
   std::vector<PageRow> rows;
   int next = kFirstCatalogIndex;
   for (const Question& question : Questions()) {
-    if (question.id == kEraPanelId || !question.answer) continue;
+    if (question.id == kEraPanelId) continue;
     const QString picture =
         QStringLiteral("nav-") + QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
     const HandMade* own = nullptr;
     for (const HandMade& page : kHandMade) {
       if (page.id == question.id) own = &page;
     }
+    if (!own && !question.answer) continue;  // no form answers it
     if (own) {
       rows.push_back({QString::fromUtf16(own->caption.data(), qsizetype(own->caption.size())),
                       QString::fromUtf16(own->picture.data(), qsizetype(own->picture.size())),
-                      own->index, &question, own->make});
+                      own->index >= 0 ? own->index : next++, &question, own->make});
     } else {
       rows.push_back({QString::fromUtf16(question.title.data(), qsizetype(question.title.size())),
                       picture, next++, &question, &MakeCatalogPage});

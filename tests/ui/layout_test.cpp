@@ -89,6 +89,20 @@ const Row kResultDialog[] = {
     {"Button1", "Form4", 243, 60, 121, 23, u"OK"_s},
 };
 
+// The pages whose layout the table pins: the first seven of PageControl1;
+// the pages after them lay themselves out.
+constexpr int kPinnedPages = 7;
+
+// Whether `w` lies on a page after the pinned ones.
+bool OnLaterPage(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    if (!qobject_cast<const ui::Page*>(p)) continue;
+    const auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    return stack && stack->indexOf(const_cast<QWidget*>(p)) >= kPinnedPages;
+  }
+  return false;
+}
+
 // Our own controls, not the parts Qt builds inside them.
 bool IsOurControl(const QWidget* w) {
   return QLatin1StringView(w->metaObject()->className()).startsWith("nenrix::"_L1);
@@ -156,23 +170,19 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
   Find(Main(), u"Panel2")->show();
   Find(Main(), u"Panel2")->hide();
   CheckRows(&Main(), kMainWindow);
-  // The navigation buttons of the pages made from their catalog entries
-  // follow those of the hand-made pages, one step each, with the question's
-  // title; their pages lay themselves out.
+  // The navigation buttons of the later pages follow, one step each; a page
+  // made from its catalog entry has the question's title.
   const auto rows = ui::PageRows();
   for (std::size_t place = 0; place < rows.size(); ++place) {
-    if (!qobject_cast<ui::CatalogPage*>(&Main().PageAt(rows[place].index))) continue;
+    if (rows[place].index < kPinnedPages) continue;
     QAbstractButton* button = NavigationButton(rows[place].index);
     EXPECT_EQ(button->geometry(), QRect(4, 3 + 36 * int(place), 225, 37));
-    EXPECT_EQ(button->text(), Q(rows[place].question->title));
+    if (qobject_cast<ui::CatalogPage*>(&Main().PageAt(rows[place].index))) {
+      EXPECT_EQ(button->text(), Q(rows[place].question->title));
+    }
   }
   // Every other control of the window is in the table.
-  const auto onCatalogPage = [](const QWidget* w) {
-    for (const QWidget* p = w; p; p = p->parentWidget()) {
-      if (qobject_cast<const ui::CatalogPage*>(p)) return true;
-    }
-    return false;
-  };
+  const auto onCatalogPage = [](const QWidget* w) { return OnLaterPage(w); };
   for (const QWidget* w : Main().findChildren<QWidget*>()) {
     if (!IsOurControl(w) || w->objectName().startsWith(u"TabSheet"_s)) continue;
     if (onCatalogPage(w)) continue;
@@ -250,11 +260,11 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
     Click(NavigationButton(page->index));
   }
   Click(Find<QAbstractButton>(Main(), u"SpeedButton1"));
-  // The pages made from their catalog entries, in their places: their
-  // controls in the order each page gives.
+  // The pages after the pinned ones, in their places: their controls in the
+  // order each page gives.
   QStringList catalogPages;
-  for (int index = 0; index < int(pages.size()); ++index) {
-    if (auto* page = qobject_cast<ui::CatalogPage*>(&Main().PageAt(index))) {
+  for (int index = kPinnedPages; index < int(pages.size()); ++index) {
+    if (ui::Page* page = &Main().PageAt(index)) {
       for (QWidget* w : page->FocusOrder()) {
         if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w)) catalogPages << w->objectName();
       }
