@@ -1,8 +1,8 @@
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QFile>
 #include <QResource>
 #include <QScreen>
 #include <algorithm>

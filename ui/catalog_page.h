@@ -46,6 +46,8 @@ class CatalogPage final : public Page {
   void FollowToday(TDateTime today) override;
 
   const Question& Asked() const { return question_; }
+  // The reply the page shows, if any.
+  const std::optional<Reply>& Shown() const { return shown_; }
 
  protected:
   // The birth date may have changed while another page showed.

@@ -18,11 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
 
+using platform::FromQ;
 using platform::TBitBtn;
 using platform::TComboBox;
 using platform::TEdit;
 using platform::TLabel;
-using platform::FromQ;
 
 EraPanel::EraPanel(BirthDateEntry& birth, QWidget* window)
     : TPanel(u"Panel2"_s, TPanel::Bevel::Raised, window), birth_(birth) {
@@ -173,8 +173,9 @@ std::optional<Warning> EraPanel::Refusal(std::optional<TDateTime> newValue) cons
   if (!reply || !reply->date) return std::nullopt;
   const std::u16string year = IntegerText(DecodeDate(*reply->date).year) + u"年";
   return Warning{u"その年に2月29日はありません",
-                 year + u"は、うるう年ではないため2月29日がありません。\r\n"
-                        u"月日を選び直してから変換してください。"};
+                 year +
+                     u"は、うるう年ではないため2月29日がありません。\r\n"
+                     u"月日を選び直してから変換してください。"};
 }
 
 }  // namespace nenrix::ui

@@ -2,11 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTimer>
-#include <QDateTime>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -191,9 +191,8 @@ void MainWindow::MakeNavigation() {
   }
   int top = kNavigationFirstTop;
   for (const PageRow& row : PageRows()) {
-    auto* button =
-        new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption,
-                         NavigationPicture(row.picture), navigation_);
+    auto* button = new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption,
+                                    NavigationPicture(row.picture), navigation_);
     SetPixelFont(button, 12, true);
     button->setPalette(palette);
     button->setGeometry(QRect(QPoint(kNavigationLeft, top), kNavigationButtonSize));

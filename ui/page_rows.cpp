@@ -5,8 +5,8 @@
 #include "ui/catalog_page.h"
 #include "ui/page.h"
 #include "ui/pages/age_now_page.h"
-#include "ui/pages/age_table_page.h"
 #include "ui/pages/age_on_date_page.h"
+#include "ui/pages/age_table_page.h"
 #include "ui/pages/birth_range_page.h"
 #include "ui/pages/dog_cat_page.h"
 #include "ui/pages/roster_page.h"
@@ -52,8 +52,8 @@ std::vector<PageRow> MakeRows() {
   int next = kFirstCatalogIndex;
   for (const Question& question : Questions()) {
     if (question.id == kEraPanelId) continue;
-    const QString picture =
-        QStringLiteral("nav-") + QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
+    const QString picture = QStringLiteral("nav-") +
+                            QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
     const HandMade* own = nullptr;
     for (const HandMade& page : kHandMade) {
       if (page.id == question.id) own = &page;

@@ -270,7 +270,11 @@ TEST_F(AgeTableTest, EnterInTheReferenceYearAndOkShowTheTable) {
   Click(NavigationButton(kPageIndex));
   auto* year = Find<QLineEdit>(Main(), u"Edit5");
   const std::pair<const char*, std::function<void()>> ways[] = {
-      {"Enter in 基準年", [&] { year->setFocus(); QTest::keyClick(year, Qt::Key_Return); }},
+      {"Enter in 基準年",
+       [&] {
+         year->setFocus();
+         QTest::keyClick(year, Qt::Key_Return);
+       }},
       {"OK", [&] { Click(Find<QAbstractButton>(Main(), u"Button1")); }},
   };
   for (const auto& [name, press] : ways) {

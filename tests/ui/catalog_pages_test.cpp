@@ -72,9 +72,7 @@ class CatalogPagesTest : public WindowsTest {
     return Find<T>(Main(), Id(question) + u'/' + part.toString());
   }
   void EnterBirth(const QString& text) { Find<QLineEdit>(Main(), u"Edit3")->setText(text); }
-  void Press(std::string_view question) {
-    Click(Control<QAbstractButton>(question, u"answer"));
-  }
+  void Press(std::string_view question) { Click(Control<QAbstractButton>(question, u"answer")); }
 
   // What the core answers for the question with these values, as the page
   // reads the birth-date entry.
@@ -180,10 +178,14 @@ TEST_F(CatalogPagesTest, EducationShowsTheCoresTableForTheChoices) {
   };
   const Case cases[] = {
       {{}, false},
-      {{{"kindergarten", u"2"}, {"after-high", u"university"}, {"graduate", u"master"},
+      {{{"kindergarten", u"2"},
+        {"after-high", u"university"},
+        {"graduate", u"master"},
         {"ronin", u"1"}},
        true},
-      {{{"kindergarten", u"3"}, {"after-high", u"university6"}, {"graduate", u"doctor"},
+      {{{"kindergarten", u"3"},
+        {"after-high", u"university6"},
+        {"graduate", u"doctor"},
         {"repeat", u"3"}},
        true},
       {{{"after-high", u"junior-college"}, {"graduate", u"doctor"}, {"ronin", u"9"}}, false},

@@ -277,11 +277,9 @@ TEST_F(EraPanelTest, AFutureDayOrAMissing29FebruaryIsThePanelsWarning) {
        u"令和10年は2028年です。\r\nまだ来ていない年は生年月日にできません。"_s},
       {"next year", kReiwa, u"1"_s, Day(1980, 1, 1), u"その年はまだ来ていません"_s,
        u"令和1年は2019年です。\r\nまだ来ていない年は生年月日にできません。"_s},
-      {"the day after tomorrow", kHeisei, u"24"_s, Day(1980, 11, 19),
-       u"その日はまだ来ていません"_s,
+      {"the day after tomorrow", kHeisei, u"24"_s, Day(1980, 11, 19), u"その日はまだ来ていません"_s,
        u"2012年11月19日はまだ来ていません。\r\n生年月日には明日までの日付を入力してください。"_s},
-      {"29 February into 1975", kShowa, u"50"_s, Day(2012, 2, 29),
-       u"その年に2月29日はありません"_s,
+      {"29 February into 1975", kShowa, u"50"_s, Day(2012, 2, 29), u"その年に2月29日はありません"_s,
        u"1975年は、うるう年ではないため2月29日がありません。\r\n"
        u"月日を選び直してから変換してください。"_s},
       {"29 February into 1990, typed in full width", kHeisei, u"２"_s, Day(1988, 2, 29),
@@ -334,8 +332,8 @@ TEST_F(EraPanelTest, TabCyclesInsideTheOpenPanelAndEnterConverts) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), expected);
   }
-  for (QWidget* focus : {static_cast<QWidget*>(year), static_cast<QWidget*>(era),
-                         static_cast<QWidget*>(convert)}) {
+  for (QWidget* focus :
+       {static_cast<QWidget*>(year), static_cast<QWidget*>(era), static_cast<QWidget*>(convert)}) {
     SCOPED_TRACE(focus->objectName().toStdString());
     if (Find(Main(), u"Panel2")->isHidden()) QTest::keyClick(button, Qt::Key_Space);
     era->setCurrentIndex(kShowa);

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/page.h"
 #include "ui/catalog_page.h"
+#include "ui/page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -270,22 +270,14 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
       }
     }
   }
-  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
-            (frame + QStringList{u"DateTimePicker2"_s,
-                                 u"Edit2"_s,
-                                 u"Edit1"_s,
-                                 u"Button4"_s,
-                                 u"ComboBox2"_s,
-                                 u"Button2"_s,
-                                 u"Edit4"_s,
-                                 u"RadioButton1"_s,
-                                 u"RadioButton2"_s,
-                                 u"DateTimePicker3"_s,
-                                 u"Edit5"_s,
-                                 u"Button5"_s} +
-             catalogPages +
-             QStringList{u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s,
-                         u"ComboBox1"_s}));
+  EXPECT_EQ(
+      FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
+      (frame +
+       QStringList{u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s, u"ComboBox2"_s,
+                   u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s, u"RadioButton2"_s,
+                   u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s} +
+       catalogPages +
+       QStringList{u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s, u"ComboBox1"_s}));
 }
 
 TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {

@@ -579,7 +579,14 @@ class MonkeyTest : public WindowsTest {
   void ClickStep() {
     const auto controls = Reachable();
     if (controls.empty()) return Idle("click: nothing reachable");
-    QWidget* aimed = controls[Pick(controls.size())];
+    // Half the time steered to a control no click has reached yet, so that
+    // every control is reached whatever the seed and however many pages.
+    std::vector<QWidget*> fresh;
+    for (QWidget* w : controls) {
+      if (!reached_.contains(NameOf(w))) fresh.push_back(w);
+    }
+    QWidget* aimed =
+        !fresh.empty() && Chance(50) ? fresh[Pick(fresh.size())] : controls[Pick(controls.size())];
     const QRect r = aimed->rect();
     const QPoint inAimed = Chance(60) ? r.center()
                                       : QPoint(int(Pick(std::uint64_t(std::max(1, r.width())))),
@@ -649,9 +656,14 @@ class MonkeyTest : public WindowsTest {
     const auto boxes = ReachableOf<platform::TEdit>();
     if (boxes.empty()) return Idle("fill: no box reachable");
     platform::TEdit* box = boxes[Pick(boxes.size())];
-    const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
-                             ? RandomNumberText(rng_)
-                             : RandomText(rng_, TextKind::DateLike, 1 + int(Pick(12)));
+    // A free box takes a number now and then, bare or with what it counts
+    // (an amount such as 100日 or 3w).
+    static const QString kCounters[] = {u""_s,   u"日"_s, u"週"_s, u"ヶ月"_s,
+                                        u"年"_s, u"d"_s,  u"m"_s};
+    const QString text =
+        box->inputMethodHints().testFlag(Qt::ImhDigitsOnly) ? RandomNumberText(rng_)
+        : Chance(25) ? RandomNumberText(rng_) + kCounters[Pick(std::size(kCounters))]
+                     : RandomText(rng_, TextKind::DateLike, 1 + int(Pick(12)));
     Log().Add("fill " + NameOf(box) + " with " + Printable(text));
     const QPointer<QWidget> guard(box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
@@ -1022,11 +1034,9 @@ class MonkeyTest : public WindowsTest {
       const bool named =
           !last->fileName.isEmpty() ? request.fileName == last->fileName
           : owner == &SchoolList()  ? request.fileName == u"在籍年一覧.txt"_s
-          : page                    ? request.fileName.endsWith(u".csv"_s) &&
-                                         !request.fileName.contains(u'/')
-                                    : request.fileName.startsWith(u"年齢早見表_"_s) &&
-                                         request.fileName.endsWith(u".csv"_s) &&
-                                         !request.fileName.contains(u'/');
+          : page ? request.fileName.endsWith(u".csv"_s) && !request.fileName.contains(u'/')
+                 : request.fileName.startsWith(u"年齢早見表_"_s) &&
+                       request.fileName.endsWith(u".csv"_s) && !request.fileName.contains(u'/');
       if (!named || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
                     " did not start from its last confirmed name and filter");
@@ -1062,13 +1072,11 @@ class MonkeyTest : public WindowsTest {
         return Fail("the saved file differs from the age table");
       return;
     }
-    if (const auto* page = qobject_cast<const ui::CatalogPage*>(services->saveOwners[savesBefore_])) {
-      const auto* table = page->findChild<const QTableView*>(
-          QString::fromLatin1(page->Asked().id.data(), qsizetype(page->Asked().id.size())) +
-          u"/table"_s);
-      if (!table || saved.readAll() !=
-                        platform::EncodeSystemTextFile(platform::FromQ(ShownTable(table->model(), true))))
-        return Fail("the saved file differs from the table of " + NameOf(page));
+    if (const auto* page =
+            qobject_cast<const ui::CatalogPage*>(services->saveOwners[savesBefore_])) {
+      // The core's file of the answer shown.
+      if (!page->Shown() || saved.readAll() != platform::EncodeSystemTextFile(page->Shown()->csv))
+        return Fail("the saved file differs from the answer of " + NameOf(page));
       return;
     }
     QString text;
@@ -1085,9 +1093,7 @@ class MonkeyTest : public WindowsTest {
   // comma, a double quote, CR or LF quoted with its double quotes doubled;
   // otherwise as the clipboard takes it, tabs and LF.
   QString ShownAgeTable(bool csv) {
-    return ShownTable(Find<QTableView>(AgeTable(), u"StringGrid1")->model(), csv);
-  }
-  static QString ShownTable(const QAbstractItemModel* model, bool csv) {
+    const QAbstractItemModel* model = Find<QTableView>(AgeTable(), u"StringGrid1")->model();
     const QString separator = csv ? u","_s : u"\t"_s;
     const QString lineEnd = csv ? u"\r\n"_s : u"\n"_s;
     const auto cell = [csv](QString text) {
