@@ -23,7 +23,8 @@ constexpr Picture kPictures[] = {
     {"nav-dog-cat", 32, 32},     {"nav-age-table", 32, 32},   {"button-about", 16, 16},
     {"button-quit", 16, 16},     {"button-convert", 16, 16},  {"title", 211, 49},
     {"nav-education", 32, 32},   {"nav-birthday", 32, 32},    {"nav-era-convert", 32, 32},
-    {"nav-roster", 32, 32},
+    {"nav-roster", 32, 32},      {"nav-days", 32, 32},        {"nav-add", 32, 32},
+    {"nav-workdays", 32, 32},    {"nav-holidays", 32, 32},
 };
 
 QStringList g_svgWarnings;
@@ -78,6 +79,9 @@ constexpr Rendering kRenderings[] = {
     {"title", 422, 98},          {"nav-education", 32, 32},   {"nav-education", 64, 64},
     {"nav-birthday", 32, 32},    {"nav-birthday", 64, 64},    {"nav-era-convert", 32, 32},
     {"nav-era-convert", 64, 64}, {"nav-roster", 32, 32},      {"nav-roster", 64, 64},
+    {"nav-days", 32, 32},        {"nav-days", 64, 64},        {"nav-add", 32, 32},
+    {"nav-add", 64, 64},         {"nav-workdays", 32, 32},    {"nav-workdays", 64, 64},
+    {"nav-holidays", 32, 32},    {"nav-holidays", 64, 64},
 };
 
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that
