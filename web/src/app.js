@@ -170,7 +170,12 @@ async function ask(form) {
   if (form.dataset.birth !== undefined) {
     birthBox.value = core.effectiveBirth(birthBox.value, birthPicker.value);
   }
-  const outcome = core.answer(form.dataset.question, valuesOf(form), birthBox.value, birthPicker.value);
+  const outcome = core.answer(
+    form.dataset.question,
+    valuesOf(form),
+    birthBox.value,
+    birthPicker.value,
+  );
   showOutcome(form, outcome);
   return outcome;
 }
@@ -262,11 +267,20 @@ function wireFile(form) {
       progress.hidden = true;
       const table = data.file ? { header: data.header, rows: data.rows, selected: -1 } : null;
       showOutcome(form, data.outcome, table);
-      if (data.file) lastTexts.set(form, { file: data.file, fileName: data.outcome.fileName });
+      if (data.file)
+        lastTexts.set(form, {
+          file: data.file,
+          fileName: data.outcome.fileName,
+        });
       $('.save', form).hidden = !data.file;
     };
     const today = new URLSearchParams(location.search).get('today');
-    worker.postMessage({ question: form.dataset.question, values: valuesOf(form), file, today });
+    worker.postMessage({
+      question: form.dataset.question,
+      values: valuesOf(form),
+      file,
+      today,
+    });
   });
 }
 
