@@ -3,20 +3,10 @@
 // core says at run time (today's defaults, bounds, which inputs apply), their
 // values go to core.answer(id, values, …) and its outcome is shown. Every
 // answer, warning, list item and table cell is the core's text.
-import createNenrix from './nenrix.js';
+import { corePromise } from './core.js';
 
 const $ = (selector, root = document) => root.querySelector(selector);
 const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
-
-// The core, loading from the start; a question asked before it is ready
-// waits for it. ?today=YYYY-MM-DD fixes the core's "today" (for
-// demonstrations and tests).
-const corePromise = createNenrix().then((core) => {
-  const pinned = new URLSearchParams(location.search).get('today');
-  if (pinned) core.pinToday(pinned);
-  core.catalog = new Map(core.questions().map((q) => [q.id, q]));
-  return core;
-});
 
 // ---- showing outcomes ------------------------------------------------------
 
