@@ -96,6 +96,7 @@
 #include "calc/use_cases/birth_entry.h"
 #include "calc/use_cases/birth_year_range.h"
 #include "calc/use_cases/birthday.h"
+#include "calc/use_cases/date_calc.h"
 #include "calc/use_cases/dog_cat_age.h"
 #include "calc/use_cases/education.h"
 #include "calc/use_cases/era_convert.h"

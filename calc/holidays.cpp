@@ -9,10 +9,10 @@ namespace nenrix {
 namespace {
 
 enum class Kind {
-  Fixed,       // month and day
-  NthMonday,   // the `day`-th Monday of month
-  Spring,      // 春分日 of March
-  Autumn,      // 秋分日 of September
+  Fixed,      // month and day
+  NthMonday,  // the `day`-th Monday of month
+  Spring,     // 春分日 of March
+  Autumn,     // 秋分日 of September
 };
 
 // One row per rule of the law in force over a range of years; a change in
@@ -218,7 +218,8 @@ std::optional<HolidayInfo> HolidayOn(const CivilDate& date) {
   if (date > kSubstituteStart) {
     if (std::optional<HolidayInfo> substitute = Substitute(dayNumber)) return substitute;
   }
-  if (date >= kBetweenStart && (date >= kBetweenOnSundays || detail::WeekdayOf(dayNumber) != kSunday)) {
+  if (date >= kBetweenStart &&
+      (date >= kBetweenOnSundays || detail::WeekdayOf(dayNumber) != kSunday)) {
     const std::optional<HolidayInfo> before = DayOfRuleAt(dayNumber - 1);
     const std::optional<HolidayInfo> after = before ? DayOfRuleAt(dayNumber + 1) : std::nullopt;
     if (before && after) return HolidayInfo{kBetweenName, before->predicted || after->predicted};
@@ -238,12 +239,16 @@ std::vector<Holiday> HolidaysOf(std::int32_t year) {
   return out;
 }
 
-std::u16string PredictedHolidayNote() {
+std::u16string PredictedHolidayRule() {
   std::u16string year;
   detail::AppendDecimal(year, kLastAnnouncedEquinoxYear + 1);
-  return detail::Join(u"（予測）：", year,
+  return detail::Join(year,
                       u"年以降の春分の日・秋分の日は、毎年2月に翌年の分が官報で公表されるまで、"
                       u"計算による予測です（その日による振替休日・国民の休日も）。");
+}
+
+std::u16string PredictedHolidayNote() {
+  return detail::Join(u"（予測）：", PredictedHolidayRule());
 }
 
 std::u16string HolidayText(const HolidayInfo& info) {

@@ -21,9 +21,7 @@ std::string DateKey(const CivilDate& d) {
   return std::to_string(d.year) + "/" + std::to_string(d.month) + "/" + std::to_string(d.day);
 }
 
-CivilDate Next(const CivilDate& d) {
-  return detail::CivilOfDayNumber(detail::DayNumberOf(d) + 1);
-}
+CivilDate Next(const CivilDate& d) { return detail::CivilOfDayNumber(detail::DayNumberOf(d) + 1); }
 
 // The published list: date "1955/1/1" -> name as published.
 std::map<std::string, std::string> PublishedList() {
@@ -77,7 +75,8 @@ TEST(Holidays, EveryDayOfThePublishedYearsAsPublished) {
     }
     EXPECT_FALSE(ours->predicted) << DateKey(d);
   }
-  EXPECT_EQ(found, list.size()) << "a published row is no day of 1955-" << kLastAnnouncedEquinoxYear;
+  EXPECT_EQ(found, list.size()) << "a published row is no day of 1955-"
+                                << kLastAnnouncedEquinoxYear;
 }
 
 // Before the published list: the days of the law of 1948 from its first day,
@@ -88,9 +87,8 @@ TEST(Holidays, TheFirstYearsOfTheLaw) {
   for (int y = 1949; y <= 1954; ++y) {
     const std::string ys = std::to_string(y) + "/";
     const std::string autumn = y == 1951 ? "24" : "23";
-    for (const char* row :
-         {"1/1 元日", "1/15 成人の日", "3/21 春分の日", "4/29 天皇誕生日", "5/3 憲法記念日",
-          "5/5 こどもの日"}) {
+    for (const char* row : {"1/1 元日", "1/15 成人の日", "3/21 春分の日", "4/29 天皇誕生日",
+                            "5/3 憲法記念日", "5/5 こどもの日"}) {
       expected.push_back(ys + std::string(row));
     }
     expected.push_back(ys + "9/" + autumn + " 秋分の日");
@@ -109,15 +107,28 @@ TEST(Holidays, TheFirstYearsOfTheLaw) {
 TEST(Holidays, TheYearOfTheAccession) {
   std::vector<std::string> ours;
   for (const Holiday& h : HolidaysOf(2019)) ours.push_back(DateKey(h.date) + " " + U8(h.info.name));
-  const std::vector<std::string> expected = {
-      "2019/1/1 元日",          "2019/1/14 成人の日",      "2019/2/11 建国記念の日",
-      "2019/3/21 春分の日",     "2019/4/29 昭和の日",      "2019/4/30 国民の休日",
-      "2019/5/1 天皇の即位の日", "2019/5/2 国民の休日",     "2019/5/3 憲法記念日",
-      "2019/5/4 みどりの日",    "2019/5/5 こどもの日",     "2019/5/6 振替休日",
-      "2019/7/15 海の日",       "2019/8/11 山の日",        "2019/8/12 振替休日",
-      "2019/9/16 敬老の日",     "2019/9/23 秋分の日",      "2019/10/14 体育の日",
-      "2019/10/22 即位礼正殿の儀の行われる日", "2019/11/3 文化の日", "2019/11/4 振替休日",
-      "2019/11/23 勤労感謝の日"};
+  const std::vector<std::string> expected = {"2019/1/1 元日",
+                                             "2019/1/14 成人の日",
+                                             "2019/2/11 建国記念の日",
+                                             "2019/3/21 春分の日",
+                                             "2019/4/29 昭和の日",
+                                             "2019/4/30 国民の休日",
+                                             "2019/5/1 天皇の即位の日",
+                                             "2019/5/2 国民の休日",
+                                             "2019/5/3 憲法記念日",
+                                             "2019/5/4 みどりの日",
+                                             "2019/5/5 こどもの日",
+                                             "2019/5/6 振替休日",
+                                             "2019/7/15 海の日",
+                                             "2019/8/11 山の日",
+                                             "2019/8/12 振替休日",
+                                             "2019/9/16 敬老の日",
+                                             "2019/9/23 秋分の日",
+                                             "2019/10/14 体育の日",
+                                             "2019/10/22 即位礼正殿の儀の行われる日",
+                                             "2019/11/3 文化の日",
+                                             "2019/11/4 振替休日",
+                                             "2019/11/23 勤労感謝の日"};
   EXPECT_EQ(ours, expected);
 }
 
@@ -131,7 +142,10 @@ struct DayCase {
 };
 const DayCase kLaterYears[] = {
     {"5/4 on a Sunday, 5/5 a holiday: the 振替休日 after both", {2036, 5, 6}, u"振替休日", false},
-    {"5/3 on a Sunday: 5/4 and 5/5 are holidays, 5/6 the 振替休日", {2037, 5, 6}, u"振替休日", false},
+    {"5/3 on a Sunday: 5/4 and 5/5 are holidays, 5/6 the 振替休日",
+     {2037, 5, 6},
+     u"振替休日",
+     false},
     {"5/5 on a Sunday", {2030, 5, 6}, u"振替休日", false},
     {"元日 on a Sunday", {2034, 1, 2}, u"振替休日", false},
     {"天皇誕生日 on a Sunday", {2031, 2, 24}, u"振替休日", false},
@@ -139,7 +153,10 @@ const DayCase kLaterYears[] = {
     {"元日 on a Saturday: no 振替休日 on Monday", {2028, 1, 3}, nullptr, false},
     {"September: between 敬老の日 and 秋分の日", {2032, 9, 21}, u"国民の休日", true},
     {"September: between 敬老の日 (21st) and 秋分の日 (23rd)", {2037, 9, 22}, u"国民の休日", true},
-    {"September: 敬老の日 20th, 秋分の日 23rd: two days between, no 国民の休日", {2038, 9, 21}, nullptr, false},
+    {"September: 敬老の日 20th, 秋分の日 23rd: two days between, no 国民の休日",
+     {2038, 9, 21},
+     nullptr,
+     false},
     {"秋分の日 on a Sunday: a predicted 振替休日", {2029, 9, 24}, u"振替休日", true},
     {"春分の日 on a Sunday", {2033, 3, 21}, u"振替休日", true},
     {"春分の日 on the 19th", {2092, 3, 19}, u"春分の日", true},
@@ -154,8 +171,10 @@ const DayCase kLaterYears[] = {
     {"the last day of the range", {9999, 12, 31}, nullptr, false},
     {"元日 of the last year", {9999, 1, 1}, u"元日", false},
     {"no day", {2025, 2, 29}, nullptr, false},
-    {"秋分の日 of the formula on the third Monday: one day of two names", {4076, 9, 21},
-     u"敬老の日・秋分の日", true},
+    {"秋分の日 of the formula on the third Monday: one day of two names",
+     {4076, 9, 21},
+     u"敬老の日・秋分の日",
+     true},
 };
 
 TEST(Holidays, EdgeCasesOfLaterYears) {
@@ -177,10 +196,10 @@ TEST(Holidays, FormulaMeetsTheAnnouncedDays) {
   for (int y = 1980; y <= kLastAnnouncedEquinoxYear + 1; ++y) {
     const std::int64_t t = y - 1980;
     // 20.8431 + 0.242194 t - floor(t / 4), in floating point here.
-    const auto spring = static_cast<int>(20.8431 + 0.242194 * static_cast<double>(t) -
-                                         static_cast<double>(t / 4));
-    const auto autumn = static_cast<int>(23.2488 + 0.242194 * static_cast<double>(t) -
-                                         static_cast<double>(t / 4));
+    const auto spring =
+        static_cast<int>(20.8431 + 0.242194 * static_cast<double>(t) - static_cast<double>(t / 4));
+    const auto autumn =
+        static_cast<int>(23.2488 + 0.242194 * static_cast<double>(t) - static_cast<double>(t / 4));
     EXPECT_EQ(SpringEquinoxDay(y).day, spring) << y;
     EXPECT_EQ(AutumnEquinoxDay(y).day, autumn) << y;
     EXPECT_EQ(SpringEquinoxDay(y).predicted, y > kLastAnnouncedEquinoxYear) << y;
@@ -194,9 +213,9 @@ TEST(Holidays, FormulaMeetsTheAnnouncedDays) {
 // their week.
 TEST(Holidays, SweepToTheLastYear) {
   const std::set<std::u16string_view> kNames = {
-      u"元日", u"成人の日", u"建国記念の日", u"天皇誕生日", u"春分の日", u"昭和の日",
-      u"憲法記念日", u"みどりの日", u"こどもの日", u"海の日", u"山の日", u"敬老の日",
-      u"秋分の日", u"スポーツの日", u"文化の日", u"勤労感謝の日"};
+      u"元日",       u"成人の日",     u"建国記念の日", u"天皇誕生日",  u"春分の日", u"昭和の日",
+      u"憲法記念日", u"みどりの日",   u"こどもの日",   u"海の日",      u"山の日",   u"敬老の日",
+      u"秋分の日",   u"スポーツの日", u"文化の日",     u"勤労感謝の日"};
   for (int y = 2022; y <= detail::kLastYear; ++y) {
     const std::vector<Holiday> holidays = HolidaysOf(y);
     std::map<std::int64_t, HolidayInfo> byDay;
@@ -230,8 +249,8 @@ TEST(Holidays, SweepToTheLastYear) {
         ASSERT_TRUE(byDay.count(day - 1) && byDay.count(day + 1)) << y;
         expectedExtra.insert(day);
       }
-      if (info.name == u"成人の日" || info.name == u"海の日" || info.name.starts_with(u"敬老の日") ||
-          info.name == u"スポーツの日") {
+      if (info.name == u"成人の日" || info.name == u"海の日" ||
+          info.name.starts_with(u"敬老の日") || info.name == u"スポーツの日") {
         ASSERT_EQ(detail::WeekdayOf(day), 1u) << y << " " << U8(info.name);
       }
     }

@@ -116,6 +116,10 @@ TEST(CliCatalog, PrintsWhatTheCatalogAnswers) {
       {{"birthday", "1980/5/3", "--on", "2026/5/3"},
        "birthday",
        {{"birth", u"1980/5/3"}, {"on", u"2026/5/3"}}},
+      {{"days", "2024/1/1", "2024/12/31"}, "days", {{"from", u"2024/1/1"}, {"to", u"2024/12/31"}}},
+      {{"add", "2024/1/31", "1m"}, "add", {{"date", u"2024/1/31"}, {"amount", u"1m"}}},
+      {{"workdays", "2025/4/25", "10"}, "workdays", {{"date", u"2025/4/25"}, {"second", u"10"}}},
+      {{"holidays", "2019"}, "holidays", {{"year", u"2019"}}},
   };
   std::set<std::string_view> asked;
   for (const auto& c : kCases) {

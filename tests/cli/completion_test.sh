@@ -23,7 +23,7 @@ expect() {
   [[ $got == "$want" ]] || fail "nenrix-cli $* <TAB>: offered '$got', expected '$want'"
 }
 
-expect 'age at-age ' a
+expect 'age at-age add ' a
 expect '--today --help --version --on ' age 1980/5/3 --
 expect '--today --help --version --csv --output ' --today 2012-11-17 table --
 expect '--today --help --version --output ' school 1990/2/10 --
@@ -33,9 +33,9 @@ expect '--today --help --version --on ' birthday 1980/5/3 --
 expect 'born birthday ' b
 expect '' age --today ''
 expect 'education ' ed
-expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \
+expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat --output ' \
   education 1990/2/10 --
-expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \
+expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat --output ' \
   education --ronin 1 1990/2/10 --
 expect 'university university6 ' education 1990/2/10 --after-high u
 expect 'master doctor ' education 1990/2/10 --after-high university --graduate ''

@@ -23,6 +23,7 @@ constexpr Picture kPictures[] = {
     {"nav-dog-cat", 32, 32},     {"nav-age-table", 32, 32},   {"button-about", 16, 16},
     {"button-quit", 16, 16},     {"button-convert", 16, 16},  {"title", 211, 49},
     {"nav-education", 32, 32},   {"nav-birthday", 32, 32},    {"nav-era-convert", 32, 32},
+    {"nav-roster", 32, 32},
 };
 
 QStringList g_svgWarnings;
@@ -76,7 +77,7 @@ constexpr Rendering kRenderings[] = {
     {"button-convert", 16, 16},  {"button-convert", 32, 32},  {"title", 211, 49},
     {"title", 422, 98},          {"nav-education", 32, 32},   {"nav-education", 64, 64},
     {"nav-birthday", 32, 32},    {"nav-birthday", 64, 64},    {"nav-era-convert", 32, 32},
-    {"nav-era-convert", 64, 64},
+    {"nav-era-convert", 64, 64}, {"nav-roster", 32, 32},      {"nav-roster", 64, 64},
 };
 
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that

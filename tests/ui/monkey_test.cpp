@@ -1008,6 +1008,7 @@ class MonkeyTest : public WindowsTest {
     for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
+      if (owner == &Main()) return;  // the 名簿 page's save is checked by its own test
       LastSave* last = owner == &SchoolList() ? &schoolListSave_
                        : owner == &AgeTable() ? &ageTableSave_
                                               : nullptr;
@@ -1250,6 +1251,9 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomInput) {
   const auto seed = FromEnvironment<std::uint64_t>("NENRIX_MONKEY_SEED", kDefaultSeed);
   const long events = FromEnvironment<long>("NENRIX_MONKEY_EVENTS", kDefaultEvents);
   const Watchdog watchdog;
+  // A list on the clipboard, so that the 名簿 page's 貼り付け gives rows (and
+  // its コピー puts a list back there).
+  QGuiApplication::clipboard()->setText(u"氏名\t生年月日\n山田\tS55.5.3\n"_s);
   Run(seed, events);
   // A run of this length reaches every control, or the monkey has lost its
   // way to some (a window it can no longer open, a control it cannot find).
