@@ -164,9 +164,9 @@ class HeldSignals {
 };
 
 // Writes all bytes to `fd` from offset 0 (pwrite) or at its position, as far
-// as the disk space of the testing seam goes.
-int WriteAll(int fd, std::string_view bytes, bool positioned) {
-  std::size_t done = 0;
+// as the disk space of the testing seam goes; `done` counts the bytes written.
+int WriteAll(int fd, std::string_view bytes, bool positioned, std::size_t& done) {
+  done = 0;
   const std::optional<std::int64_t> space = DiskSpaceLimit();
   while (done < bytes.size()) {
     std::size_t chunk = bytes.size() - done;
@@ -200,12 +200,18 @@ std::optional<std::string> ReadAll(int fd, off_t size) {
   return bytes;
 }
 
-// Makes `fd` hold `bytes` and syncs it: 0, or the first error.
-int Overwrite(int fd, std::string_view bytes) {
-  if (const int error = WriteAll(fd, bytes, true); error != 0) return error;
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
-  if (::fsync(fd) != 0) return errno;
-  return 0;
+// Makes `fd` hold `bytes` and syncs it: 0, or the first error and whether
+// the file had changed by then.
+struct Overwritten {
+  int error = 0;
+  bool changed = true;
+};
+Overwritten Overwrite(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  if (const int error = WriteAll(fd, bytes, true, done); error != 0) return {error, done > 0};
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return {errno};
+  if (::fsync(fd) != 0) return {errno};
+  return {};
 }
 
 // A file with other names (hard links) is written in place. What could fail
@@ -241,11 +247,11 @@ void WriteInPlace(const std::string& path, std::string_view bytes, const struct 
   if (::ftruncate(fd, now.st_size) != 0) fail(errno);
   if (::fsync(fd) != 0) fail(errno);
 
-  if (const int error = Overwrite(fd, bytes); error != 0) {
-    const bool restored = Overwrite(fd, *before) == 0;
+  if (const Overwritten wrote = Overwrite(fd, bytes); wrote.error != 0) {
+    const bool restored = !wrote.changed || Overwrite(fd, *before).error == 0;
     ::close(fd);
-    if (restored) messages.FailWrite(error);
-    messages.FailDamaged(error);
+    if (restored) messages.FailWrite(wrote.error);
+    messages.FailDamaged(wrote.error);
   }
   // Synced: an error of close() can no longer be about these bytes.
   ::close(fd);
@@ -411,7 +417,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, Reason
     ::umask(mask);
     if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
   }
-  if (error == 0) error = WriteAll(fd, bytes, false);
+  std::size_t written = 0;
+  if (error == 0) error = WriteAll(fd, bytes, false, written);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) fail(error);

@@ -251,7 +251,6 @@ TEST_F(MainWindowTest, NavigationCaptionsAreDrawnBold) {
     SCOPED_TRACE(button->objectName().toStdString());
     const auto ink = [button](int& left) {
       const QImage image = button->grab().toImage();
-      const QColor navy(0, 0, 128);
       int count = 0;
       left = image.width();
       // Right of the picture: the caption's pixels, those near the navy.
