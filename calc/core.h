@@ -87,6 +87,7 @@
 #include "calc/eras.h"
 #include "calc/nenrix_calc.h"
 #include "calc/outcome.h"
+#include "calc/roster.h"
 #include "calc/unicode.h"
 #include "calc/use_cases/age_now.h"
 #include "calc/use_cases/age_table_view.h"

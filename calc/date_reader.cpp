@@ -48,18 +48,25 @@ std::int64_t ExpandTwoDigitYear(std::int64_t year, std::int64_t month, std::int6
                                 TwoDigitYearRule* rule) {
   if (rule != nullptr) {
     rule->used = true;
-    if (rule->notAfter) {
-      const CivilDate& last = *rule->notAfter;
-      const std::int64_t expanded = last.year - last.year % 100 + year;
-      const bool after = month != last.month ? month > last.month : day > last.day;
-      return expanded > last.year || (expanded == last.year && after) ? expanded - 100 : expanded;
-    }
+    if (rule->notAfter) return BirthYearOfTwoDigits(year, month, day, *rule->notAfter);
   }
   const std::int64_t windowStart = LocalToday().year - FormatSettings().TwoDigitYearCenturyWindow;
   const std::int64_t century = (windowStart >= 0 ? windowStart : windowStart - 99) / 100 * 100;
   const std::int64_t expanded = century + year;
   return expanded < windowStart ? expanded + 100 : expanded;
 }
+
+}  // namespace
+
+std::int64_t BirthYearOfTwoDigits(std::int64_t year, std::int64_t month, std::int64_t day,
+                                  const CivilDate& notAfter) {
+  const std::int64_t expanded = notAfter.year - notAfter.year % 100 + year;
+  const bool after = month != notAfter.month ? month > notAfter.month : day > notAfter.day;
+  return expanded > notAfter.year || (expanded == notAfter.year && after) ? expanded - 100
+                                                                         : expanded;
+}
+
+namespace {
 
 // Step one of ReadDateText: the reader of free date text.
 enum class ReaderVerdict { kDate, kNotADate, kOutOfRange };

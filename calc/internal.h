@@ -73,6 +73,12 @@ TDateTime AddMonthsWide(TDateTime value, std::int64_t count);
 // `notAfter`. Nothing for a text without such a year or that is no date so.
 std::optional<TDateTime> ReadTwoDigitBirthYear(std::u16string_view text, const CivilDate& notAfter);
 
+// The year of a birth written with the Western year `year` of one or two
+// digits (0 to 99) on `month`/`day`: the century that puts the date not
+// after `notAfter`.
+std::int64_t BirthYearOfTwoDigits(std::int64_t year, std::int64_t month, std::int64_t day,
+                                  const CivilDate& notAfter);
+
 // The value of a years, months or age text, by ReadInteger; a negative value
 // or a minus sign fails with kCannotComputeText (no page has negative ages).
 std::int32_t ReadAgeCount(std::u16string_view text);

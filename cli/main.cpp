@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/stream_command.h"
 #include "cli/text.h"
 
 namespace {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   using namespace nenrix::cli;
   const bool japanese = JapaneseMessages();
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const std::optional<int> streamed = RunStreamCommand(arguments, japanese)) return *streamed;
   const CommandLine line = ParseCommandLine(arguments, japanese);
 
   Outcome outcome;

@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "calc/text_columns.h"
+
 namespace nenrix::cli {
 
-// The text with every CR LF turned into LF, as a terminal line ends.
-std::u16string TerminalLines(std::u16string_view text);
-
-// Columns a text takes on a terminal: 2 for East Asian wide and full-width
-// characters, 1 for the others.
-int DisplayWidth(std::u16string_view text);
+// Line ends and terminal widths are the core's (calc/text_columns.h).
+using nenrix::DisplayWidth;
+using nenrix::TerminalLines;
 
 // UTF-8 bytes safe to show on a terminal: control characters (all but the
 // line feed, C1 controls included) and bytes that are no UTF-8 shown as

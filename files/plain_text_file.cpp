@@ -11,6 +11,7 @@
 // user runs.
 #include "files/plain_text_file.h"
 
+#include "files/file_body.h"
 #include "files/file_write_seam.h"
 
 #include <errno.h>
@@ -163,20 +164,22 @@ class HeldSignals {
   bool held_[std::size(kSignals)] = {};
 };
 
-// Writes all bytes to `fd` from offset 0 (pwrite) or at its position, as far
-// as the disk space of the testing seam goes; `done` counts the bytes written.
-int WriteAll(int fd, std::string_view bytes, bool positioned, std::size_t& done) {
+// Writes all bytes to `fd` at `offset` (pwrite) or at its position, which is
+// `offset`, as far as the disk space of the testing seam goes; `done` counts
+// the bytes written.
+int WriteAll(int fd, std::string_view bytes, bool positioned, off_t offset, std::size_t& done) {
   done = 0;
   const std::optional<std::int64_t> space = DiskSpaceLimit();
   while (done < bytes.size()) {
     std::size_t chunk = bytes.size() - done;
     if (space) {
-      if (static_cast<std::int64_t>(done) >= *space) return ENOSPC;
-      chunk = std::min(chunk, static_cast<std::size_t>(*space - static_cast<std::int64_t>(done)));
+      const std::int64_t at = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(done);
+      if (at >= *space) return ENOSPC;
+      chunk = std::min(chunk, static_cast<std::size_t>(*space - at));
     }
-    const ssize_t written = positioned
-                                ? ::pwrite(fd, bytes.data() + done, chunk, static_cast<off_t>(done))
-                                : ::write(fd, bytes.data() + done, chunk);
+    const ssize_t written =
+        positioned ? ::pwrite(fd, bytes.data() + done, chunk, offset + static_cast<off_t>(done))
+                   : ::write(fd, bytes.data() + done, chunk);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return written < 0 ? errno : EIO;
     done += static_cast<std::size_t>(written);
@@ -200,16 +203,24 @@ std::optional<std::string> ReadAll(int fd, off_t size) {
   return bytes;
 }
 
-// Makes `fd` hold `bytes` and syncs it: 0, or the first error and whether
-// the file had changed by then.
+// Makes `fd` hold the bytes of `body` and syncs it: 0, or the first error
+// and whether the file had changed by then.
 struct Overwritten {
   int error = 0;
   bool changed = true;
 };
-Overwritten Overwrite(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  if (const int error = WriteAll(fd, bytes, true, done); error != 0) return {error, done > 0};
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return {errno};
+Overwritten Overwrite(int fd, const detail::FileBody& body) {
+  off_t offset = 0;
+  bool changed = false;
+  const int error = body([&](std::string_view bytes) {
+    std::size_t done = 0;
+    const int failed = WriteAll(fd, bytes, true, offset, done);
+    offset += static_cast<off_t>(done);
+    changed = changed || done > 0;
+    return failed;
+  });
+  if (error != 0) return {error, changed};
+  if (::ftruncate(fd, offset) != 0) return {errno};
   if (::fsync(fd) != 0) return {errno};
   return {};
 }
@@ -218,7 +229,8 @@ Overwritten Overwrite(int fd, std::string_view bytes) {
 // is tried before the first byte changes: the space the file grows by is
 // reserved, a truncation and a sync are tried on the file as it is. A failure
 // after that writes the old bytes back.
-void WriteInPlace(const std::string& path, std::string_view bytes, const struct stat& old,
+void WriteInPlace(const std::string& path, const detail::FileBody& body,
+                  std::optional<std::size_t> size, const struct stat& old,
                   const Messages& messages) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) messages.FailCreate(errno);
@@ -232,23 +244,24 @@ void WriteInPlace(const std::string& path, std::string_view bytes, const struct 
   if (now.st_dev != old.st_dev || now.st_ino != old.st_ino || !S_ISREG(now.st_mode)) fail(EAGAIN);
   const std::optional<std::string> before = ReadAll(fd, now.st_size);
   if (!before) fail(errno);
-  const auto growth =
-      static_cast<std::int64_t>(bytes.size()) - static_cast<std::int64_t>(now.st_size);
+  const std::int64_t growth =
+      size ? static_cast<std::int64_t>(*size) - static_cast<std::int64_t>(now.st_size) : 0;
   if (const std::optional<std::int64_t> space = DiskSpaceLimit(); space && growth > *space)
     fail(ENOSPC);
   if (growth > 0) {
     // Blocks for the whole new length, the file's length left as it is. A
     // file system that cannot reserve without writing goes on unreserved; a
     // failure to write then puts the old bytes back.
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(*size)) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
       fail(errno);
   }
   if (::ftruncate(fd, now.st_size) != 0) fail(errno);
   if (::fsync(fd) != 0) fail(errno);
 
-  if (const Overwritten wrote = Overwrite(fd, bytes); wrote.error != 0) {
-    const bool restored = !wrote.changed || Overwrite(fd, *before).error == 0;
+  if (const Overwritten wrote = Overwrite(fd, body); wrote.error != 0) {
+    const auto oldBytes = [&](const detail::ByteSink& sink) { return sink(*before); };
+    const bool restored = !wrote.changed || Overwrite(fd, oldBytes).error == 0;
     ::close(fd);
     if (restored) messages.FailWrite(wrote.error);
     messages.FailDamaged(wrote.error);
@@ -372,6 +385,14 @@ std::string EncodeTextFile(std::u16string_view text, TextEncoding encoding) {
 void SetDiskSpaceForTesting(std::optional<std::int64_t> bytes) { DiskSpaceLimit() = bytes; }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, ReasonWording reason) {
+  detail::WriteFileAtomicallyFrom(
+      path, [bytes](const detail::ByteSink& sink) { return sink(bytes); }, bytes.size(), reason);
+}
+
+namespace detail {
+
+void WriteFileAtomicallyFrom(const std::string& path, const FileBody& body,
+                             std::optional<std::size_t> size, ReasonWording reason) {
   const Messages messages(path, reason);
   const HeldSignals held;
   struct stat old {};
@@ -382,7 +403,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, Reason
   if (replacing && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
     messages.FailCreate(errno);
   if (replacing && old.st_nlink > 1) {
-    WriteInPlace(path, bytes, old, messages);
+    WriteInPlace(path, body, size, old, messages);
     return;
   }
 
@@ -417,13 +438,29 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, Reason
     ::umask(mask);
     if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
   }
-  std::size_t written = 0;
-  if (error == 0) error = WriteAll(fd, bytes, false, written);
+  if (error == 0) {
+    off_t offset = 0;
+    error = body([&](std::string_view bytes) {
+      std::size_t done = 0;
+      const int failed = WriteAll(fd, bytes, false, offset, done);
+      offset += static_cast<off_t>(done);
+      return failed;
+    });
+  }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) fail(error);
   if (::renameat(folder, temporary.c_str(), folder, base.c_str()) != 0) fail(errno);
   ::close(folder);
 }
+
+[[noreturn]] void FailCreating(const std::string& path, int error) {
+  Messages(path, nullptr).FailCreate(error);
+}
+[[noreturn]] void FailWriting(const std::string& path, int error) {
+  Messages(path, nullptr).FailWrite(error);
+}
+
+}  // namespace detail
 
 }  // namespace nenrix::files

@@ -86,15 +86,14 @@ std::u16string NextChojuText(const CivilDate& birth, std::int32_t kazoe) {
   return u"なし";
 }
 
-// The grade in the school year that contains `on`, as the 年齢早見表 counts it.
+std::int32_t SchoolYearOf(const CivilDate& on) {
+  return on.month >= kSchoolYearFirstMonth ? on.year : on.year - 1;
+}
+
 std::u16string GradeText(const CivilDate& birth, const CivilDate& on) {
-  const std::int32_t schoolYear = on.month >= kSchoolYearFirstMonth ? on.year : on.year - 1;
-  // Born 1 January to 1 April: one school year ahead of the others of the year.
-  const bool early = IsEarlyBirth(detail::SerialOf(birth));
-  const std::u16string grade =
-      SchoolGradeName(schoolYear - birth.year - kGradeOffset + (early ? 1 : 0));
+  const std::u16string grade = SchoolGradeName(SchoolGradeOf(birth, on));
   if (grade.empty()) return {};
-  return Join(grade, u"（", Decimal(schoolYear), u"年度）");
+  return Join(grade, u"（", Decimal(SchoolYearOf(on)), u"年度）");
 }
 
 BirthdayFacts Facts(const CivilDate& birth, const CivilDate& on) {
@@ -128,6 +127,12 @@ CivilDate BirthdayIn(const CivilDate& birth, std::int32_t year) {
 
 std::int32_t CalendarAge(const CivilDate& birth, const CivilDate& on) {
   return on.year - birth.year - (on < BirthdayIn(birth, on.year) ? 1 : 0);
+}
+
+std::int32_t SchoolGradeOf(const CivilDate& birth, const CivilDate& on) {
+  // Born 1 January to 1 April: one school year ahead of the others of the year.
+  const bool early = IsEarlyBirth(detail::SerialOf(birth));
+  return SchoolYearOf(on) - birth.year - kGradeOffset + (early ? 1 : 0);
 }
 
 std::int32_t KazoeAge(const CivilDate& birth, const CivilDate& on) {

@@ -24,6 +24,11 @@ CivilDate BirthdayIn(const CivilDate& birth, std::int32_t year);
 // 満年齢 on `on` (not before `birth`): whole years, one more on each birthday.
 std::int32_t CalendarAge(const CivilDate& birth, const CivilDate& on);
 
+// The grade, as SchoolGradeName numbers them, in the school year (from
+// 1 April) that contains `on`, as the 年齢早見表 counts it: a birth from
+// 1 January to 1 April is one grade ahead of the others of its year.
+std::int32_t SchoolGradeOf(const CivilDate& birth, const CivilDate& on);
+
 // 数え年 in the calendar year of `on`: 1 in the year of birth, one more each 1 January.
 std::int32_t KazoeAge(const CivilDate& birth, const CivilDate& on);
 

@@ -1,0 +1,187 @@
+// The catalog of questions: one declaration per question the program answers
+// (each page of the main window, the era panel, every question to come).
+//
+// API in brief. Questions() lists every Question in page order; FindQuestion(id)
+// finds one. A Question carries its id, title, the command-line command that
+// asks it, a one-line synopsis in Japanese and English, its inputs as data
+// (InputSpec: kind, label, option name or operand, choices, default, bounds,
+// which input enables it) and `answer`, which wraps the question's use case.
+// Answer(id, Inputs) is what every face calls: it applies the defaults, checks
+// the bounds (a refusal is a Warning with the core's own text) and answers
+// with an Outcome<Reply>. Reply.text is what the command line prints for the
+// answer and what コピー copies; Reply.csv is the text a save (保存, --output)
+// writes, with Reply.fileName its suggested name. A Question whose answer is
+// read from and written to a stream of bytes (a whole file of lines) sets
+// `stream` instead of, or beside, `answer`: the command line then feeds it
+// the input file (or standard input) and writes what it yields to the output
+// file (or standard output); see StreamQuestion below. A face needs nothing
+// else to offer a question: a new catalog entry gives its command, --help,
+// completion words and man-page entry, and its web form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/nenrix_calc.h"
+#include "calc/outcome.h"
+#include "calc/use_cases/birth_entry.h"
+
+namespace nenrix {
+
+enum class InputKind {
+  Birth,   // the birth-date box and its picker (Inputs::birth); its text in values
+  Date,    // a date as users type it (ReadDateText), a picker on a form
+  Number,  // a whole number in digits (full-width digits count)
+  Choice,  // one of `choices`, given by its key
+  Text,    // free text
+  Flag,    // present or not (a value of "1" when present); the command line's --csv
+  File,    // a file name: the command line's --output, or a streamed input file
+};
+
+struct ChoiceItem {
+  std::string_view key;       // the command line's value (UTF-8); empty: not offered there
+  std::u16string_view label;  // the text a list shows
+};
+
+// A message of the command line in both languages.
+struct CliMessage {
+  std::string_view en;
+  std::string_view ja;
+  bool empty() const { return en.empty(); }
+};
+
+// Where an input is offered.
+enum class InputFaces : std::uint8_t { All, FormOnly, CommandLineOnly };
+
+struct InputSpec {
+  std::string_view id;  // key in Inputs::values; the web form field's name
+  InputKind kind = InputKind::Text;
+  std::u16string_view label;  // the label a form shows (Japanese, no accelerator)
+  std::string_view option;    // the command line's option name without "--"; empty: an operand
+  // The placeholder of its value in --help (DATE / 日付); empty for a flag.
+  std::string_view valueEn;
+  std::string_view valueJa;
+  std::string_view helpEn;  // one line each, for the command's own --help
+  std::u16string_view helpJa;
+  bool required = false;            // an operand that must be given / an option that must be given
+  std::vector<ChoiceItem> choices;  // Choice
+  // The default as the text the input then holds; nullptr: none (empty).
+  std::u16string (*defaultText)(TDateTime today) = nullptr;
+  std::optional<std::int32_t> min, max;  // Number bounds (checked on digits only)
+  std::u16string_view boundsText;        // the warning for a number outside them
+  bool notAfterToday = false;            // Date: refused with kReferenceAfterTodayText
+  // Ignored while the input `enabledBy` holds a value for which enabledWhen
+  // is false (大学院 only after 大学); the command line then refuses it with
+  // `notEnabled`. While `enabledBy` holds no value, the input applies.
+  std::string_view enabledBy;
+  bool (*enabledWhen)(std::u16string_view value) = nullptr;
+  CliMessage notEnabled;
+  // A Choice whose value may be any text: the answer matches it loosely (the
+  // 犬・猫 item "3歳"), nothing is refused before answering.
+  bool looseChoice = false;
+  // An option that gives the operand `alternativeTo` in another form (dog's
+  // --item N for its ITEM): exactly one of the two is given.
+  std::string_view alternativeTo;
+  InputFaces faces = InputFaces::All;
+  // The command line's usage errors for this input: a value that is none of
+  // the choices (default: derived from the keys or the bounds), an empty one
+  // (default: an empty value is a value).
+  CliMessage refusal;
+  CliMessage emptyRefusal;
+  // The lines of the global --help's option list for this option, as they
+  // stand (each "  --name VALUE   …\n"); empty: made from helpEn/helpJa. Only
+  // the first input of an option (in the command line's order) needs them.
+  std::string_view optionHelpEn;
+  std::string_view optionHelpJa;
+};
+
+enum class ReplyKind { Sentence, Table, Facts, Text };
+
+struct Reply {
+  ReplyKind kind = ReplyKind::Sentence;
+  ResultTexts texts;                              // Sentence: the result dialog's texts
+  std::vector<std::u16string> headers;            // Table (Facts: label, value)
+  std::vector<std::vector<std::u16string>> rows;  // Table rows; Facts: {label, value}
+  std::optional<std::size_t> selectedRow;
+  std::u16string text;                // what the command line prints and コピー copies
+  std::u16string csv;                 // the saved file's text (保存, --output); --csv prints it
+  std::u16string fileName;            // the suggested name to save under
+  std::vector<std::u16string> notes;  // lines under the answer (a rule, 予測 marks)
+  std::optional<TDateTime> date;      // a date the answer sets (the era panel's picker)
+};
+
+struct Inputs {
+  // Input id -> text as typed, or a choice's key; a Flag is present when set.
+  std::map<std::string, std::u16string, std::less<>> values;
+  BirthEntry birth;  // the birth box and its picker; values["birth"], when set, is its text
+  TDateTime today = 0;
+};
+
+// The streaming hook: a question that reads a whole input (a file of lines)
+// and writes its answer piece by piece. `read` gives the next bytes of the
+// input, empty at its end (it may throw Failure for a read error); `write`
+// takes bytes of the output (throws Failure for a write error). The result is
+// the outcome of the whole run: a Reply whose text is printed after the
+// stream (a summary; may be empty), or the Warning/ErrorBox that stopped it.
+// The command line opens the InputKind::File operand (or standard input for
+// "-") and the File option "output" (or standard output) and calls it.
+using ByteSource = std::function<std::string()>;
+using ByteSink = std::function<void(std::string_view)>;
+using StreamQuestion = Outcome<Reply> (*)(const Inputs& inputs, const ByteSource& read,
+                                          const ByteSink& write);
+
+struct Question {
+  std::string_view id;        // "age-now", "age-then", ..., "era-panel"
+  std::u16string_view title;  // the page's navigation caption / heading
+  // The command line's command; several questions may share one (age, era):
+  // the dispatcher picks by the options and the number of operands given.
+  std::string_view command;
+  std::u16string_view synopsisJa;
+  std::string_view synopsisEn;
+  std::vector<InputSpec> inputs;
+  bool handMadePage = false;  // the desktop keeps a hand-made layout for it
+  Outcome<Reply> (*answer)(const Inputs&) = nullptr;
+  StreamQuestion stream = nullptr;
+  // The command's lines in the global --help, as they stand (each "  cmd
+  // ARGS   synopsis\n"); empty: made from the operands and the synopsis.
+  std::string_view helpEn;
+  std::string_view helpJa;
+  // The place of the command in the command line's lists (help, usage,
+  // completion, man page); questions of one command stand together. Ties
+  // keep the catalog's order.
+  int commandOrder = 1000;
+  // Whether the command line offers it (the era panel's command is `era ERA YEAR`).
+  bool onCommandLine = true;
+};
+
+std::span<const Question> Questions();
+const Question* FindQuestion(std::string_view id);
+
+// The questions in the command line's order (commandOrder, then catalog order),
+// only those the command line offers.
+std::vector<const Question*> CommandLineQuestions();
+
+// The input of a question by id, or nullptr.
+const InputSpec* FindInput(const Question& question, std::string_view id);
+
+// The choice of a Choice input whose key is `key`, or nullptr.
+const ChoiceItem* FindChoice(const InputSpec& input, std::u16string_view key);
+
+// Whether `input` applies given the other values (its enabledBy; see InputSpec).
+bool InputEnabled(const InputSpec& input, const Inputs& inputs);
+
+// Applies defaults, checks bounds (each refusal a Warning with the core's
+// text), then answers. An unknown id or a choice that is none of an input's
+// keys is a Warning too. Throws nothing (out of memory aside).
+Outcome<Reply> Answer(std::string_view id, const Inputs& inputs);
+
+// The era panel's question (the birth-date entry's, not a page's).
+inline constexpr std::string_view kEraPanelId = "era-panel";
+
+}  // namespace nenrix
