@@ -1351,6 +1351,7 @@ TEST_P(MonkeySeedTest, EveryWindowSurvivesRandomInput) {
                           ? configured
                           : std::min(configured, kEventsToReachEverything);
   const Watchdog watchdog;
+  const long before = Log().Progress();
   Run(seed, events);
   // A run of this length reaches every control, or the monkey has lost its
   // way to some (a window it can no longer open, a control it cannot find).
@@ -1359,7 +1360,7 @@ TEST_P(MonkeySeedTest, EveryWindowSurvivesRandomInput) {
       ADD_FAILURE() << "no click reached " << name << " (NENRIX_MONKEY_SEED=" << seed << ")";
   }
   std::fprintf(stderr, "Monkey seed %llu: %ld events, %zu boxes, %zu saves\n",
-               static_cast<unsigned long long>(seed), Log().Progress(), Boxes().size(),
+               static_cast<unsigned long long>(seed), Log().Progress() - before, Boxes().size(),
                services->saveRequests.size());
 }
 
