@@ -9,6 +9,7 @@
 
 #include "calc/age_table.h"
 #include "calc/clock.h"
+#include "calc/date_questions.h"
 #include "calc/digit_box.h"
 #include "calc/pages.h"
 #include "calc/roster_question.h"
@@ -439,9 +440,9 @@ std::vector<Question> MakeQuestions() {
     InputSpec on = OnInput(u"日付", "the date, not after today", u"日付（今日まで）");
     on.required = true;
     on.notAfterToday = true;
-    on.optionHelpEn = "  --on DATE      (age, born, birthday) answer for DATE (age: up to today)\n";
-    on.optionHelpJa =
-        "  --on 日付      （age, born, birthday）この日付の時点で求める（age は今日まで）\n";
+    on.optionOrder = 1;
+    on.optionHelpEn = "  --on DATE      (%s) answer for DATE (age: up to today)\n";
+    on.optionHelpJa = "  --on 日付      （%s）この日付の時点で求める（age は今日まで）\n";
     q.inputs = {BirthInput(), on};
     q.handMadePage = true;
     q.answer = AgeThenAnswer;
@@ -530,10 +531,9 @@ std::vector<Question> MakeQuestions() {
     q.synopsisJa = u"小・中・高校在籍年一覧の12行";
     q.synopsisEn = "the twelve lines of the school years";
     InputSpec output = OutputInput();
-    output.optionHelpEn =
-        "  --output FILE  (table, school) write FILE as the window's 保存 writes it\n";
-    output.optionHelpJa =
-        "  --output ファイル （table, school）ウィンドウの「保存」と同じファイルに書く\n";
+    output.optionOrder = 3;
+    output.optionHelpEn = "  --output FILE  (%s) write FILE as the window's 保存 writes it\n";
+    output.optionHelpJa = "  --output ファイル （%s）ウィンドウの「保存」と同じファイルに書く\n";
     q.inputs = {BirthInput(), output};
     q.handMadePage = true;
     q.answer = SchoolAnswer;
@@ -579,8 +579,9 @@ std::vector<Question> MakeQuestions() {
     number.helpJa = u"一覧の番号 1～26 の項目";
     number.alternativeTo = "age";
     number.faces = InputFaces::CommandLineOnly;
-    number.optionHelpEn = "  --item N       (dog) choose the item by its number in the list\n";
-    number.optionHelpJa = "  --item 番号    （dog）一覧の番号で項目を選ぶ\n";
+    number.optionOrder = 2;
+    number.optionHelpEn = "  --item N       (%s) choose the item by its number in the list\n";
+    number.optionHelpJa = "  --item 番号    （%s）一覧の番号で項目を選ぶ\n";
     q.inputs = {age, number};
     q.handMadePage = true;
     q.answer = DogAnswer;
@@ -615,9 +616,9 @@ std::vector<Question> MakeQuestions() {
     year.max = 9999;
     year.boundsText = kAgeTableYearWarning;
     InputSpec csv = CsvInput();
-    csv.optionHelpEn =
-        "  --csv          (table, education) comma-separated values with a header line\n";
-    csv.optionHelpJa = "  --csv          （table, education）見出し行付きの CSV で表示する\n";
+    csv.optionOrder = 4;
+    csv.optionHelpEn = "  --csv          (%s) comma-separated values with a header line\n";
+    csv.optionHelpJa = "  --csv          （%s）見出し行付きの CSV で表示する\n";
     q.inputs = {year, csv, OutputInput()};
     q.handMadePage = true;
     q.answer = TableAnswer;
@@ -645,10 +646,10 @@ std::vector<Question> MakeQuestions() {
     InputSpec kindergarten = CountChoice("kindergarten", u"幼稚園", kindergartenLabels);
     kindergarten.helpEn = "N years of 幼稚園, 0 to 3 (default 0: none)";
     kindergarten.helpJa = u"幼稚園 0～3年保育（既定 0: なし）";
+    kindergarten.optionOrder = 5;
     kindergarten.optionHelpEn =
-        "  --kindergarten N      (education) N years of 幼稚園, 0 to 3 (default 0: none)\n";
-    kindergarten.optionHelpJa =
-        "  --kindergarten 年数   （education）幼稚園 0～3年保育（既定 0: なし）\n";
+        "  --kindergarten N      (%s) N years of 幼稚園, 0 to 3 (default 0: none)\n";
+    kindergarten.optionHelpJa = "  --kindergarten 年数   （%s）幼稚園 0～3年保育（既定 0: なし）\n";
 
     InputSpec afterHigh;
     afterHigh.id = "after-high";
@@ -663,13 +664,14 @@ std::vector<Question> MakeQuestions() {
     afterHigh.defaultText = [](TDateTime) { return std::u16string(); };
     afterHigh.helpEn = "after high school (default: none)";
     afterHigh.helpJa = u"高校の後の進学先（既定は高校まで）";
+    afterHigh.optionOrder = 6;
     afterHigh.optionHelpEn =
-        "  --after-high SCHOOL   (education) after high school: university (4 years),\n"
+        "  --after-high SCHOOL   (%s) after high school: university (4 years),\n"
         "                 university6 (6 years), junior-college, vocational2,\n"
         "                 vocational3 (専門学校), kosen (高等専門学校, in place of\n"
         "                 high school); default: none\n";
     afterHigh.optionHelpJa =
-        "  --after-high 進学先   （education）高校の後: university（大学4年）、\n"
+        "  --after-high 進学先   （%s）高校の後: university（大学4年）、\n"
         "                 university6（大学6年）、junior-college（短期大学）、\n"
         "                 vocational2・vocational3（専門学校2年・3年）、\n"
         "                 kosen（高等専門学校、高校の代わり）。既定は高校まで\n";
@@ -692,28 +694,29 @@ std::vector<Question> MakeQuestions() {
         "'--graduate' は --after-high university か university6 と一緒に使います"};
     graduate.helpEn = "after university only: master, or doctor (master then doctor)";
     graduate.helpJa = u"大学の後のみ: master（修士）、doctor（修士と博士）";
+    graduate.optionOrder = 7;
     graduate.optionHelpEn =
-        "  --graduate COURSE     (education, university only) master, or doctor\n"
+        "  --graduate COURSE     (%s, university only) master, or doctor\n"
         "                 (master then doctor)\n";
     graduate.optionHelpJa =
-        "  --graduate 課程       （education, 大学のみ）master（修士）、doctor（修士と博士）\n";
+        "  --graduate 課程       （%s, 大学のみ）master（修士）、doctor（修士と博士）\n";
 
     InputSpec ronin = CountChoice("ronin", u"浪人", kYearsLabels);
     ronin.helpEn = "years between high school and the next school, 0 to 9";
     ronin.helpJa = u"浪人 0～9年";
+    ronin.optionOrder = 8;
     ronin.optionHelpEn =
-        "  --ronin N             (education) years between high school and the next\n"
+        "  --ronin N             (%s) years between high school and the next\n"
         "                 school, 0 to 9\n";
-    ronin.optionHelpJa = "  --ronin 年数          （education）浪人 0～9年\n";
+    ronin.optionHelpJa = "  --ronin 年数          （%s）浪人 0～9年\n";
     InputSpec repeat = CountChoice("repeat", u"留年", kYearsLabels);
     repeat.helpEn = "years added to the last school, 0 to 9";
     repeat.helpJa = u"留年 0～9年（最後の学校の年数に足す）";
-    repeat.optionHelpEn =
-        "  --repeat N            (education) years added to the last school, 0 to 9\n";
-    repeat.optionHelpJa =
-        "  --repeat 年数         （education）留年 0～9年（最後の学校の年数に足す）\n";
+    repeat.optionOrder = 9;
+    repeat.optionHelpEn = "  --repeat N            (%s) years added to the last school, 0 to 9\n";
+    repeat.optionHelpJa = "  --repeat 年数         （%s）留年 0～9年（最後の学校の年数に足す）\n";
 
-    q.inputs = {BirthInput(), kindergarten, afterHigh, graduate, ronin, repeat, CsvInput()};
+    q.inputs = {BirthInput(), CsvInput(), kindergarten, afterHigh, graduate, ronin, repeat};
     q.answer = EducationAnswer;
     q.helpEn =
         "  education BIRTH [--csv]      the 学歴 lines of a 履歴書: every entry and\n"
@@ -829,6 +832,7 @@ std::vector<Question> MakeQuestions() {
     q.commandOrder = 60;
     questions.push_back(std::move(q));
   }
+  for (Question& q : DateQuestions()) questions.push_back(std::move(q));
   questions.push_back(RosterQuestion());
   return questions;
 }
@@ -912,19 +916,23 @@ bool InputEnabled(const InputSpec& input, const Inputs& inputs) {
   return found == inputs.values.end() || input.enabledWhen(found->second);
 }
 
+Inputs WithDefaults(const Question& question, Inputs inputs) {
+  for (const InputSpec& input : question.inputs) {
+    if (!inputs.values.contains(input.id) && input.defaultText != nullptr &&
+        input.kind != InputKind::Birth) {
+      inputs.values.emplace(std::string(input.id), input.defaultText(inputs.today));
+    }
+  }
+  return inputs;
+}
+
 Outcome<Reply> Answer(std::string_view id, const Inputs& inputs) {
   const Question* question = FindQuestion(id);
   if (question == nullptr || question->answer == nullptr) {
     return Warning{{}, u"この質問には答えられません。"};
   }
   try {
-    Inputs given = inputs;
-    for (const InputSpec& input : question->inputs) {
-      if (!given.values.contains(input.id) && input.defaultText != nullptr &&
-          input.kind != InputKind::Birth) {
-        given.values.emplace(std::string(input.id), input.defaultText(given.today));
-      }
-    }
+    Inputs given = WithDefaults(*question, inputs);
     for (const InputSpec& input : question->inputs) {
       if (!InputEnabled(input, given)) {
         given.values.erase(std::string(input.id));

@@ -95,10 +95,13 @@ struct InputSpec {
   CliMessage refusal;
   CliMessage emptyRefusal;
   // The lines of the global --help's option list for this option, as they
-  // stand (each "  --name VALUE   …\n"); empty: made from helpEn/helpJa. Only
-  // the first input of an option (in the command line's order) needs them.
+  // stand (each "  --name VALUE   …\n"; %s: the commands that take it);
+  // empty: made from helpEn/helpJa. One input of an option carries them.
   std::string_view optionHelpEn;
   std::string_view optionHelpJa;
+  // The place of the option in the global --help's option list (ties: the
+  // command line's order of the questions).
+  int optionOrder = 1000;
 };
 
 enum class ReplyKind { Sentence, Table, Facts, Text };
@@ -175,6 +178,10 @@ const ChoiceItem* FindChoice(const InputSpec& input, std::u16string_view key);
 
 // Whether `input` applies given the other values (its enabledBy; see InputSpec).
 bool InputEnabled(const InputSpec& input, const Inputs& inputs);
+
+// The inputs with the default of every input that has none, as Answer
+// applies them (a streaming question's runner applies them the same way).
+Inputs WithDefaults(const Question& question, Inputs inputs);
 
 // Applies defaults, checks bounds (each refusal a Warning with the core's
 // text), then answers. An unknown id or a choice that is none of an input's

@@ -1,66 +1,34 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <numeric>
 
 #include "calc/unicode.h"
-#include "cli/education_command.h"
 
 namespace nenrix::cli {
 namespace {
 
-struct CommandForm {
-  std::string_view name;
-  Command command;
-  std::size_t fewestOperands;
-  std::size_t mostOperands;
-  bool takesOn;
-  bool takesCsv;
-  bool takesItem;
-  bool takesOutput;
-};
+constexpr CliMessage kNoCommand = {"no command given", "コマンドがありません"};
+constexpr CliMessage kUnknownCommand = {"unknown command '%s'", "コマンド '%s' はありません"};
+constexpr CliMessage kUnknownOption = {"unknown option '%s'", "オプション '%s' はありません"};
+constexpr CliMessage kDidYouMean = {"did you mean: %s", "もしかして: %s"};
+constexpr CliMessage kMissingDate = {"option '%s' needs a date",
+                                     "オプション '%s' には日付が必要です"};
+constexpr CliMessage kMissingNumber = {"option '%s' needs a number",
+                                       "オプション '%s' には番号が必要です"};
+constexpr CliMessage kMissingFile = {"option '%s' needs a file name",
+                                     "オプション '%s' にはファイル名が必要です"};
+constexpr CliMessage kMissingValue = {"option '%s' needs a value",
+                                      "オプション '%s' には値が必要です"};
+constexpr CliMessage kRepeatedOption = {"option '%s' given twice",
+                                        "オプション '%s' が二度あります"};
+constexpr CliMessage kOptionNotFor = {"'%s' takes no such option",
+                                      "'%s' には使えないオプションです"};
+constexpr CliMessage kOperandCount = {"wrong number of arguments for '%s'",
+                                      "'%s' の引数の数が違います"};
 
-constexpr std::array<CommandForm, 9> kCommands = {{
-    {"age", Command::Age, 1, 1, true, false, false, false},
-    {"at-age", Command::AtAge, 2, 3, false, false, false, false},
-    {"born", Command::Born, 1, 1, true, false, false, false},
-    {"school", Command::School, 1, 1, false, false, false, true},
-    // dog takes its item or --item, not both.
-    {"dog", Command::Dog, 0, 1, false, false, true, false},
-    {"era", Command::Era, 1, 2, false, false, false, false},
-    {"table", Command::Table, 0, 1, false, true, false, true},
-    {"education", Command::Education, 1, 1, false, true, false, false},
-    {"birthday", Command::Birthday, 1, 1, true, false, false, false},
-}};
-
-// One message in both languages.
-struct Message {
-  std::string_view en;
-  std::string_view ja;
-};
-
-std::string Say(bool japanese, const Message& message, std::string_view detail = {}) {
-  std::string text(japanese ? message.ja : message.en);
-  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, detail);
-  return text;
-}
-
-constexpr Message kNoCommand = {"no command given", "コマンドがありません"};
-constexpr Message kUnknownCommand = {"unknown command '%s'", "コマンド '%s' はありません"};
-constexpr Message kUnknownOption = {"unknown option '%s'", "オプション '%s' はありません"};
-constexpr Message kMissingValue = {"option '%s' needs a date",
-                                   "オプション '%s' には日付が必要です"};
-constexpr Message kMissingNumber = {"option '%s' needs a number",
-                                    "オプション '%s' には番号が必要です"};
-constexpr Message kMissingFile = {"option '%s' needs a file name",
-                                  "オプション '%s' にはファイル名が必要です"};
-constexpr Message kRepeatedOption = {"option '%s' given twice", "オプション '%s' が二度あります"};
-constexpr Message kOptionNotFor = {"'%s' takes no such option", "'%s' には使えないオプションです"};
-constexpr Message kMissingChoice = {"option '%s' needs a value",
-                                    "オプション '%s' には値が必要です"};
-constexpr Message kOperandCount = {"wrong number of arguments for '%s'",
-                                   "'%s' の引数の数が違います"};
+constexpr std::string_view kTodayOption = "today";
 
 CommandLine Usage(std::string reason) {
   CommandLine line;
@@ -69,22 +37,216 @@ CommandLine Usage(std::string reason) {
   return line;
 }
 
+bool OnCommandLine(const InputSpec& input) { return input.faces != InputFaces::FormOnly; }
+bool IsOperand(const InputSpec& input) { return OnCommandLine(input) && input.option.empty(); }
+
+// The first input of the command line's questions that the option names.
+const InputSpec* OptionInput(std::string_view option) {
+  for (const Question* q : CommandLineQuestions()) {
+    for (const InputSpec& input : q->inputs) {
+      if (OnCommandLine(input) && input.option == option) return &input;
+    }
+  }
+  return nullptr;
+}
+
+// The input "encoding" of a streaming question: the decoder at the edge reads it.
+bool StreamEncoding(const InputSpec& input) {
+  for (const Question* q : CommandLineQuestions()) {
+    if (q->stream == nullptr) continue;
+    for (const InputSpec& i : q->inputs) {
+      if (&i == &input) return input.id == "encoding";
+    }
+  }
+  return false;
+}
+
+bool Takes(const Question& q, std::string_view option) {
+  return std::ranges::any_of(q.inputs, [&](const InputSpec& input) {
+    return OnCommandLine(input) && input.option == option;
+  });
+}
+
+// The fewest and the most operands a question takes; an option that stands
+// for an operand counts as one.
+std::pair<std::size_t, std::size_t> OperandRange(const Question& q) {
+  std::size_t fewest = 0;
+  std::size_t most = 0;
+  for (const InputSpec& input : q.inputs) {
+    if (!IsOperand(input)) continue;
+    ++most;
+    if (input.required) ++fewest;
+  }
+  return {fewest, most};
+}
+
+std::string JoinKeys(const InputSpec& input, std::string_view separator,
+                     std::string_view lastSeparator) {
+  std::vector<std::string_view> keys;
+  for (const ChoiceItem& choice : input.choices) {
+    if (!choice.key.empty()) keys.push_back(choice.key);
+  }
+  std::string out;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k > 0) out += k + 1 == keys.size() ? lastSeparator : separator;
+    out += keys[k];
+  }
+  return out;
+}
+
+// Whether the keys are the numbers first to last, in order.
+bool NumberKeys(const InputSpec& input, int& first, int& last) {
+  std::vector<int> numbers;
+  for (const ChoiceItem& choice : input.choices) {
+    if (choice.key.empty()) continue;
+    int n = 0;
+    for (const char c : choice.key) {
+      if (c < '0' || c > '9' || n > 100000) return false;
+      n = n * 10 + (c - '0');
+    }
+    numbers.push_back(n);
+  }
+  if (numbers.empty()) return false;
+  for (std::size_t k = 1; k < numbers.size(); ++k) {
+    if (numbers[k] != numbers[k - 1] + 1) return false;
+  }
+  first = numbers.front();
+  last = numbers.back();
+  return true;
+}
+
+// The reason for a value that is none of a choice's keys: the input's own,
+// or one made from its keys.
+std::string ChoiceRefusal(const InputSpec& input, bool japanese) {
+  if (!input.refusal.empty()) return Say(japanese, input.refusal);
+  const std::string name = input.option.empty()
+                               ? std::string(japanese ? input.valueJa : input.valueEn)
+                               : "--" + std::string(input.option);
+  int first = 0;
+  int last = 0;
+  std::string text = "'" + name + "' ";
+  if (NumberKeys(input, first, last)) {
+    text += japanese
+                ? "には" + std::to_string(first) + "から" + std::to_string(last) +
+                      "までの数を指定します"
+                : "takes a number from " + std::to_string(first) + " to " + std::to_string(last);
+  } else if (std::ranges::count_if(input.choices,
+                                   [](const ChoiceItem& c) { return !c.key.empty(); }) == 2) {
+    text += japanese ? "には " + JoinKeys(input, "", " か ") + " を指定します"
+                     : "takes " + JoinKeys(input, "", " or ");
+  } else {
+    text += japanese ? "には " + JoinKeys(input, " ", " ") + " のどれかを指定します"
+                     : "takes " + JoinKeys(input, ", ", " or ");
+  }
+  return text;
+}
+
+// The distance of two words in edits (a letter added, left out, changed, or
+// two neighbours swapped).
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The reason for a mistyped name, with the nearest name when there is one.
+std::string Unknown(bool japanese, const CliMessage& message, std::string_view word,
+                    std::span<const std::string_view> names) {
+  std::string reason = Say(japanese, message, word);
+  if (const auto nearest = NearestName(word, names)) {
+    reason += "\n" + Say(japanese, kDidYouMean, *nearest);
+  }
+  return reason;
+}
+
+std::vector<std::string_view> CommandNames() {
+  std::vector<std::string_view> names;
+  for (const Question* q : CommandLineQuestions()) {
+    if (std::ranges::find(names, q->command) == names.end()) names.push_back(q->command);
+  }
+  return names;
+}
+
+std::vector<std::string> OptionNames() {
+  std::vector<std::string> names{"--today", "--help", "--version"};
+  for (const Question* q : CommandLineQuestions()) {
+    for (const InputSpec& input : q->inputs) {
+      if (!OnCommandLine(input) || input.option.empty()) continue;
+      const std::string name = "--" + std::string(input.option);
+      if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+const CliMessage& MissingValue(InputKind kind) {
+  switch (kind) {
+    case InputKind::Birth:
+    case InputKind::Date:
+      return kMissingDate;
+    case InputKind::Number:
+      return kMissingNumber;
+    case InputKind::File:
+      return kMissingFile;
+    default:
+      return kMissingValue;
+  }
+}
+
 }  // namespace
+
+std::string Say(bool japanese, const CliMessage& message, std::string_view detail) {
+  std::string text(japanese ? message.ja : message.en);
+  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, detail);
+  return text;
+}
+
+std::optional<std::string> RefusedValue(const InputSpec& input, std::u16string_view value,
+                                        bool japanese) {
+  if (value.empty() && !input.emptyRefusal.empty()) return Say(japanese, input.emptyRefusal);
+  if (input.kind == InputKind::Choice && !input.looseChoice &&
+      (value.empty() || FindChoice(input, value) == nullptr)) {
+    return ChoiceRefusal(input, japanese);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> NearestName(std::string_view word,
+                                            std::span<const std::string_view> names) {
+  std::optional<std::string_view> best;
+  std::size_t bestDistance = 0;
+  for (const std::string_view name : names) {
+    const std::size_t distance = EditDistance(word, name);
+    // Near enough: at most a third of the name's letters, and at least one kept.
+    if (distance == 0 || distance > std::max<std::size_t>(1, name.size() / 3)) continue;
+    if (!best || distance < bestDistance) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool japanese) {
   CommandLine line;
   std::vector<std::string_view> words;
+  std::vector<std::string_view> given;  // the options given, without "--" (not --today)
+  std::map<std::string, std::u16string, std::less<>> values;  // by option name
+  std::optional<std::u16string> today;
+  std::optional<std::string> outputPath;
   bool onlyOperands = false;
   bool help = false;
   bool version = false;
-  bool csv = false;
-  std::string outputBytes;
-  std::optional<std::u16string> today;
-  std::optional<std::u16string> on;
-  EducationOptions education;
-  std::vector<std::string_view> choices;  // the education options given
-  std::optional<std::u16string> item;
-  std::optional<std::u16string> output;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     // "-1" and the like are operands (a number the command then refuses).
@@ -97,57 +259,68 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
     }
     if (argument == "--") {
       onlyOperands = true;
-    } else if (argument == "-h" || argument == "--help") {
+      continue;
+    }
+    if (argument == "-h" || argument == "--help") {
       help = true;
-    } else if (argument == "--version") {
+      continue;
+    }
+    if (argument == "--version") {
       version = true;
-    } else if (argument == "--csv") {
-      csv = true;
-    } else if (const std::string_view name = argument.substr(0, argument.find('='));
-               IsEducationOption(name)) {
-      if (std::ranges::find(choices, name) != choices.end()) {
-        return Usage(Say(japanese, kRepeatedOption, name));
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const std::string_view bare = name.starts_with("--") ? name.substr(2) : std::string_view();
+    const InputSpec* input = bare.empty() || bare == kTodayOption ? nullptr : OptionInput(bare);
+    if (input == nullptr && bare != kTodayOption) {
+      const std::vector<std::string> names = OptionNames();
+      const std::vector<std::string_view> views(names.begin(), names.end());
+      return Usage(Unknown(japanese, kUnknownOption, name, views));
+    }
+    if (input != nullptr && input->kind == InputKind::Flag) {
+      // A flag takes no value and may stand more than once.
+      if (equals != std::string_view::npos) {
+        return Usage(Say(japanese, kUnknownOption, name));
       }
-      choices.push_back(name);
-      std::string_view value;
-      if (name.size() < argument.size()) {
-        value = argument.substr(name.size() + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return Usage(Say(japanese, kMissingChoice, name));
-      }
-      if (auto reason = ReadEducationOption(name, value, education, japanese)) {
+      if (!values.contains(bare)) given.push_back(bare);
+      values[std::string(bare)] = u"1";
+      continue;
+    }
+    const bool repeated = bare == kTodayOption ? today.has_value() : values.contains(bare);
+    if (repeated) return Usage(Say(japanese, kRepeatedOption, name));
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return Usage(
+          Say(japanese, MissingValue(input == nullptr ? InputKind::Date : input->kind), name));
+    }
+    if (bare == kTodayOption) {
+      today = FromUtf8(value);
+      continue;
+    }
+    // A choice's value is checked where it stands (a streamed input's
+    // encoding by the reader that decodes it, which knows more names).
+    if (input->kind == InputKind::Choice && !StreamEncoding(*input)) {
+      if (auto reason = RefusedValue(*input, FromUtf8(value), japanese)) {
         return Usage(std::move(*reason));
       }
-    } else {
-      const std::size_t equals = argument.find('=');
-      std::optional<std::u16string>* target = name == "--today"    ? &today
-                                              : name == "--on"     ? &on
-                                              : name == "--item"   ? &item
-                                              : name == "--output" ? &output
-                                                                   : nullptr;
-      if (target == nullptr) return Usage(Say(japanese, kUnknownOption, name));
-      if (target->has_value()) return Usage(Say(japanese, kRepeatedOption, name));
-      std::string_view value;
-      if (equals != std::string_view::npos) {
-        value = argument.substr(equals + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return Usage(Say(japanese,
-                         target == &item     ? kMissingNumber
-                         : target == &output ? kMissingFile
-                                             : kMissingValue,
-                         name));
-      }
-      // The file name keeps its bytes; the others are text.
-      if (target == &output) outputBytes = std::string(value);
-      *target = FromUtf8(value);
     }
+    // A file name keeps its bytes; the others are text.
+    if (input->kind == InputKind::File && bare == "output") outputPath = std::string(value);
+    given.push_back(bare);
+    values[std::string(bare)] = FromUtf8(value);
   }
   if (help) {
     line.kind = CommandLine::Kind::Help;
+    if (!words.empty()) {
+      for (const std::string_view command : CommandNames()) {
+        if (command == words.front()) line.helpCommand = std::string(command);
+      }
+    }
     return line;
   }
   if (version) {
@@ -156,33 +329,86 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
   }
   if (words.empty()) return Usage(Say(japanese, kNoCommand));
 
-  const CommandForm* form = nullptr;
-  for (const CommandForm& candidate : kCommands) {
-    if (candidate.name == words.front()) form = &candidate;
+  const std::vector<std::string_view> commands = CommandNames();
+  std::vector<const Question*> candidates;
+  for (const Question* q : CommandLineQuestions()) {
+    if (q->command == words.front()) candidates.push_back(q);
   }
-  if (form == nullptr) return Usage(Say(japanese, kUnknownCommand, words.front()));
-  const std::size_t operands = words.size() - 1 + (item ? 1 : 0);
-  if (operands < std::max<std::size_t>(form->fewestOperands, form->takesItem ? 1 : 0) ||
-      operands > form->mostOperands) {
-    return Usage(Say(japanese, kOperandCount, form->name));
+  if (candidates.empty()) return Usage(Unknown(japanese, kUnknownCommand, words.front(), commands));
+  const std::string_view command = words.front();
+
+  // An option that stands for an operand (dog's --item) counts as one,
+  // whichever command it is given to.
+  std::size_t operands = words.size() - 1;
+  for (const std::string_view option : given) {
+    if (const InputSpec* input = OptionInput(option); !input->alternativeTo.empty()) ++operands;
   }
-  if ((on && !form->takesOn) || (csv && !form->takesCsv) || (item && !form->takesItem) ||
-      (output && !form->takesOutput) || (!choices.empty() && form->command != Command::Education)) {
-    return Usage(Say(japanese, kOptionNotFor, form->name));
+  const auto fitsCount = [&](const Question& q) {
+    const auto [fewest, most] = OperandRange(q);
+    return operands >= fewest && operands <= most;
+  };
+  if (std::ranges::none_of(candidates, [&](const Question* q) { return fitsCount(*q); })) {
+    return Usage(Say(japanese, kOperandCount, command));
   }
-  if (auto reason = CheckEducationOptions(education, japanese)) return Usage(std::move(*reason));
+  for (const std::string_view option : given) {
+    if (std::ranges::none_of(candidates, [&](const Question* q) { return Takes(*q, option); })) {
+      return Usage(Say(japanese, kOptionNotFor, command));
+    }
+  }
+  const Question* chosen = nullptr;
+  for (const Question* q : candidates) {
+    const bool takesAll =
+        std::ranges::all_of(given, [&](std::string_view option) { return Takes(*q, option); });
+    const bool hasRequired = std::ranges::all_of(q->inputs, [&](const InputSpec& input) {
+      return !OnCommandLine(input) || input.option.empty() || !input.required ||
+             values.contains(input.option);
+    });
+    if (fitsCount(*q) && takesAll && hasRequired) {
+      chosen = q;
+      break;
+    }
+  }
+  if (chosen == nullptr) return Usage(Say(japanese, kOperandCount, command));
+
+  // An option the other choices disable (大学院 without 大学).
+  for (const InputSpec& input : chosen->inputs) {
+    if (input.option.empty() || !values.contains(input.option) || input.enabledBy.empty() ||
+        input.enabledWhen == nullptr) {
+      continue;
+    }
+    // The enabling input as given, or its default; neither: the input applies.
+    const InputSpec* by = FindInput(*chosen, input.enabledBy);
+    std::optional<std::u16string> byValue;
+    if (by != nullptr && OnCommandLine(*by) && values.contains(by->option)) {
+      byValue = values.find(by->option)->second;
+    } else if (by != nullptr && by->defaultText != nullptr) {
+      byValue = by->defaultText(0);
+    }
+    if (byValue && !input.enabledWhen(*byValue)) return Usage(Say(japanese, input.notEnabled));
+  }
 
   line.kind = CommandLine::Kind::Run;
-  line.request.command = form->command;
-  for (std::size_t k = 1; k < words.size(); ++k) {
-    line.request.operands.push_back(FromUtf8(words[k]));
+  line.request.question = chosen;
+  std::size_t next = 1;
+  for (const InputSpec& input : chosen->inputs) {
+    if (!OnCommandLine(input)) continue;
+    if (input.option.empty()) {
+      const bool standsElsewhere = std::ranges::any_of(chosen->inputs, [&](const InputSpec& o) {
+        return o.alternativeTo == input.id && values.contains(o.option);
+      });
+      if (!standsElsewhere && next < words.size()) {
+        if (input.kind == InputKind::File) line.request.files[std::string(input.id)] = words[next];
+        line.request.values[std::string(input.id)] = FromUtf8(words[next++]);
+      }
+    } else if (const auto found = values.find(input.option); found != values.end()) {
+      line.request.values[std::string(input.id)] = found->second;
+      if (input.kind == InputKind::File && input.option == "output" && outputPath) {
+        line.request.files[std::string(input.id)] = *outputPath;
+      }
+    }
   }
   line.request.today = std::move(today);
-  line.request.on = std::move(on);
-  line.request.item = std::move(item);
-  if (output) line.request.output = std::move(outputBytes);
-  line.request.csv = csv;
-  line.request.education = education;
+  if (values.contains("output")) line.request.outputPath = std::move(outputPath);
   return line;
 }
 
@@ -192,125 +418,6 @@ bool JapaneseMessages() {
     if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("ja");
   }
   return false;
-}
-
-std::string UsageText(bool japanese) {
-  return japanese ? "使い方: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
-                    "引数… [--today 日付]\n"
-                    "詳しくは 'nenrix-cli --help' をご覧ください。\n"
-                  : "Usage: nenrix-cli {age|at-age|born|school|dog|era|table|education|birthday} "
-                    "ARGUMENT... [--today DATE]\n"
-                    "Try 'nenrix-cli --help' for more information.\n";
-}
-
-std::string HelpText(bool japanese) {
-  if (japanese) {
-    return "使い方: nenrix-cli コマンド 引数… [--today 日付]\n"
-           "年齢・日付計算機 Nenrix の答えを、ウィンドウと同じ文のまま表示します。\n"
-           "\n"
-           "コマンド:\n"
-           "  age 生年月日                現在の年齢（ページ「現在」）\n"
-           "  age 生年月日 --on 日付      日付の0時の時点での年齢（ページ「あのとき」）\n"
-           "  at-age 生年月日 歳 [ヶ月]   その年齢のときの年・月（ページ「○歳」）\n"
-           "  born 年齢 [--on 日付]       今日または日付にその年齢の人の生まれた期間"
-           "（ページ「誕生年」）\n"
-           "  school 生年月日 [--output ファイル]\n"
-           "                              小・中・高校在籍年一覧の12行（ページ「在籍年」）\n"
-           "  dog 項目                    犬・猫の年齢をヒトの年齢に: 1ヶ月 … 20年、"
-           "3 や 3歳 は 3年（ページ「犬猫」）\n"
-           "  dog --item 番号             一覧の番号 1～26 の項目で\n"
-           "  era 元号 年                 和暦の年の西暦: 元号は 明治 大正 昭和 平成 令和、"
-           "年は数字か 元\n"
-           "  era 年・和暦の年・日付      和暦・西暦の変換: 1980 → 昭和55年、昭和55・S55 → 1980、\n"
-           "                              1980/5/3 → 昭和55年5月3日"
-           "（ページ「和暦・西暦の変換」）\n"
-           "  table [基準年] [--csv] [--output ファイル]\n"
-           "                              年齢早見表（基準年の既定は今年）\n"
-           "  education 生年月日 [--csv]  履歴書用の学歴: 幼稚園から大学院までの入学・卒業の\n"
-           "                              年（西暦・和暦）と月（ページ「学歴（履歴書用）」）\n"
-           "  birthday 生年月日 [--on 日付]\n"
-           "                              誕生日から分かること: "
-           "和暦・干支・星座・満年齢・数え年・\n"
-           "                              次の誕生日・厄年・長寿祝い・学年"
-           "（ページ「誕生日から分かること」）\n"
-           "\n"
-           "オプション:\n"
-           "  --today 日付   今日の日付としてこの日付を使う\n"
-           "  --on 日付      （age, born, birthday）この日付の時点で求める（age は今日まで）\n"
-           "  --item 番号    （dog）一覧の番号で項目を選ぶ\n"
-           "  --output ファイル （table, school）ウィンドウの「保存」と同じファイルに書く\n"
-           "  --csv          （table, education）見出し行付きの CSV で表示する\n"
-           "  --kindergarten 年数   （education）幼稚園 0～3年保育（既定 0: なし）\n"
-           "  --after-high 進学先   （education）高校の後: university（大学4年）、\n"
-           "                 university6（大学6年）、junior-college（短期大学）、\n"
-           "                 vocational2・vocational3（専門学校2年・3年）、\n"
-           "                 kosen（高等専門学校、高校の代わり）。既定は高校まで\n"
-           "  --graduate 課程       （education, 大学のみ）master（修士）、doctor（修士と博士）\n"
-           "  --ronin 年数          （education）浪人 0～9年\n"
-           "  --repeat 年数         （education）留年 0～9年（最後の学校の年数に足す）\n"
-           "  -h, --help     この説明を表示する\n"
-           "  --version      バージョンを表示する\n"
-           "\n"
-           "日付は生年月日の直接入力欄と同じ書き方で: 1980/5/3、1980-05-03、1980年5月3日、\n"
-           "昭和55年5月3日、S55.5.3、19800503 など。生年月日の2桁の年（55/5/3）は今日より\n"
-           "後にならない年（1955年）です。歳・ヶ月・年齢は数字だけで書きます。\n"
-           "\n"
-           "終了コード: 0 答えを表示した、1 警告またはエラー（標準エラー出力に表示）、"
-           "2 使い方の誤り\n";
-  }
-  return "Usage: nenrix-cli COMMAND ARGUMENT... [--today DATE]\n"
-         "Prints the answers of Nenrix, the calculator of ages and dates, in the very\n"
-         "texts its windows show.\n"
-         "\n"
-         "Commands:\n"
-         "  age BIRTH                    age today (page 現在)\n"
-         "  age BIRTH --on DATE          age on DATE at 00:00 (page あのとき)\n"
-         "  at-age BIRTH YEARS [MONTHS]  year and month at that age (page ○歳)\n"
-         "  born AGE [--on DATE]         birth dates of a person of AGE today or on DATE\n"
-         "                               (page 誕生年)\n"
-         "  school BIRTH [--output FILE]  the twelve lines of the school years (page 在籍年)\n"
-         "  dog ITEM                     human age of a dog's or cat's age: 1ヶ月 ... 20年;\n"
-         "                               3 and 3歳 mean 3年 (page 犬猫)\n"
-         "  dog --item N                 the item of number N (1 to 26) of the list\n"
-         "  era ERA YEAR                 Western year of an era year; ERA is one of\n"
-         "                               明治 大正 昭和 平成 令和, YEAR digits or 元\n"
-         "  era TEXT                     和暦 and 西暦 both ways: 1980 → 昭和55年,\n"
-         "                               昭和55 or S55 → 1980, 1980/5/3 → 昭和55年5月3日\n"
-         "                               (page 和暦・西暦の変換)\n"
-         "  table [YEAR] [--csv] [--output FILE]\n"
-         "                               the 年齢早見表 of YEAR (default: this year)\n"
-         "  education BIRTH [--csv]      the 学歴 lines of a 履歴書: every entry and\n"
-         "                               graduation from 幼稚園 to 大学院, in 西暦 and 和暦\n"
-         "                               (page 学歴（履歴書用）)\n"
-         "  birthday BIRTH [--on DATE]   what a birth date tells: 和暦, 干支, sign, ages,\n"
-         "                               next birthday, 厄年, 長寿祝い, school grade\n"
-         "                               (page 誕生日から分かること)\n"
-         "\n"
-         "Options:\n"
-         "  --today DATE   take DATE as today\n"
-         "  --on DATE      (age, born, birthday) answer for DATE (age: up to today)\n"
-         "  --item N       (dog) choose the item by its number in the list\n"
-         "  --output FILE  (table, school) write FILE as the window's 保存 writes it\n"
-         "  --csv          (table, education) comma-separated values with a header line\n"
-         "  --kindergarten N      (education) N years of 幼稚園, 0 to 3 (default 0: none)\n"
-         "  --after-high SCHOOL   (education) after high school: university (4 years),\n"
-         "                 university6 (6 years), junior-college, vocational2,\n"
-         "                 vocational3 (専門学校), kosen (高等専門学校, in place of\n"
-         "                 high school); default: none\n"
-         "  --graduate COURSE     (education, university only) master, or doctor\n"
-         "                 (master then doctor)\n"
-         "  --ronin N             (education) years between high school and the next\n"
-         "                 school, 0 to 9\n"
-         "  --repeat N            (education) years added to the last school, 0 to 9\n"
-         "  -h, --help     show this help\n"
-         "  --version      show the version\n"
-         "\n"
-         "Dates take the forms of the birth-date box: 1980/5/3, 1980-05-03, 1980年5月3日,\n"
-         "昭和55年5月3日, S55.5.3, 19800503 and more. A two-digit year of BIRTH (55/5/3)\n"
-         "is the one not after today (1955). YEARS, MONTHS and AGE are digits.\n"
-         "\n"
-         "Exit status: 0 answer printed, 1 warning or error (on standard error),\n"
-         "2 usage error.\n";
 }
 
 }  // namespace nenrix::cli

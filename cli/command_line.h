@@ -1,4 +1,7 @@
-// The command line of nenrix-cli: a command, its operands and the options.
+// The command line of nenrix-cli, read against the catalog of questions: a
+// command names a question (several questions may share one; the options
+// and the number of operands given choose), its operands and options fill
+// the question's inputs by their names.
 #pragma once
 
 #include <optional>
@@ -7,30 +10,29 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/use_cases/education.h"
+#include "calc/catalog.h"
 
 namespace nenrix::cli {
 
-enum class Command { Age, AtAge, Born, School, Dog, Era, Table, Education, Birthday };
-
 struct Request {
-  Command command = Command::Age;
-  std::vector<std::u16string> operands;
-  std::optional<std::u16string> today;  // --today DATE
-  std::optional<std::u16string> on;     // --on DATE
-  std::optional<std::u16string> item;   // --item N (dog: the list's number)
-  std::optional<std::string> output;    // --output FILE (table, school), as given
-  bool csv = false;                     // --csv
-  EducationOptions education;           // --kindergarten, --after-high, … (education)
+  const Question* question = nullptr;
+  // The inputs by id, as given: operands in the order of the question's
+  // operands, options by their names (a flag holds "1").
+  std::map<std::string, std::u16string, std::less<>> values;
+  std::optional<std::u16string> today;    // --today DATE
+  std::optional<std::string> outputPath;  // the File option "output", its bytes as given
+  // Every File input given, by id: the file name's bytes as given.
+  std::map<std::string, std::string, std::less<>> files;
 };
 
 // What the command line asks for. A usage error carries its reason, already
-// in the language of the help.
+// in the language of the help (it may take more than one line).
 struct CommandLine {
   enum class Kind { Run, Help, Version, UsageError };
   Kind kind = Kind::UsageError;
   Request request;
   std::string reason;
+  std::string helpCommand;  // Help: the command whose own help is asked; empty: the whole help
 };
 
 // Reads the arguments after the program name. Options may stand before,
@@ -42,8 +44,17 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
 // names Japanese: help and usage messages then are Japanese.
 bool JapaneseMessages();
 
-// The help (--help) and the short usage that follows a usage error.
-std::string HelpText(bool japanese);
-std::string UsageText(bool japanese);
+// One message in both languages; "%s" stands for a detail.
+std::string Say(bool japanese, const CliMessage& message, std::string_view detail = {});
+
+// The usage error of an operand's or option's value that the command line
+// refuses before answering (a choice that is none of the keys, an empty
+// value where one is needed), or nothing.
+std::optional<std::string> RefusedValue(const InputSpec& input, std::u16string_view value,
+                                        bool japanese);
+
+// The name among `names` nearest to a mistyped `word`, when one is near enough.
+std::optional<std::string_view> NearestName(std::string_view word,
+                                            std::span<const std::string_view> names);
 
 }  // namespace nenrix::cli

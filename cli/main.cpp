@@ -1,12 +1,13 @@
-// nenrix-cli: the answers of Nenrix's pages from a terminal or a script.
+// nenrix-cli: the answers of Nenrix's questions from a terminal or a script.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/unicode.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/stream_command.h"
+#include "cli/help.h"
 #include "cli/text.h"
 
 namespace {
@@ -17,35 +18,44 @@ bool Write(std::FILE* stream, std::string_view text) {
          std::fflush(stream) == 0;
 }
 
+constexpr std::string_view kStandardOutputFailed =
+    "nenrix-cli: standard output could not be written\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace nenrix::cli;
   const bool japanese = JapaneseMessages();
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const std::optional<int> streamed = RunStreamCommand(arguments, japanese)) return *streamed;
   const CommandLine line = ParseCommandLine(arguments, japanese);
 
-  Outcome outcome;
+  Printout printout;
+  bool streamed = true;  // what a streaming question wrote reached standard output
   switch (line.kind) {
     case CommandLine::Kind::Help:
-      outcome.out = HelpText(japanese);
+      printout.out = line.helpCommand.empty() ? HelpText(japanese)
+                                              : CommandHelpText(line.helpCommand, japanese);
       break;
     case CommandLine::Kind::Version:
-      outcome.out = "nenrix-cli " NENRIX_VERSION "\n";
+      printout.out = "nenrix-cli " NENRIX_VERSION "\n";
       break;
     case CommandLine::Kind::UsageError:
-      outcome = {{}, "nenrix-cli: " + line.reason + "\n" + UsageText(japanese), kExitUsage};
+      printout = {{}, "nenrix-cli: " + line.reason + "\n" + UsageText(japanese), kExitUsage};
       break;
     case CommandLine::Kind::Run:
-      outcome = Run(line.request, japanese);
+      printout = Run(line.request, japanese, [&streamed](std::string_view bytes) {
+        if (!Write(stdout, bytes)) {
+          streamed = false;
+          throw nenrix::Failure(u"標準出力に書き込めませんでした。");
+        }
+      });
       break;
   }
-  if (!Write(stdout, outcome.out)) {
-    Write(stderr, "nenrix-cli: standard output could not be written\n");
+  if (!streamed || !Write(stdout, printout.out)) {
+    Write(stderr, kStandardOutputFailed);
     return kExitWarning;
   }
   // Messages may echo an argument as given: nothing of it may drive the terminal.
-  Write(stderr, TerminalSafe(outcome.err));
-  return outcome.exitCode;
+  Write(stderr, TerminalSafe(printout.err));
+  return printout.exitCode;
 }

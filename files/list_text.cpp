@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr std::size_t kChunk = 1 << 16;
+// The bytes from the first non-ASCII one on that recognition judges.
+constexpr std::size_t kJudgedBytes = 64;
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -150,13 +152,18 @@ void TextDecoder::Feed(std::string_view bytes, std::string& out) {
     bytes = joined;
   }
   if (encoding_ == InputEncoding::kRecognised) {
+    const auto first = std::find_if(bytes.begin(), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto ascii = static_cast<std::size_t>(first - bytes.begin());
+    // ASCII is the same in both; the first non-ASCII bytes are judged with
+    // enough after them, or the end of the text, to tell.
+    if (bytes.size() - ascii < kJudgedBytes && !finishing_) {
+      out.append(bytes.substr(0, ascii));
+      held_ = std::string(bytes.substr(ascii));
+      return;
+    }
     Decide(bytes);
     if (encoding_ == InputEncoding::kRecognised) {
-      // ASCII alone, the same in both; a lone start of the byte-order mark waits.
-      if (kByteOrderMark.starts_with(bytes) && !bytes.empty()) {
-        held_ = std::string(bytes);
-        return;
-      }
       out.append(bytes);
       return;
     }
@@ -215,10 +222,7 @@ void TextDecoder::Finish(std::string& out) {
   if (held_.empty()) return;
   const std::string rest = std::move(held_);
   held_.clear();
-  if (encoding_ == InputEncoding::kRecognised) {
-    out.append(rest);  // the start of a byte-order mark and nothing after it
-    return;
-  }
+  finishing_ = true;
   std::string decoded;
   Feed(rest, decoded);
   out += decoded;

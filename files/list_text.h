@@ -50,7 +50,8 @@ class TextDecoder {
   void FeedCodePage932(std::string_view bytes, std::string& out);
 
   InputEncoding encoding_;
-  std::string held_;  // the start of a character cut at a chunk's end
+  std::string held_;  // the start of a character cut at a chunk's end, or bytes to judge
+  bool finishing_ = false;
   struct Converter;
   std::unique_ptr<Converter> converter_;
 };

@@ -1,31 +1,31 @@
-// The core as seen from the page: one binding per page's use case. Every
-// answer, warning, list item and table cell comes from calc/; the page only
-// shows them. Strings cross as std::u16string, which embind turns into
-// JavaScript strings (UTF-16 both sides).
+// The core as seen from the page: the catalog of questions and one call that
+// answers any of them. Every answer, warning, list item, default and table
+// cell comes from calc/; the page only shows them. Strings cross as
+// std::u16string (UTF-16 both sides); dates cross as the date inputs' text,
+// YYYY-MM-DD. No binding lets an exception reach JavaScript: a failure is an
+// error outcome (or an empty value where a binding gives no outcome).
 //
-// A use case's outcome reaches the page as an object:
-//   {kind: "answer", heading, answer}   the result dialog's texts
-//   {kind: "table", header, rows, tsv, file, selected}
-//   {kind: "date", value, text}         the era panel's new birth date
-//   {kind: "facts", rows, copy}         label/value rows and their copy text
-//   {kind: "none"}                      nothing to show (an empty era year)
-//   {kind: "warning", caption, text}    an empty caption: the standard box (警告)
-//   {kind: "error", message}            the default error box
-// A new page adds one binding below (its request from the page's boxes, its
-// answer through Show) and one view in app.js.
+// answer(id, values, birthText, birthPicker) gives an object:
+//   {kind: "answer", heading, answer, copy}            a sentence
+//   {kind: "table", heading, header, rows, selected, copy, file, fileName}
+//   {kind: "facts", rows, copy}                        label/value rows
+//   {kind: "text", text, date, dateText, fileName}     a text (the era panel's new
+//                                                      birth date; a list's summary)
+// stream(id, values, read, write) runs a question that reads a whole list.
+//   {kind: "warning", caption, text}                   an empty caption: 警告
+//   {kind: "error", message}                           the default error box
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <exception>
-#include <limits>
-#include <span>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "calc/catalog.h"
 #include "calc/core.h"
 
 namespace nenrix::web {
@@ -39,24 +39,23 @@ val Kind(const char* kind) {
   return out;
 }
 
-val ToJs(const ResultTexts& texts) {
-  val out = Kind("answer");
-  out.set("heading", texts.heading);
-  out.set("answer", texts.answer.value_or(std::u16string()));
-  return out;
-}
-
-val ToJs(const Warning& warning) {
-  val out = Kind("warning");
-  out.set("caption", warning.caption);
-  out.set("text", warning.text);
-  return out;
-}
-
-val ToJs(const ErrorBox& error) {
+val Error(std::u16string message) {
   val out = Kind("error");
-  out.set("message", error.message);
+  out.set("message", std::move(message));
   return out;
+}
+
+// What a failure inside a binding shows: the error box of its message.
+val FailureOutcome() {
+  try {
+    throw;
+  } catch (const Failure& failure) {
+    return Error(ErrorBoxText(failure.message()));
+  } catch (const std::exception& e) {
+    return Error(ErrorBoxText(FromUtf8(e.what())));
+  } catch (...) {
+    return Error(u"原因不明のエラーが発生しました");
+  }
 }
 
 template <class Strings>
@@ -76,231 +75,313 @@ val FileBytes(std::u16string_view text) {
   return out;
 }
 
-// A table of the page: header cells, rows of cells, the copy text
-// (tab-separated, LF) and the saved file's bytes.
-val Table(val header, val rows, std::u16string tsv, std::u16string_view file, int selected) {
-  val out = Kind("table");
-  out.set("header", std::move(header));
-  out.set("rows", std::move(rows));
-  out.set("tsv", std::move(tsv));
-  out.set("file", FileBytes(file));
-  out.set("selected", selected);
+// Cells joined by tabs, a line each: what コピー gives of a table.
+std::u16string TabLines(const std::vector<std::vector<std::u16string>>& rows) {
+  std::u16string out;
+  for (const auto& cells : rows) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      if (k) out += u'\t';
+      out += cells[k];
+    }
+    out += u'\n';
+  }
   return out;
 }
 
-// An outcome as the page shows it; `answer` turns the use case's answer.
-template <class Answer, class Convert>
-val Show(const Outcome<Answer>& outcome, Convert&& answer) {
-  if (const auto* warning = std::get_if<Warning>(&outcome)) return ToJs(*warning);
-  if (const auto* error = std::get_if<ErrorBox>(&outcome)) return ToJs(*error);
-  return answer(std::get<Answer>(outcome));
-}
-val Show(const Outcome<ResultTexts>& outcome) {
-  return Show(outcome, [](const ResultTexts& texts) { return ToJs(texts); });
+std::u16string IsoText(TDateTime value) {
+  return FormatDate(u"yyyy-mm-dd", value);
 }
 
-// The birth-date box as typed and the birth picker's value.
-BirthEntry Birth(const std::u16string& box, TDateTime picker) {
-  return BirthEntry{box, picker, TodayDate()};
-}
-
-// ---- one binding per page ------------------------------------------------------
-
-val AgeNow(const std::u16string& box, TDateTime picker) {
-  return Show(AgeNowPage({Birth(box, picker), TodayDate()}));
-}
-
-val AgeThen(const std::u16string& box, TDateTime picker, TDateTime reference) {
-  return Show(AgeThenPage({Birth(box, picker), reference}));
-}
-
-val YearAtAge(const std::u16string& box, TDateTime picker, const std::u16string& years,
-              const std::u16string& months) {
-  return Show(YearMonthAtAgePage({Birth(box, picker), years, months}));
-}
-
-// `chosen` false: today is the reference; true: `reference`.
-val BirthRange(const std::u16string& box, TDateTime picker, const std::u16string& age, bool chosen,
-               TDateTime reference) {
-  const RangeReference which = chosen ? RangeReference::ChosenDate : RangeReference::Today;
-  return Show(BirthYearRangePage({Birth(box, picker), age, which, TodayDate(), reference}));
-}
-
-// The school list: its 13 rows (the header first) or the guard's warning.
-val School(const std::u16string& box, TDateTime picker) {
-  try {
-    const SchoolYears years = SchoolYearsPage(Birth(box, picker));
-    if (years.warning) return ToJs(*years.warning);
-    val rows = val::array();
-    std::u16string tsv;
-    for (const SchoolListRow& row : years.rows) {
-      const std::u16string period = row.period.value_or(std::u16string());
-      tsv += row.grade + u'\t' + period + u'\n';
-      const std::u16string cells[] = {row.grade, period};
-      rows.call<void>("push", Array(cells));
+val ToJs(const Reply& reply) {
+  switch (reply.kind) {
+    case ReplyKind::Sentence: {
+      val out = Kind("answer");
+      out.set("heading", reply.texts.heading);
+      out.set("answer", reply.texts.answer.value_or(std::u16string()));
+      out.set("copy", reply.texts.answer.value_or(std::u16string()));
+      return out;
     }
-    val header = rows.call<val>("shift");
-    return Table(header, rows, tsv, years.listText, -1);
-  } catch (const Failure& failure) {
-    // A picker value outside 0001–9999, which the page's picker never holds.
-    return ToJs(ErrorBox{ErrorBoxText(failure.message())});
+    case ReplyKind::Table: {
+      val out = Kind("table");
+      val rows = val::array();
+      for (const auto& cells : reply.rows) rows.call<void>("push", Array(cells));
+      std::vector<std::vector<std::u16string>> lines{reply.headers};
+      lines.insert(lines.end(), reply.rows.begin(), reply.rows.end());
+      out.set("heading", reply.texts.heading);
+      out.set("header", Array(reply.headers));
+      out.set("rows", rows);
+      out.set("selected", reply.selectedRow ? static_cast<int>(*reply.selectedRow) : -1);
+      out.set("copy", TabLines(lines));
+      if (!reply.csv.empty()) {
+        out.set("file", FileBytes(reply.csv));
+        out.set("fileName", reply.fileName);
+      }
+      out.set("notes", Array(reply.notes));
+      return out;
+    }
+    case ReplyKind::Facts: {
+      val out = Kind("facts");
+      val rows = val::array();
+      for (const auto& cells : reply.rows) rows.call<void>("push", Array(cells));
+      out.set("rows", rows);
+      out.set("copy", TabLines(reply.rows));
+      out.set("notes", Array(reply.notes));
+      return out;
+    }
+    case ReplyKind::Text:
+      break;
+  }
+  val out = Kind("text");
+  out.set("text", reply.text);
+  if (!reply.fileName.empty()) out.set("fileName", reply.fileName);
+  if (reply.date) {
+    out.set("date", IsoText(*reply.date));
+    out.set("dateText", FormatDate(DayPattern, *reply.date));
+  }
+  return out;
+}
+
+val ToJs(const Outcome<Reply>& outcome) {
+  if (const auto* warning = std::get_if<Warning>(&outcome)) {
+    val out = Kind("warning");
+    out.set("caption", warning->caption);
+    out.set("text", warning->text);
+    return out;
+  }
+  if (const auto* error = std::get_if<ErrorBox>(&outcome)) return Error(error->message);
+  return ToJs(std::get<Reply>(outcome));
+}
+
+// A date input's text (YYYY-MM-DD) as a value; an empty or unreadable text
+// stands for today, as an empty picker does.
+TDateTime PickerValue(const std::u16string& iso) {
+  if (iso.empty()) return TodayDate();
+  try {
+    return ReadDateText(iso);
+  } catch (const std::exception&) {
+    return TodayDate();
   }
 }
 
-val DogCat(int index) {
-  const std::span<const std::u16string_view> items = DogCatItems();
-  const bool chosen = index >= 0 && static_cast<std::size_t>(index) < items.size();
-  const std::u16string item =
-      chosen ? std::u16string(items[static_cast<std::size_t>(index)]) : std::u16string();
-  return Show(DogCatPage({chosen ? index : -1, item}), [](const ResultTexts& texts) {
-    // No item chosen: the error heading, with no answer, shows as a warning.
-    return texts.answer ? ToJs(texts) : ToJs(Warning{{}, texts.heading});
-  });
+BirthEntry Birth(const std::u16string& box, const std::u16string& picker) {
+  return BirthEntry{box, PickerValue(picker), TodayDate()};
 }
 
-val AgeTableOf(const std::u16string& yearBox, const std::u16string& birthBox) {
-  return Show(AgeTablePage({yearBox, birthBox}), [](const AgeTableAnswer& table) {
-    val rows = val::array();
-    for (const AgeTableRow& row : table.rows) rows.call<void>("push", Array(AgeTableCells(row)));
-    const int selected = table.birthYear ? table.referenceYear - *table.birthYear : -1;
-    return Table(Array(kAgeTableHeaders), rows, AgeTableTsv(table.rows), AgeTableCsv(table.rows),
-                 selected);
-  });
+// ---- the catalog ----------------------------------------------------------------
+
+const char* KindName(InputKind kind) {
+  switch (kind) {
+    case InputKind::Birth: return "birth";
+    case InputKind::Date: return "date";
+    case InputKind::Number: return "number";
+    case InputKind::Choice: return "choice";
+    case InputKind::Text: return "text";
+    case InputKind::Flag: return "flag";
+    case InputKind::File: return "file";
+  }
+  return "text";
 }
 
-val EraConvert(int era, const std::u16string& yearBox, TDateTime picker) {
-  return Show(EraYearPanel({era, yearBox, picker}), [](const EraPanelAnswer& answer) {
-    if (!answer.newPickerValue) return Kind("none");
-    val out = Kind("date");
-    out.set("value", *answer.newPickerValue);
-    out.set("text", FormatDate(DayPattern, *answer.newPickerValue));
-    return out;
-  });
-}
-
-// 学歴: the choices are the indices of the page's lists, in the order of
-// the core's choice texts; the table carries the heading naming them.
-template <class T, std::size_t N>
-T Pick(const std::array<T, N>& items, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= N) throw std::out_of_range("choice");
-  return items[static_cast<std::size_t>(index)];
-}
-
-// 大学院 follows 大学 only; with another choice its list is disabled.
-bool GraduateAllowed(int afterHigh) {
-  return GraduateSchoolMayFollow(Pick(kAfterHighSchoolChoices, afterHigh));
-}
-
-val Education(const std::u16string& box, TDateTime picker, int kindergarten, int afterHigh,
-              int graduate, int ronin, int repeat) {
-  EducationOptions options;
-  options.kindergartenYears = kindergarten;
-  options.afterHigh = Pick(kAfterHighSchoolChoices, afterHigh);
-  options.graduate =
-      GraduateAllowed(afterHigh) ? Pick(kGraduateSchoolChoices, graduate) : GraduateSchool::None;
-  options.roninYears = ronin;
-  options.repeatYears = repeat;
-  return Show(EducationHistoryPage({Birth(box, picker), options}),
-              [](const EducationAnswer& answer) {
-                val rows = val::array();
-                for (const EducationRow& row : answer.rows)
-                  rows.call<void>("push", Array(EducationCells(row)));
-                val out = Table(Array(kEducationHeaders), rows, EducationTsv(answer.rows),
-                                EducationCsv(answer.rows), -1);
-                out.set("heading", answer.heading);
-                return out;
-              });
-}
-
-val EducationChoices() {
-  std::vector<std::u16string_view> kindergarten, afterHigh, graduate;
-  for (int years = 0; years <= kMaxKindergartenYears; ++years)
-    kindergarten.push_back(KindergartenChoiceText(years));
-  for (const AfterHighSchool after : kAfterHighSchoolChoices)
-    afterHigh.push_back(AfterHighChoiceText(after));
-  for (const GraduateSchool which : kGraduateSchoolChoices)
-    graduate.push_back(GraduateChoiceText(which));
-  // 浪人 and 留年: "0年" up to their largest counts.
-  const auto years = [](int most) {
-    std::vector<std::u16string> texts;
-    for (int n = 0; n <= most; ++n) texts.push_back(FromUtf8(std::to_string(n) + "年"));
-    return Array(texts);
-  };
-  val out = val::object();
-  out.set("ronin", years(kMaxRoninYears));
-  out.set("repeat", years(kMaxRepeatYears));
-  out.set("kindergarten", Array(kindergarten));
-  out.set("afterHigh", Array(afterHigh));
-  out.set("graduate", Array(graduate));
-  return out;
-}
-
-// 誕生日から分かること: label/value rows and the copy text.
-val Birthday(const std::u16string& box, TDateTime picker, TDateTime reference) {
-  return Show(BirthdayFactsOf({Birth(box, picker), reference}), [](const BirthdayFacts& facts) {
-    val rows = val::array();
-    for (const BirthdayRow& row : facts.rows) {
-      const std::u16string cells[] = {row.label, row.value};
-      rows.call<void>("push", Array(cells));
+// The questions and their form inputs as the page wires them: kinds, labels,
+// choices, today's defaults, bounds and which choices of another input
+// enable an input.
+val Questions() {
+  try {
+    const TDateTime today = TodayDate();
+    val out = val::array();
+    for (const Question& question : nenrix::Questions()) {
+      val q = val::object();
+      q.set("id", std::string(question.id));
+      q.set("title", std::u16string(question.title));
+      q.set("synopsis", std::u16string(question.synopsisJa));
+      q.set("command", std::string(question.command));
+      q.set("handMade", question.handMadePage);
+      val inputs = val::array();
+      for (const InputSpec& input : question.inputs) {
+        if (input.faces == InputFaces::CommandLineOnly) continue;
+        val in = val::object();
+        in.set("id", std::string(input.id));
+        in.set("kind", std::string(KindName(input.kind)));
+        in.set("label", std::u16string(input.label));
+        in.set("required", input.required);
+        // The command line's name of it (empty: an operand); none for a form's own.
+        if (input.faces != InputFaces::FormOnly) in.set("option", std::string(input.option));
+        val choices = val::array();
+        for (const ChoiceItem& choice : input.choices) {
+          val item = val::object();
+          item.set("key", FromUtf8(choice.key));
+          item.set("label", std::u16string(choice.label));
+          choices.call<void>("push", item);
+        }
+        in.set("choices", choices);
+        if (input.defaultText) {
+          const std::u16string text = input.defaultText(today);
+          in.set("default", text);
+          if (input.kind == InputKind::Date && !text.empty()) {
+            try {
+              in.set("default", IsoText(ReadDateText(text)));
+            } catch (const std::exception&) {
+            }
+          }
+        }
+        if (input.min) in.set("min", *input.min);
+        if (input.max) in.set("max", *input.max);
+        if (input.kind == InputKind::Date && input.notAfterToday) {
+          in.set("max", IsoText(today));
+        }
+        if (!input.enabledBy.empty() && input.enabledWhen) {
+          in.set("enabledBy", std::string(input.enabledBy));
+          val keys = val::array();
+          if (const InputSpec* by = FindInput(question, input.enabledBy)) {
+            for (const ChoiceItem& choice : by->choices) {
+              if (input.enabledWhen(FromUtf8(choice.key))) {
+                keys.call<void>("push", FromUtf8(choice.key));
+              }
+            }
+          }
+          in.set("enabledFor", keys);
+        }
+        inputs.call<void>("push", in);
+      }
+      q.set("inputs", inputs);
+      out.call<void>("push", q);
     }
-    val out = Kind("facts");
-    out.set("rows", rows);
-    out.set("copy", BirthdayFactsText(facts));
     return out;
-  });
+  } catch (...) {
+    return val::array();
+  }
 }
 
-// 和暦・西暦の変換: the sentence, which is also the copy text.
-val EraText(const std::u16string& text) {
-  return Show(ConvertEraText(text), [](const EraConversion& answer) {
-    val out = Kind("answer");
-    out.set("heading", std::u16string());
-    out.set("answer", answer.sentence);
-    out.set("copy", answer.sentence);
-    return out;
-  });
+// Answers question `id` for the page's values (input id -> text or choice
+// key) and the birth entry (the box as typed, the picker's YYYY-MM-DD).
+val AnswerOf(const std::string& id, val values, const std::u16string& birthText,
+             const std::u16string& birthPicker) {
+  try {
+    Inputs inputs;
+    inputs.today = TodayDate();
+    inputs.birth = Birth(birthText, birthPicker);
+    const val keys = val::global("Object").call<val>("keys", values);
+    const int count = keys["length"].as<int>();
+    for (int k = 0; k < count; ++k) {
+      const std::string key = keys[k].as<std::string>();
+      const val value = values[key];
+      if (!value.isString()) continue;
+      inputs.values.emplace(key, value.as<std::u16string>());
+    }
+    return ToJs(Answer(id, inputs));
+  } catch (...) {
+    return FailureOutcome();
+  }
 }
 
-// ---- lists, boxes, dates and the clock -----------------------------------------
+// Runs the streaming question `id` (a whole list in, a list out): `read()`
+// gives the input's next bytes as a Uint8Array (empty at its end), `write(bytes)`
+// takes the output's next bytes (a view it must copy). The input's defaults
+// apply as they do on the command line; the outcome is the whole run's.
+val StreamOf(const std::string& id, val values, val read, val write) {
+  try {
+    const Question* question = FindQuestion(id);
+    if (question == nullptr || question->stream == nullptr) return ToJs(Answer(id, Inputs{}));
+    Inputs inputs;
+    inputs.today = TodayDate();
+    const val keys = val::global("Object").call<val>("keys", values);
+    const int count = keys["length"].as<int>();
+    for (int k = 0; k < count; ++k) {
+      const std::string key = keys[k].as<std::string>();
+      if (values[key].isString()) inputs.values.emplace(key, values[key].as<std::u16string>());
+    }
+    for (const InputSpec& input : question->inputs) {
+      if (!inputs.values.contains(input.id) && input.defaultText != nullptr) {
+        inputs.values.emplace(std::string(input.id), input.defaultText(inputs.today));
+      }
+    }
+    const ByteSource source = [&read] {
+      const val chunk = read();
+      std::string bytes(chunk["length"].as<std::size_t>(), '\0');
+      val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
+          .call<void>("set", chunk);
+      return bytes;
+    };
+    const ByteSink sink = [&write](std::string_view bytes) {
+      write(val(emscripten::typed_memory_view(
+          bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    };
+    const Outcome<Reply> outcome = question->stream(inputs, source, sink);
+    val out = ToJs(outcome);
+    // A run with rows not read gives its summary as a warning; the name to
+    // save its list under is the one a run of no rows gives.
+    if (std::holds_alternative<Warning>(outcome)) {
+      const Outcome<Reply> empty =
+          question->stream(inputs, [] { return std::string(); }, [](std::string_view) {});
+      if (const auto* reply = std::get_if<Reply>(&empty); reply && !reply->fileName.empty()) {
+        out.set("fileName", reply->fileName);
+      }
+    }
+    return out;
+  } catch (...) {
+    return FailureOutcome();
+  }
+}
 
-val DogCatList() { return Array(DogCatItems()); }
-val EraList() { return Array(EraItems()); }
-int DefaultEra() { return kDefaultEraIndex; }
+// ---- the birth entry ---------------------------------------------------------------
+
+// The birth text the pages compute from: the box, or the picker's date when
+// the box is empty; the page writes it into the box.
+val EffectiveBirth(const std::u16string& box, const std::u16string& picker) {
+  try {
+    return val(EffectiveBirthText(Birth(box, picker)));
+  } catch (...) {
+    return val(box);
+  }
+}
+
+// The picker follows the box, as the desktop's does when the box is left:
+// {text, date} (the box's text as the pages read it and the picker's new
+// YYYY-MM-DD, absent when the date is after the picker's last day), or null
+// when the box holds no date.
+val FollowBox(const std::u16string& box, const std::u16string& picker) {
+  try {
+    if (box.empty()) return val::null();
+    const std::u16string effective = EffectiveBirthText(Birth(box, picker));
+    const TDateTime date = ReadDateText(effective);
+    val out = val::object();
+    out.set("text", effective);
+    if (date <= TodayDate() + 1) out.set("date", IsoText(date));
+    return out;
+  } catch (...) {
+    return val::null();
+  }
+}
+
+// The picker's date written into the box, in the core's words.
+val PickerText(const std::u16string& iso) {
+  try {
+    return val(FormatDate(DayPattern, ReadDateText(iso)));
+  } catch (...) {
+    return val(std::u16string());
+  }
+}
 
 // What a digit-only box keeps of the text typed into it.
-std::u16string DigitBox(const std::u16string& text) { return DigitBoxText(text); }
-
-// What the months box shows when "OK" is pressed ("0" for an empty box).
-std::u16string MonthsBox(const std::u16string& text) { return MonthsBoxText(text); }
-
-// The birth text the pages compute from: the box, or the picker's date
-// when the box is empty; the page writes it into the box.
-std::u16string EffectiveBirth(const std::u16string& box, TDateTime picker) {
-  return EffectiveBirthText(Birth(box, picker));
-}
-
-// The whole-day value of a date input's Y-M-D, or NaN when there is none.
-double DateValue(int year, int month, int day) {
+val DigitBox(const std::u16string& text) {
   try {
-    return EncodeDate(year, month, day);
-  } catch (const std::exception&) {
-    return std::numeric_limits<double>::quiet_NaN();
+    return val(DigitBoxText(text));
+  } catch (...) {
+    return val(text);
   }
 }
 
-// [year, month, day] of a value, for a date input.
-val CivilOf(TDateTime value) {
-  const CivilDate date = DecodeDate(value);
-  val out = val::array();
-  out.call<void>("push", date.year);
-  out.call<void>("push", date.month);
-  out.call<void>("push", date.day);
-  return out;
+// Today as the birth picker's YYYY-MM-DD and its last day (tomorrow).
+val Today() {
+  try {
+    val out = val::object();
+    out.set("date", IsoText(TodayDate()));
+    out.set("last", IsoText(TodayDate() + 1));
+    return out;
+  } catch (...) {
+    return val::null();
+  }
 }
-
-double Today() { return TodayDate(); }
-std::u16string DayText(TDateTime value) { return FormatDate(DayPattern, value); }
-std::u16string ThisYearText() { return FormatDate(YearPattern, TodayDate()); }
 
 // Fixes "today" to the date of `text` (read as the birth-date box reads it),
 // for a page opened with ?today=; false when it is no date.
@@ -309,7 +390,7 @@ bool PinToday(const std::u16string& text) {
     const CivilDate date = DecodeDate(ReadDateText(text));
     SetLocalDateSource([date] { return date; });
     return true;
-  } catch (const std::exception&) {
+  } catch (...) {
     return false;
   }
 }
@@ -320,29 +401,13 @@ bool PinToday(const std::u16string& text) {
 EMSCRIPTEN_BINDINGS(nenrix) {
   using namespace nenrix::web;
   using emscripten::function;
-  function("ageNow", &AgeNow);
-  function("ageThen", &AgeThen);
-  function("yearAtAge", &YearAtAge);
-  function("birthRange", &BirthRange);
-  function("school", &School);
-  function("dogCat", &DogCat);
-  function("ageTable", &AgeTableOf);
-  function("eraConvert", &EraConvert);
-  function("education", &Education);
-  function("educationChoices", &EducationChoices);
-  function("graduateAllowed", &GraduateAllowed);
-  function("birthday", &Birthday);
-  function("eraText", &EraText);
-  function("dogCatItems", &DogCatList);
-  function("eraItems", &EraList);
-  function("defaultEra", &DefaultEra);
-  function("digitBox", &DigitBox);
-  function("monthsBox", &MonthsBox);
+  function("questions", &Questions);
+  function("answer", &AnswerOf);
+  function("stream", &StreamOf);
   function("effectiveBirth", &EffectiveBirth);
-  function("dateValue", &DateValue);
-  function("civilOf", &CivilOf);
+  function("followBox", &FollowBox);
+  function("pickerText", &PickerText);
+  function("digitBox", &DigitBox);
   function("today", &Today);
-  function("dayText", &DayText);
-  function("thisYearText", &ThisYearText);
   function("pinToday", &PinToday);
 }

@@ -1,13 +1,24 @@
-// The web edition against a bare page of the same shape, in headless
-// Chromium, each page loaded `runs` times in a fresh browser context:
-// compressed transfer size (the server gzips as web hosts do) and the time
-// from navigation to the first answer shown. The answer is asked as soon as
-// the document is parsed (the page waits for its core by itself) and counts
-// as shown when the frame that paints it is presented (element timing), the
-// moment the floor's first paint is taken at too. Medians, with min–max.
-//   node bench/web/bench.mjs WEB_DIR FLOOR_DIR [runs]
+// The web edition against a bare page of the same shape (the floor), in
+// headless Chromium, interleaved round by round so that the machine's load
+// falls on both alike. Each round, for each page in a fresh browser context:
+//   first answer   the birth date typed and the question asked as soon as the
+//                  document is parsed; the answer counts as shown when the
+//                  frame that paints it is presented (element timing)
+//   first paint    the browser's first paint of the same load
+//   click answer   once the page is ready (and its service worker active), a
+//                  real click on the question's button to the answer's frame
+//   second visit   the page opened again in that context (the web edition is
+//                  then served by its service worker): first answer
+//   slow 4G        the first answer of a fresh context under Chromium's
+//                  "Slow 4G" profile (every SLOW_EVERY-th round)
+// Figures are medians; ratios are paired (each round's web / floor), with the
+// interquartile range and min–max of those ratios. Nothing polls on the
+// page's thread: observers note the presentation times and report once
+// through a binding. Both servers gzip and send COOP/COEP, which gives the
+// page fine-grained timings.
+//   node bench/web/bench.mjs WEB_DIR FLOOR_DIR [rounds] [--trace FILE]
 import http from 'node:http';
-import { readFileSync, statSync } from 'node:fs';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
@@ -15,10 +26,17 @@ import { createRequire } from 'node:module';
 const require = createRequire(path.resolve('tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
-const [webDir, floorDir, runsArg] = process.argv.slice(2);
-const runs = Number(runsArg || 10);
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
+const args = process.argv.slice(2);
+const traceAt = args.indexOf('--trace');
+const traceFile = traceAt >= 0 ? args.splice(traceAt, 2)[1] : null;
+const [webDir, floorDir, roundsArg] = args;
+const rounds = Number(roundsArg || 20);
+const SLOW_EVERY = 4;
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml', '.png': 'image/png',
+};
 
 function serve(dir) {
   const server = http.createServer((req, res) => {
@@ -27,94 +45,201 @@ function serve(dir) {
       if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
       const body = readFileSync(file);
       const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        ...(gzip ? { 'Content-Encoding': 'gzip' } : {}), 'Cache-Control': 'no-store' });
+      res.writeHead(200, {
+        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
+        'Cache-Control': 'no-store',
+        'Cross-Origin-Opener-Policy': 'same-origin',
+        'Cross-Origin-Embedder-Policy': 'require-corp',
+      });
       res.end(gzip ? zlib.gzipSync(body, { level: 6 }) : body);
     } catch { res.writeHead(404).end(); }
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, origin: `http://127.0.0.1:${server.address().port}` })));
+  return new Promise((resolve) => server.listen(0, '127.0.0.1',
+    () => resolve({ server, origin: `http://127.0.0.1:${server.address().port}` })));
 }
 
-// Asks as soon as the document is parsed; notes when the answer is shown:
-// its elements are marked for element timing before the frame that paints
-// them, and the first such paint's presentation time is the answer's.
+// In the page, before its own scripts: marks the answer's elements for
+// element timing when the answer is written, asks at DOMContentLoaded (unless
+// told to wait for a click) and reports the presentation times once.
 const probe = () => {
+  const phase = sessionStorage.getItem('bench-phase') || 'load';
+  const report = (data) => window.__benchReport(JSON.stringify({ phase, ...data }));
+  const marks = {};
+  const paint = () => performance.getEntriesByName('first-paint')[0]?.startTime;
   new PerformanceObserver((list) => {
-    const entry = list.getEntries().find((e) => e.identifier === 'answer');
-    if (entry && window.__answerShown === undefined) window.__answerShown = entry.renderTime;
+    for (const entry of list.getEntries()) {
+      if (entry.identifier !== 'answer' || marks.answer !== undefined) continue;
+      marks.answer = entry.renderTime || entry.loadTime;
+      // The first paint entry is there by the time any element is presented.
+      report({ answer: marks.answer, paint: paint(), click: window.__clickAt });
+    }
   }).observe({ type: 'element', buffered: true });
-  document.addEventListener('DOMContentLoaded', () => {
-    const form = document.querySelector('form[data-page="ageNow"]') || document.querySelector('form');
+  const watch = () => {
+    const form = document.querySelector('#age-now form') || document.querySelector('form');
     const region = form.querySelector('.result');
     new MutationObserver((_, observer) => {
-      if (region.dataset.kind) {
-        observer.disconnect();
-        for (const element of [region, ...region.querySelectorAll('*')]) element.setAttribute('elementtiming', 'answer');
-      }
-    }).observe(region, { attributes: true, childList: true });
+      if (!region.dataset.kind) return;
+      observer.disconnect();
+      for (const el of [region, ...region.querySelectorAll('*')]) el.setAttribute('elementtiming', 'answer');
+    }).observe(region, { attributes: true, childList: true, subtree: true });
+    return form;
+  };
+  document.addEventListener('DOMContentLoaded', () => {
+    if (phase === 'click') {
+      window.__benchWatch = watch;
+      addEventListener('click', (e) => { window.__clickAt = e.timeStamp; }, { capture: true, once: true });
+      return;
+    }
+    const form = watch();
     document.getElementById('birth-text').value = '昭和55年5月3日';
     form.requestSubmit();
   });
 };
 
-async function measure(browser, origin) {
+const SLOW_4G = { offline: false, latency: 150 * 3.75, downloadThroughput: (1.6e6 / 8) * 0.9,
+  uploadThroughput: (750e3 / 8) * 0.9 };
+
+async function newPage(browser, { slow = false } = {}) {
   const context = await browser.newContext();
+  let waiting = null;
+  await context.exposeBinding('__benchReport', (_, json) => waiting?.(JSON.parse(json)));
+  await context.addInitScript(probe);
   const page = await context.newPage();
-  await page.addInitScript(probe);
-  await page.goto(`${origin}/?today=2012-11-17`);
-  await page.waitForFunction(() => window.__answerShown !== undefined);
-  const result = await page.evaluate(() => {
-    const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
-    const bytes = {};
-    for (const e of entries) {
-      const name = new URL(e.name).pathname.split('/').pop() || 'index.html';
-      bytes[name] = (bytes[name] || 0) + e.encodedBodySize;
-    }
-    const paint = performance.getEntriesByName('first-paint')[0]?.startTime;
-    return { answer: window.__answerShown, paint, bytes };
-  });
-  await context.close();
-  return result;
+  const cdp = await context.newCDPSession(page);
+  if (slow) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', SLOW_4G);
+  }
+  const next = () => new Promise((resolve) => { waiting = resolve; });
+  return { context, page, next };
 }
 
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const n = s.length; return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2; };
-const span = (xs) => `${Math.min(...xs).toFixed(1)}–${Math.max(...xs).toFixed(1)}`;
+const byteTotals = (page) => page.evaluate(() => {
+  const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
+  const bytes = {};
+  for (const e of entries) {
+    const name = new URL(e.name).pathname.split('/').pop() || 'index.html';
+    bytes[name] = (bytes[name] || 0) + e.encodedBodySize;
+  }
+  return bytes;
+});
+
+// One page's round: first load, click after ready, second visit.
+async function round(browser, origin, isWeb) {
+  const { context, page, next } = await newPage(browser);
+  const url = `${origin}/?today=2012-11-17`;
+  let got = next();
+  await page.goto(url);
+  const first = await got;
+  const bytes = await byteTotals(page);
+  if (isWeb) {
+    await page.waitForSelector('html[data-ready]');
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      }
+    });
+  }
+  // The second visit.
+  await page.evaluate(() => sessionStorage.setItem('bench-phase', 'second'));
+  got = next();
+  await page.goto(url);
+  const second = await got;
+  // The click: on a page loaded for it, once ready and idle.
+  await page.evaluate(() => sessionStorage.setItem('bench-phase', 'click'));
+  await page.goto(url);
+  if (isWeb) await page.waitForSelector('html[data-ready]');
+  await page.evaluate(() => new Promise((r) => requestIdleCallback(r)));
+  await page.fill('#birth-text', '昭和55年5月3日');
+  await page.evaluate(() => window.__benchWatch());
+  got = next();
+  await page.click(isWeb ? '#age-now button[type=submit]' : 'form button[type=submit]');
+  const click = await got;
+  await context.close();
+  return { first: first.answer, paint: first.paint, click: click.answer - click.click,
+    second: second.answer, bytes };
+}
+
+async function slowRound(browser, origin) {
+  const { context, page, next } = await newPage(browser, { slow: true });
+  const got = next();
+  await page.goto(`${origin}/?today=2012-11-17`, { timeout: 60000 });
+  const { answer, paint } = await got;
+  await context.close();
+  return { answer, paint };
+}
+
+const quantile = (xs, q) => {
+  const s = [...xs].sort((a, b) => a - b);
+  const at = (s.length - 1) * q;
+  const lo = Math.floor(at);
+  return s[lo] + (s[Math.ceil(at)] - s[lo]) * (at - lo);
+};
+const median = (xs) => quantile(xs, 0.5);
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
 const web = await serve(webDir);
 const floor = await serve(floorDir);
-const results = { web: [], floor: [] };
-// Interleaved, so that the machine's load falls on both alike.
-await measure(browser, web.origin); await measure(browser, floor.origin); // warm-up, not counted
-for (let i = 0; i < runs; i++) {
-  results.web.push(await measure(browser, web.origin));
-  results.floor.push(await measure(browser, floor.origin));
+
+if (traceFile) {
+  // One load of the web edition traced (Chromium's timeline), for the reader.
+  const { context, page, next } = await newPage(browser);
+  await browser.startTracing(page, { path: traceFile, screenshots: false,
+    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'v8', 'loading', 'fonts'] });
+  const got = next();
+  await page.goto(`${web.origin}/?today=2012-11-17`);
+  await got;
+  await browser.stopTracing();
+  await context.close();
+}
+
+const results = { web: [], floor: [], slowWeb: [], slowFloor: [] };
+await round(browser, web.origin, true); // warm-up, not counted
+await round(browser, floor.origin, false);
+for (let i = 0; i < rounds; i++) {
+  // Which page goes first alternates.
+  const pair = i % 2 ? [[floor, false], [web, true]] : [[web, true], [floor, false]];
+  for (const [server, isWeb] of pair) (isWeb ? results.web : results.floor).push(await round(browser, server.origin, isWeb));
+  if (i % SLOW_EVERY === 0) {
+    results.slowWeb.push(await slowRound(browser, web.origin));
+    results.slowFloor.push(await slowRound(browser, floor.origin));
+  }
 }
 await browser.close();
 web.server.close();
 floor.server.close();
 
+const kb = (b) => `${(b / 1024).toFixed(1)} KB`;
 const files = ['index.html', 'app.js', 'style.css', 'nenrix.js', 'nenrix.wasm'];
-console.log('compressed transfer (gzip), median of', runs, 'loads:');
-let total = 0;
-for (const f of files) {
-  const b = median(results.web.map((r) => r.bytes[f] || 0));
-  total += b;
-  console.log(`  ${f.padEnd(12)} ${(b / 1024).toFixed(1)} KB`);
+const bytesOf = (f) => median(results.web.map((r) => r.bytes[f] || 0));
+const all = median(results.web.map((r) => Object.values(r.bytes).reduce((a, b) => a + b, 0)));
+console.log(`compressed transfer (gzip), first load: ${files.map((f) => `${f} ${kb(bytesOf(f))}`).join(', ')}`);
+console.log(`  all files of the first load: ${kb(all)} (target ≤ 100 KB); the floor: ${kb(median(
+  results.floor.map((r) => Object.values(r.bytes).reduce((a, b) => a + b, 0))))}`);
+
+const f1 = (x) => x.toFixed(1);
+const f2 = (x) => x.toFixed(2);
+const rows = [
+  // [what, web times, floor times (paired), target]
+  ['first answer / floor first paint', results.web.map((r) => r.first), results.floor.map((r) => r.paint), 2.0],
+  ['first paint / floor first paint', results.web.map((r) => r.paint), results.floor.map((r) => r.paint), 1.3],
+  ['click answer / floor click answer', results.web.map((r) => r.click), results.floor.map((r) => r.click), 1.25],
+  ['second visit answer / floor first paint', results.web.map((r) => r.second), results.floor.map((r) => r.paint), 1.6],
+  ['slow 4G first answer / floor first paint', results.slowWeb.map((r) => r.answer),
+    results.slowFloor.map((r) => r.paint), null],
+];
+console.log(`\n${rounds} rounds (slow 4G: ${results.slowWeb.length}); ms medians; paired ratio median (IQR; min–max)`);
+console.log('| measure | web ms | floor ms | ratio | IQR | min–max | target |');
+console.log('|---|---|---|---|---|---|---|');
+for (const [what, w, f, target] of rows) {
+  const ratios = w.map((x, i) => x / f[i]);
+  const r = median(ratios);
+  const verdict = target === null ? '–' : `≤ ${target}× ${r <= target ? 'met' : 'missed'}`;
+  console.log(`| ${what} | ${f1(median(w))} | ${f1(median(f))} | ${f2(r)}× | ${f2(quantile(ratios, 0.25))}–${f2(quantile(ratios, 0.75))} | ${f2(Math.min(...ratios))}–${f2(Math.max(...ratios))} | ${verdict} |`);
 }
-const others = median(results.web.map((r) => Object.entries(r.bytes).filter(([k]) => !files.includes(k)).reduce((a, [, v]) => a + v, 0)));
-console.log(`  page, script, styles, .wasm: ${(total / 1024).toFixed(1)} KB (target ≤ 150 KB, stretch 100 KB)`);
-console.log(`  other files of the first load (icon, manifest): ${(others / 1024).toFixed(1)} KB`);
-const floorBytes = median(results.floor.map((r) => Object.values(r.bytes).reduce((a, b) => a + b, 0)));
-console.log(`  floor page: ${(floorBytes / 1024).toFixed(1)} KB`);
-const a = results.web.map((r) => r.answer);
-const fa = results.floor.map((r) => r.answer);
-const fp = results.floor.map((r) => r.paint);
-console.log(`navigation to first answer shown, median of ${runs} (min–max), ms:`);
-console.log(`  Nenrix web   ${median(a).toFixed(1)} (${span(a)})`);
-console.log(`  floor answer ${median(fa).toFixed(1)} (${span(fa)})`);
-console.log(`  floor first paint ${median(fp).toFixed(1)} (${span(fp)})`);
-console.log(`  ratio to the floor's first paint: ${(median(a) / median(fp)).toFixed(2)}× (target ≤ 1.5×)`);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "calc/age_table.h"
 #include "calc/internal.h"
@@ -96,6 +97,19 @@ std::u16string GradeText(const CivilDate& birth, const CivilDate& on) {
   return Join(grade, u"（", Decimal(SchoolYearOf(on)), u"年度）");
 }
 
+// The ages whose day forms ask for: 成年, 20歳, the ages of insurance and pensions.
+constexpr std::array<std::int32_t, 7> kLegalAges = {18, 20, 40, 60, 65, 70, 75};
+constexpr std::u16string_view kAgeReachedRule =
+    u"法律では誕生日の前日に年齢が1つ加わります（年齢計算ニ関スル法律）。2月29日生まれは2月28日です"
+    u"。";
+
+std::u16string AgeReachedText(const CivilDate& birth, std::int32_t age) {
+  const std::optional<CivilDate> reached = AgeReachedDay(birth, age);
+  if (!reached) return u"なし";
+  return Join(DayText(*reached), u"　（誕生日 ", DayText(BirthdayIn(birth, birth.year + age)),
+              u" の前日）");
+}
+
 BirthdayFacts Facts(const CivilDate& birth, const CivilDate& on) {
   const std::int32_t kazoe = KazoeAge(birth, on);
   const std::u16string era = EraDateText(birth);
@@ -115,6 +129,10 @@ BirthdayFacts Facts(const CivilDate& birth, const CivilDate& on) {
   if (std::u16string grade = GradeText(birth, on); !grade.empty()) {
     facts.rows.push_back({u"学年", std::move(grade)});
   }
+  for (const std::int32_t age : kLegalAges) {
+    facts.rows.push_back({Join(Decimal(age), u"歳に達する日"), AgeReachedText(birth, age)});
+  }
+  facts.rows.push_back({u"年齢に達する日とは", std::u16string(kAgeReachedRule)});
   return facts;
 }
 
@@ -123,6 +141,13 @@ BirthdayFacts Facts(const CivilDate& birth, const CivilDate& on) {
 CivilDate BirthdayIn(const CivilDate& birth, std::int32_t year) {
   if (birth.month == 2 && birth.day == 29 && !detail::IsLeapYear(year)) return {year, 3, 1};
   return {year, birth.month, birth.day};
+}
+
+std::optional<CivilDate> AgeReachedDay(const CivilDate& birth, std::int32_t age) {
+  const std::int64_t year = std::int64_t{birth.year} + age;
+  if (age < 1 || year > detail::kLastYear) return std::nullopt;
+  const CivilDate birthday = BirthdayIn(birth, static_cast<std::int32_t>(year));
+  return detail::CivilOfDayNumber(detail::DayNumberOf(birthday) - 1);
 }
 
 std::int32_t CalendarAge(const CivilDate& birth, const CivilDate& on) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ namespace nenrix {
 // The birthday in `year`: the birth's month and day, or 1 March for a birth
 // on 29 February when `year` is a common year.
 CivilDate BirthdayIn(const CivilDate& birth, std::int32_t year);
+
+// 年齢到達日: the day on which `age` (1 or more) is reached in law, the day
+// before that birthday (a birth on 29 February: 28 February in every year).
+// Nothing past 9999.
+std::optional<CivilDate> AgeReachedDay(const CivilDate& birth, std::int32_t age);
 
 // 満年齢 on `on` (not before `birth`): whole years, one more on each birthday.
 std::int32_t CalendarAge(const CivilDate& birth, const CivilDate& on);
@@ -48,10 +54,13 @@ struct BirthdayRow {
 };
 
 // The rows, in order: 生年月日, 和暦, 干支, 星座, 満年齢（誕生日で数えた年齢）,
-// 数え年, 生まれてから, 次の誕生日, 今年の厄年, 次の長寿祝い and, when the
+// 数え年, 生まれてから, 次の誕生日, 今年の厄年, 次の長寿祝い, when the
 // person is of school age in the school year (from 1 April) of the
-// reference date, 学年. The 干支, 厄年, 長寿祝い and 学年 follow the rules of
-// the 年齢早見表. Examples, reference 2026-12-16, birth 1980-05-03:
+// reference date, 学年, then 18歳に達する日, 20歳…, 40, 60, 65, 70 and 75
+// (AgeReachedDay beside that birthday: "2025年02月28日(金)　（誕生日
+// 2025年03月01日(土) の前日）") and 年齢に達する日とは, the rule in one line. The 干支, 厄年,
+// 長寿祝い and 学年 follow the rules of the 年齢早見表. Examples, reference 2026-12-16, birth
+// 1980-05-03:
 //   満年齢 46歳, 数え年 47歳, 生まれてから 17,028日,
 //   次の誕生日 2027年05月03日(月)　あと138日（47歳になります）,
 //   今年の厄年 男性 なし・女性 なし, 次の長寿祝い 還暦　2040年（数え61）.

@@ -1,5 +1,6 @@
 #include "calc/use_cases/birthday.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -123,6 +124,16 @@ TEST(BirthdayFacts, EveryRowOfTheWorkedExample) {
       {"次の誕生日", "2027年05月03日(月)　あと138日（47歳になります）"},
       {"今年の厄年", "男性 なし・女性 なし"},
       {"次の長寿祝い", "還暦　2040年（数え61）"},
+      {"18歳に達する日", "1998年05月02日(土)　（誕生日 1998年05月03日(日) の前日）"},
+      {"20歳に達する日", "2000年05月02日(火)　（誕生日 2000年05月03日(水) の前日）"},
+      {"40歳に達する日", "2020年05月02日(土)　（誕生日 2020年05月03日(日) の前日）"},
+      {"60歳に達する日", "2040年05月02日(水)　（誕生日 2040年05月03日(木) の前日）"},
+      {"65歳に達する日", "2045年05月02日(火)　（誕生日 2045年05月03日(水) の前日）"},
+      {"70歳に達する日", "2050年05月02日(月)　（誕生日 2050年05月03日(火) の前日）"},
+      {"75歳に達する日", "2055年05月02日(日)　（誕生日 2055年05月03日(月) の前日）"},
+      {"年齢に達する日とは",
+       "法律では誕生日の前日に年齢が1つ加わります（年齢計算ニ関スル法律）。2月29日生まれは2月28日で"
+       "す。"},
   };
   const std::vector<BirthdayRow>& rows = Rows(outcome);
   ASSERT_EQ(rows.size(), expected.size());
@@ -133,6 +144,33 @@ TEST(BirthdayFacts, EveryRowOfTheWorkedExample) {
     text += expected[i].first + "\t" + expected[i].second + "\n";
   }
   EXPECT_EQ(U8(BirthdayFactsText(std::get<BirthdayFacts>(outcome))), text);
+}
+
+// 年齢到達日: the day before the birthday; for a birth on 29 February,
+// 28 February in common and leap years alike; the first of a month goes back
+// into the month before, 1 January into the year before.
+TEST(BirthdayFacts, TheDayAnAgeIsReachedInLaw) {
+  struct Case {
+    CivilDate birth;
+    int age;
+    std::optional<CivilDate> reached;
+  };
+  const Case kCases[] = {
+      {{1960, 2, 29}, 65, CivilDate{2025, 2, 28}}, {{1960, 2, 29}, 20, CivilDate{1980, 2, 28}},
+      {{1960, 2, 29}, 18, CivilDate{1978, 2, 28}}, {{2000, 3, 1}, 20, CivilDate{2020, 2, 29}},
+      {{2001, 3, 1}, 18, CivilDate{2019, 2, 28}},  {{2007, 1, 1}, 18, CivilDate{2024, 12, 31}},
+      {{1980, 4, 2}, 60, CivilDate{2040, 4, 1}},   {{9950, 1, 1}, 60, std::nullopt},
+      {{9924, 1, 1}, 75, CivilDate{9998, 12, 31}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(AgeReachedDay(c.birth, c.age), c.reached) << c.birth.year << " " << c.age;
+  }
+  EXPECT_EQ(Value(BirthdayFactsOf({{u"1960/2/29", Serial(2000, 1, 1)}, Serial(2026, 1, 1)}),
+                  "65歳に達する日"),
+            "2025年02月28日(金)　（誕生日 2025年03月01日(土) の前日）");
+  EXPECT_EQ(Value(BirthdayFactsOf({{u"9950/1/1", Serial(2000, 1, 1)}, Serial(9999, 1, 1)}),
+                  "60歳に達する日"),
+            "なし");
 }
 
 TEST(BirthdayFacts, RowsAtTheirEdges) {

@@ -49,6 +49,12 @@ Reply Sentence(const ResultTexts& texts) {
   return r;
 }
 
+Reply FactRows(const DateFacts& facts) {
+  Reply r;
+  for (const DateFact& row : facts.rows) r.rows.push_back({row.label, row.value});
+  return r;
+}
+
 BirthEntry Box(std::u16string text) {
   return BirthEntry{std::move(text), TodayDate(), TodayDate()};
 }
@@ -186,6 +192,46 @@ std::vector<Case> Cases() {
                             return r;
                           });
        }},
+      {"days",
+       {{"from", u"2024/1/1"}, {"to", u"2024/12/31"}, {"inclusive", u"1"}},
+       [] { return SummaryOf(DaySpanAnswer(u"2024/1/1", u"2024/12/31", true), FactRows); }},
+      {"days",
+       {{"to", u"2027/1/1"}},
+       [] { return SummaryOf(DaySpanAnswer(u"2026/12/16", u"2027/1/1", false), FactRows); }},
+      {"add",
+       {{"date", u"2024/1/31"}, {"amount", u"1ヶ月"}},
+       [] { return SummaryOf(DateStepAnswer(u"2024/1/31", u"1ヶ月"), FactRows); }},
+      {"add",
+       {{"amount", u"x"}},
+       [] { return SummaryOf(DateStepAnswer(u"2026/12/16", u"x"), FactRows); }},
+      {"workdays",
+       {{"date", u"2025/4/25"}, {"second", u"10"}},
+       [] { return SummaryOf(WorkdaysAnswer(u"2025/4/25", u"10", false), FactRows); }},
+      {"workdays",
+       {{"date", u"2025/12/1"}, {"second", u"2026/1/31"}, {"year-end", u"1"}},
+       [] { return SummaryOf(WorkdaysAnswer(u"2025/12/1", u"2026/1/31", true), FactRows); }},
+      {"holidays",
+       {{"year", u"2019"}},
+       [] {
+         return SummaryOf(HolidayListAnswer(u"2019"), [](const HolidayList& list) {
+           Reply r;
+           for (const HolidayRow& row : list.rows)
+             r.rows.push_back({row.dateText, row.era, row.name});
+           r.texts.heading = u"2019年の祝日・休日";
+           return r;
+         });
+       }},
+      {"holidays",
+       {},
+       [] {
+         return SummaryOf(HolidayListAnswer(u"2026"), [](const HolidayList& list) {
+           Reply r;
+           for (const HolidayRow& row : list.rows)
+             r.rows.push_back({row.dateText, row.era, row.name});
+           r.texts.heading = u"2026年の祝日・休日";
+           return r;
+         });
+       }},
       {"era-convert",
        {{"text", u"1989"}},
        [] {
@@ -281,6 +327,19 @@ TEST(Catalog, TheReplysTextIsTheCommandLinesOutput) {
       {"birthday",
        {{"birth", u"1980/5/3"}},
        u"生年月日                      1980年05月03日(土)\n…"},
+      {"days",
+       {{"from", u"2024-01-01"}, {"to", u"2024-12-31"}},
+       u"開始日        2024年01月01日(月)（令和6年1月1日・元日）\n"
+       u"終了日        2024年12月31日(火)（令和6年12月31日）\n"
+       u"日数          365日（初日を含めると366日）\n"
+       u"週と日        52週1日\n"
+       u"年・ヶ月・日  0年11ヶ月30日\n"
+       u"日数は初日（開始日）を数えない数え方です（民法の期間の数え方）。\n"},
+      {"holidays", {{"year", u"2025"}, {"csv", u"1"}}, u"2025-01-01,元日\n2025-01-13,成人の日\n…"},
+      {"holidays",
+       {{"year", u"2025"}},
+       u"2025年01月01日(水)  令和7年1月1日    元日\n2025年01月13日(月)  令和7年1月13日   "
+       u"成人の日\n…"},
   };
   for (const Printed& c : cases) {
     SCOPED_TRACE(std::string(c.id));

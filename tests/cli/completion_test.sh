@@ -23,7 +23,7 @@ expect() {
   [[ $got == "$want" ]] || fail "nenrix-cli $* <TAB>: offered '$got', expected '$want'"
 }
 
-expect 'age at-age ' a
+expect 'age at-age add ' a
 expect '--today --help --version --on ' age 1980/5/3 --
 expect '--today --help --version --csv --output ' --today 2012-11-17 table --
 expect '--today --help --version --output ' school 1990/2/10 --
@@ -50,7 +50,12 @@ while IFS= read -r command; do
   err=$(LANG=C.UTF-8 "$cli" "$command" x x x x 2>&1 >/dev/null || true)
   [[ $err != *"unknown command"* ]] || fail "nenrix-cli does not know '$command'"
 done < <(offered '')
-[[ $(offered '' | wc -l) == 9 ]] || fail "not nine commands offered"
+# … and every command that nenrix-cli names in its usage is offered.
+usage=$(LANG=C.UTF-8 "$cli" 2>&1 >/dev/null || true)
+commands=${usage#*\{}
+commands=${commands%%\}*}
+[[ $(offered '' | paste -sd '|') == "$commands" ]] ||
+  fail "offered $(offered '' | paste -sd '|'), nenrix-cli names $commands"
 
 # Every value offered for an option of education is one that nenrix-cli takes.
 for option in --kindergarten --after-high --graduate --ronin --repeat; do

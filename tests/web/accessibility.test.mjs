@@ -19,12 +19,12 @@ before(async () => {
   await ask(page, '#age-now', { '#birth-text': '1980/5/3' });
   await ask(page, '#age-then', { '#birth-text': '2013/1/1' });
   await ask(page, '#school', { '#birth-text': '1980/5/3' });
-  await ask(page, '#age-table', { '#table-year': '1900' });
-  await ask(page, '#education', { '#birth-text': '1980/5/3', '#edu-kindergarten': 2, '#edu-after-high': 1 });
-  await ask(page, '#birthday', { '#birthday-date': '2026-12-16' });
-  await ask(page, '#era-text', { '#era-text-input': '平成32' });
+  await ask(page, '#age-table', { '#age-table-year': '1900' });
+  await ask(page, '#education', { '#birth-text': '1980/5/3', '#education-kindergarten': 2, '#education-after-high': 1 });
+  await ask(page, '#birthday', { '#birthday-on': '2026-12-16' });
+  await ask(page, '#era-convert', { '#era-convert-text': '平成32' });
   await page.locator('#era-toggle').click();
-  await ask(page, '#era-panel', { '#era-year': '0' });
+  await ask(page, '#era-panel', { '#era-panel-year': '0' });
   // axe runs from the test's side, as the page's policy admits no other script.
   await page.evaluate(await import('node:fs').then((fs) => fs.readFileSync(axePath, 'utf8')));
 });

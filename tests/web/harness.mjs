@@ -103,8 +103,19 @@ export function version() {
   return execFileSync(cliPath, ['--version'], { encoding: 'utf8' });
 }
 
-// Opens the page with today pinned and waits for the core; requests to any
-// other origin are collected in `foreign`.
+// The core's catalog as the page gets it (questions, their form inputs with
+// kinds, choices, defaults and command-line names), from the page's own core.
+export async function catalog(page) {
+  return page.evaluate(async () => {
+    const { default: createNenrix } = await import('./nenrix.js');
+    const core = await createNenrix();
+    core.pinToday(new URLSearchParams(location.search).get('today'));
+    return core.questions();
+  });
+}
+
+// Opens the page with today pinned and waits for the core and for every
+// question to be placed; requests to any other origin are collected in `foreign`.
 export async function openPage(context, origin, foreign) {
   const page = await context.newPage();
   page.on('request', (request) => {
@@ -113,7 +124,7 @@ export async function openPage(context, origin, foreign) {
   });
   page.on('pageerror', (error) => { throw error; });
   await page.goto(`${origin}/?today=${TODAY}`);
-  await page.waitForSelector('html[data-ready]');
+  await page.waitForSelector('html[data-ready][data-placed]');
   return page;
 }
 

@@ -62,13 +62,21 @@ test('every question reached and answered by keyboard alone', async () => {
   await k.type('1980/5/3');
   await tabTo('#era-toggle');
   await k.press('Enter');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'era-name');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'era-panel-era');
   await k.press('ArrowDown'); // 平成
-  await tabTo('#era-year');
+  await tabTo('#era-panel-year');
   await k.type('2');
   await k.press('Enter');
   await page.waitForSelector('#era-panel', { state: 'hidden' });
-  assert.equal(await page.inputValue('#birth-text'), `${cli('era', '平成', '2').out.trim()}年11月17日`);
+  // The calendar followed the box when it was left: its month and day stay.
+  assert.equal(await page.inputValue('#birth-text'), `${cli('era', '平成', '2').out.trim()}年05月03日`);
+
+  // Esc closes the panel and gives the focus back to its button.
+  await k.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'era-panel-era');
+  await k.press('Escape');
+  await page.waitForSelector('#era-panel', { state: 'hidden' });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'era-toggle');
 
   // Back to the birth date typed in the box.
   await page.evaluate(() => document.activeElement?.blur());
@@ -80,28 +88,28 @@ test('every question reached and answered by keyboard alone', async () => {
   await k.press('Enter');
   assert.equal(await answerOf('#age-now'), expected(cli('age', '昭和55年5月3日')));
 
-  await tabTo('#then-date');
-  await typeDate('#then-date', '2000-05-02');
+  await tabTo('#age-then-on');
+  await typeDate('#age-then-on', '2000-05-02');
   await tabTo('#age-then button');
   await k.press('Space');
   assert.equal(await answerOf('#age-then'), expected(cli('age', '昭和55年5月3日', '--on', '2000-05-02')));
 
-  await tabTo('#age-years');
+  await tabTo('#at-age-years');
   await k.type('20');
-  await tabTo('#age-months');
+  await tabTo('#at-age-months');
   await k.type('6');
   await k.press('Enter');
-  assert.equal(await answerOf('#year-at-age'), expected(cli('at-age', '昭和55年5月3日', '20', '6')));
+  assert.equal(await answerOf('#at-age'), expected(cli('at-age', '昭和55年5月3日', '20', '6')));
 
-  await tabTo('#range-today');
-  await k.press('ArrowDown');
-  assert.ok(await page.isChecked('#range-chosen'));
-  await tabTo('#range-date');
-  await typeDate('#range-date', '2000-01-01');
-  await tabTo('#range-age');
+  await tabTo('#born-age');
   await k.type('30');
+  await tabTo('#born-reference-today');
+  await k.press('ArrowDown');
+  assert.ok(await page.isChecked('#born-reference-date'));
+  await tabTo('#born-on');
+  await typeDate('#born-on', '2000-01-01');
   await k.press('Enter');
-  assert.equal(await answerOf('#birth-range'), expected(cli('born', '30', '--on', '2000-01-01')));
+  assert.equal(await answerOf('#born'), expected(cli('born', '30', '--on', '2000-01-01')));
 
   await tabTo('#school button[type=submit]');
   await k.press('Enter');
@@ -116,7 +124,7 @@ test('every question reached and answered by keyboard alone', async () => {
   await k.press('Enter');
   assert.equal(await answerOf('#dog-cat'), expected(cli('dog', '--item', '7')));
 
-  await tabTo('#table-year');
+  await tabTo('#age-table-year');
   await k.press('Control+A');
   await k.type('2012');
   await k.press('Enter');
@@ -125,9 +133,9 @@ test('every question reached and answered by keyboard alone', async () => {
   await tabTo('#age-table .save');
   await tabTo('#age-table .table-wrap');
 
-  await tabTo('#edu-after-high');
+  await tabTo('#education-after-high');
   await k.press('ArrowDown'); // 大学（4年）
-  await tabTo('#edu-graduate');
+  await tabTo('#education-graduate');
   await k.press('ArrowDown'); // 修士
   await tabTo('#education button[type=submit]');
   await k.press('Enter');
@@ -137,8 +145,8 @@ test('every question reached and answered by keyboard alone', async () => {
   await tabTo('#education .save');
   await tabTo('#education .table-wrap');
 
-  await tabTo('#birthday-date');
-  await typeDate('#birthday-date', '2026-12-16');
+  await tabTo('#birthday-on');
+  await typeDate('#birthday-on', '2026-12-16');
   await tabTo('#birthday button[type=submit]');
   await k.press('Enter');
   await page.waitForSelector('#birthday dt');
@@ -146,11 +154,33 @@ test('every question reached and answered by keyboard alone', async () => {
   assert.equal(await page.locator('#birthday dt').count(), facts.split('\n').length - 1);
   await tabTo('#birthday .copy');
 
-  await tabTo('#era-text-input');
+  await tabTo('#era-convert-text');
   await k.type('1980');
   await k.press('Enter');
-  assert.ok((await answerOf('#era-text')).includes(cli('era', '1980').out.trim()));
-  await tabTo('#era-text .copy');
+  assert.ok((await answerOf('#era-convert')).includes(cli('era', '1980').out.trim()));
+  await tabTo('#era-convert .copy');
+});
+
+// Enter in the birth box answers the question in view: the one a link
+// named, then the one last used.
+test('Enter in the birth box answers the question in view', async () => {
+  const steps = [
+    ['#school', () => page.locator('nav a[href="#school"]').click(), ['school', '1980/5/3']],
+    ['#age-now', () => page.locator('#age-now button[type=submit]').focus(), ['age', '1980/5/3']],
+  ];
+  for (const [section, choose, args] of steps) {
+    await choose();
+    await page.locator(`${section} .result`).evaluate((el) => {
+      el.replaceChildren();
+      delete el.dataset.kind;
+    });
+    await page.fill('#birth-text', '1980/5/3');
+    await page.locator('#birth-text').press('Enter');
+    const region = page.locator(`${section} .result`);
+    await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+    if (section === '#age-now') assert.equal(await resultText(region), expected(cli(...args)));
+    else assert.equal(await page.locator('#school tbody tr').count(), cli(...args).out.trim().split('\n').length);
+  }
 });
 
 test('no request left the page origin', () => {

@@ -30,7 +30,7 @@ test('after one visit, a reload with the network off still answers', async () =>
   await browser.context.setOffline(true);
   try {
     await page.reload();
-    await page.waitForSelector('html[data-ready]');
+    await page.waitForSelector('html[data-ready][data-placed]');
     const region = await ask(page, '#age-now', { '#birth-text': '平成2年2月2日' });
     assert.equal(await resultText(region), expected(cli('age', '平成2年2月2日')));
     assert.equal(await page.locator('#dog-cat-age option').count(), 26);

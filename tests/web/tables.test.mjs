@@ -63,7 +63,7 @@ for (const birth of ['昭和55年5月3日', '2008/4/1', '2008/4/2']) {
 // [基準年, birth box, the row the birth box selects]
 for (const [year, birth, chosen] of [['2012', '1980/5/3', '1980年'], ['1868', '', null], ['9999', 'H1.1.8', '1989年']]) {
   test(`年齢早見表 of ${year} as nenrix-cli table ${year} --csv`, async () => {
-    await ask(page, '#age-table', { '#birth-text': birth, '#table-year': year });
+    await ask(page, '#age-table', { '#birth-text': birth, '#age-table-year': year });
     const csv = cli('table', year, '--csv').out;
     const lines = csv.split('\r\n').slice(0, -1);
     const count = await page.locator('#age-table tbody tr').count();
@@ -85,14 +85,14 @@ for (const [year, birth, chosen] of [['2012', '1980/5/3', '1980年'], ['1868', '
 
 // [birth box, the page's lists by index, nenrix-cli's options]
 const educationCases = [
-  ['1990/2/10', { '#edu-kindergarten': 0, '#edu-after-high': 1, '#edu-graduate': 0, '#edu-ronin': 0, '#edu-repeat': 0 },
+  ['1990/2/10', { '#education-kindergarten': 0, '#education-after-high': 1, '#education-graduate': 0, '#education-ronin': 0, '#education-repeat': 0 },
     ['--after-high', 'university']],
-  ['2008/4/1', { '#edu-kindergarten': 2, '#edu-after-high': 2, '#edu-graduate': 2, '#edu-ronin': 1, '#edu-repeat': 2 },
+  ['2008/4/1', { '#education-kindergarten': 2, '#education-after-high': 2, '#education-graduate': 2, '#education-ronin': 1, '#education-repeat': 2 },
     ['--kindergarten', '2', '--after-high', 'university6', '--graduate', 'doctor', '--ronin', '1', '--repeat', '2']],
-  ['昭和55年5月3日', { '#edu-kindergarten': 3, '#edu-after-high': 6, '#edu-ronin': 0, '#edu-repeat': 1 },
+  ['昭和55年5月3日', { '#education-kindergarten': 3, '#education-after-high': 6, '#education-ronin': 0, '#education-repeat': 1 },
     ['--kindergarten', '3', '--after-high', 'kosen', '--repeat', '1']],
   // 浪人 counts only before a school after 高等学校.
-  ['1988/4/2', { '#edu-kindergarten': 1, '#edu-after-high': 0, '#edu-ronin': 3, '#edu-repeat': 0 },
+  ['1988/4/2', { '#education-kindergarten': 1, '#education-after-high': 0, '#education-ronin': 3, '#education-repeat': 0 },
     ['--kindergarten', '1', '--ronin', '3']],
 ];
 
@@ -103,7 +103,7 @@ for (const [birth, lists, options] of educationCases) {
     const lines = csv.split('\r\n').slice(0, -1);
     assert.ok(lines.length > 1);
     // 大学院 is chosen only after 大学.
-    assert.equal(await page.isDisabled('#edu-graduate'), !options.includes('university') && !options.includes('university6'));
+    assert.equal(await page.isDisabled('#education-graduate'), !options.includes('university') && !options.includes('university6'));
     assert.deepEqual(await header('#education'), lines[0].split(','));
     assert.deepEqual((await cells('#education')).map((row) => row.join(',')), lines.slice(1));
     assert.equal(await copied('#education'), lines.map((line) => line.replaceAll(',', '\t') + '\n').join(''));
@@ -117,7 +117,7 @@ for (const [birth, lists, options] of educationCases) {
 // (label, blanks, value); the copy text is label, tab, value per line.
 for (const [birth, on] of [['1980/5/3', '2026-12-16'], ['2000/2/29', '2013-03-01'], ['2006/5/3', '2012-11-17']]) {
   test(`誕生日から分かること of ${birth} on ${on} as nenrix-cli birthday`, async () => {
-    await ask(page, '#birthday', { '#birth-text': birth, '#birthday-date': on });
+    await ask(page, '#birthday', { '#birth-text': birth, '#birthday-on': on });
     const lines = cli('birthday', birth, '--on', on).out.replace(/\n$/, '').split('\n');
     const labels = await page.locator('#birthday dt').allTextContents();
     const values = await page.locator('#birthday dd').allTextContents();
@@ -135,21 +135,21 @@ for (const [birth, on] of [['1980/5/3', '2026-12-16'], ['2000/2/29', '2013-03-01
 // nenrix-cli's bare answer; a copy gives the sentence.
 for (const text of ['1980', '2019', '1989', '昭和55', 'R1', '1980/5/3', '１９８０年']) {
   test(`和暦・西暦の変換 of ${text} as nenrix-cli era ${text}`, async () => {
-    const region = await ask(page, '#era-text', { '#era-text-input': text });
+    const region = await ask(page, '#era-convert', { '#era-convert-text': text });
     const run = cli('era', text);
     assert.equal(run.status, 0);
     const sentence = await region.locator('.answer').textContent();
     // A year of two eras: each of them, with the day it ends or begins between.
     for (const part of run.out.trim().split('・')) assert.ok(sentence.includes(part), `${sentence} / ${run.out}`);
     assert.notEqual(sentence, run.out.trim());
-    assert.equal(await copied('#era-text'), sentence);
+    assert.equal(await copied('#era-convert'), sentence);
   });
 }
 
 test('a warning leaves nothing to copy', async () => {
-  await ask(page, '#era-text', { '#era-text-input': '平成32' });
-  assert.ok(await page.isHidden('#era-text .table-tools'));
-  await ask(page, '#birthday', { '#birth-text': '2013/1/1', '#birthday-date': '2012-11-17' });
+  await ask(page, '#era-convert', { '#era-convert-text': '平成32' });
+  assert.ok(await page.isHidden('#era-convert .table-tools'));
+  await ask(page, '#birthday', { '#birth-text': '2013/1/1', '#birthday-on': '2012-11-17' });
   assert.ok(await page.isHidden('#birthday .table-tools'));
 });
 

@@ -1,36 +1,22 @@
-// The page's wiring: it reads the boxes, asks the core (nenrix.wasm through
-// nenrix.js) and shows what the core answers. Every answer, warning, list
-// item and table cell is the core's text; this file holds only labels.
+// The page's wiring, the same for every question: the forms are written from
+// the core's catalog when the page is built; here they are given what the
+// core says at run time (today's defaults, bounds, which inputs apply), their
+// values go to core.answer(id, values, …) and its outcome is shown. Every
+// answer, warning, list item and table cell is the core's text.
 import createNenrix from './nenrix.js';
 
 const $ = (selector, root = document) => root.querySelector(selector);
+const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
 
 // The core, loading from the start; a question asked before it is ready
-// waits for it.
+// waits for it. ?today=YYYY-MM-DD fixes the core's "today" (for
+// demonstrations and tests).
 const corePromise = createNenrix().then((core) => {
-  // ?today=YYYY-MM-DD fixes the core's "today" (for demonstrations and tests).
   const pinned = new URLSearchParams(location.search).get('today');
   if (pinned) core.pinToday(pinned);
+  core.catalog = new Map(core.questions().map((q) => [q.id, q]));
   return core;
 });
-
-// ---- dates between the date inputs and the core ----------------------------
-
-function inputValue(core, input) {
-  const m = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(input.value);
-  return m ? core.dateValue(+m[1], +m[2], +m[3]) : NaN;
-}
-
-function setInput(core, input, value) {
-  const [y, m, d] = core.civilOf(value);
-  input.value = `${String(y).padStart(4, '0')}-${String(m).padStart(2, '0')}-${String(d).padStart(2, '0')}`;
-}
-
-// The birth picker's value; an empty picker stands for today.
-function pickerValue(core) {
-  const value = inputValue(core, $('#birth-date'));
-  return Number.isNaN(value) ? core.today() : value;
-}
 
 // ---- showing outcomes ------------------------------------------------------
 
@@ -41,36 +27,19 @@ function paragraph(className, text) {
   return p;
 }
 
-// An answer with its heading, a warning with its caption (警告 when the
-// core gives none), an error box's message.
-function show(region, outcome) {
-  const parts = [];
-  if (outcome.kind === 'answer') {
-    region.dataset.kind = 'answer';
-    if (outcome.heading) parts.push(paragraph('heading', outcome.heading));
-    parts.push(paragraph('answer', outcome.answer));
-  } else if (outcome.kind === 'facts') {
-    region.dataset.kind = 'facts';
-    const list = document.createElement('dl');
-    list.className = 'facts';
-    for (const [label, value] of outcome.rows) {
-      const term = document.createElement('dt');
-      term.textContent = label;
-      const detail = document.createElement('dd');
-      detail.textContent = value;
-      list.append(term, detail);
-    }
-    parts.push(list);
-  } else if (outcome.kind === 'warning') {
-    region.dataset.kind = 'warning';
-    parts.push(paragraph('caption', outcome.caption || '警告'), paragraph('text', outcome.text));
-  } else if (outcome.kind === 'error') {
-    region.dataset.kind = 'error';
-    parts.push(paragraph('caption', 'エラー'), paragraph('text', outcome.message));
-  } else {
-    delete region.dataset.kind;
+function factsList(rows) {
+  const list = document.createElement('dl');
+  list.className = 'facts';
+  for (const [label, value] of rows) {
+    const item = document.createElement('div');
+    const term = document.createElement('dt');
+    term.textContent = label;
+    const detail = document.createElement('dd');
+    detail.textContent = value;
+    item.append(term, detail);
+    list.append(item);
   }
-  region.replaceChildren(...parts);
+  return list;
 }
 
 function tableOf(outcome) {
@@ -99,87 +68,114 @@ function tableOf(outcome) {
   return table;
 }
 
-// The tables keep the core's copy text and file text for their buttons.
-const tableTexts = new WeakMap();
+// An answer with its heading, a table or a list of facts, a warning with its
+// caption (警告 when the core gives none), an error box's message.
+function show(region, outcome) {
+  const parts = [];
+  const kind = outcome.kind;
+  if (kind === 'answer' || kind === 'text') {
+    if (outcome.heading) parts.push(paragraph('heading', outcome.heading));
+    parts.push(paragraph('answer', kind === 'text' ? outcome.text : outcome.answer));
+  } else if (kind === 'table') {
+    if (outcome.heading) parts.push(paragraph('heading', outcome.heading));
+    parts.push(paragraph('answer', `${outcome.rows.length}行の表を表示しました。`));
+  } else if (kind === 'facts') {
+    parts.push(factsList(outcome.rows));
+  } else if (kind === 'warning') {
+    parts.push(paragraph('caption', outcome.caption || '警告'), paragraph('text', outcome.text));
+  } else if (kind === 'error') {
+    parts.push(paragraph('caption', 'エラー'), paragraph('text', outcome.message));
+  }
+  for (const note of outcome.notes ?? []) parts.push(paragraph('note-line', note));
+  if (parts.length) region.dataset.kind = kind;
+  else delete region.dataset.kind;
+  region.replaceChildren(...parts);
+}
 
-function showTable(form, outcome) {
-  const region = $('.result', form);
+// The texts a form's コピー and 保存 give, from its last outcome.
+const lastTexts = new WeakMap();
+
+// `table`: the rows to show beside an outcome that is no table (a list's).
+function showOutcome(form, outcome, rows = null) {
+  show($('.result', form), outcome);
   const tools = $('.table-tools', form);
   const wrap = $('.table-wrap', form);
   $('.note', form).textContent = '';
-  if (outcome.kind !== 'table') {
-    show(region, outcome);
-    tools.hidden = true;
-    wrap.hidden = true;
-    wrap.replaceChildren();
-    tableTexts.delete(form);
+  const table = outcome.kind === 'table' ? outcome : rows;
+  wrap.hidden = !table;
+  wrap.replaceChildren(...(table ? [tableOf(table)] : []));
+  $('.copy', form).hidden = !!rows;
+  if (rows) {
+    tools.hidden = false;
     return;
   }
-  show(region, { kind: 'none' });
-  wrap.replaceChildren(tableOf(outcome));
-  wrap.hidden = false;
-  tools.hidden = false;
-  tableTexts.set(form, { tsv: outcome.tsv, file: outcome.file });
+  const copies =
+    table ||
+    outcome.kind === 'facts' ||
+    (outcome.kind === 'answer' && form.dataset.copySentence !== undefined);
+  tools.hidden = !copies;
+  $('.save', form).hidden = !outcome.file;
+  if (copies) lastTexts.set(form, outcome);
+  else lastTexts.delete(form);
   const selected = $('tr.selected', wrap);
   if (selected) wrap.scrollTop = selected.offsetTop - wrap.clientHeight / 2;
-  region.dataset.kind = 'table';
-  const lines = [paragraph('answer', `${outcome.rows.length}行の表を表示しました。`)];
-  if (outcome.heading) lines.unshift(paragraph('heading', outcome.heading));
-  region.replaceChildren(...lines);
 }
 
-// ---- the questions -----------------------------------------------------------
+// ---- the birth entry -----------------------------------------------------------
 
-const birthText = () => $('#birth-text').value;
+const birthBox = $('#birth-text');
+const birthPicker = $('#birth-date');
 
-const pages = {
-  ageNow: (core) => core.ageNow(birthText(), pickerValue(core)),
-  ageThen: (core) => core.ageThen(birthText(), pickerValue(core), inputValue(core, $('#then-date'))),
-  yearAtAge: (core) => {
-    // The months box shows what the page counts (0 for an empty box).
-    $('#age-months').value = core.monthsBox($('#age-months').value);
-    return core.yearAtAge(birthText(), pickerValue(core), $('#age-years').value, $('#age-months').value);
-  },
-  birthRange: (core) => core.birthRange(birthText(), pickerValue(core), $('#range-age').value,
-    $('#range-chosen').checked, inputValue(core, $('#range-date'))),
-  school: (core) => core.school(birthText(), pickerValue(core)),
-  dogCat: (core) => core.dogCat($('#dog-cat-age').selectedIndex),
-  ageTable: (core) => core.ageTable($('#table-year').value, birthText()),
-  education: (core) => core.education(birthText(), pickerValue(core), $('#edu-kindergarten').selectedIndex,
-    $('#edu-after-high').selectedIndex, $('#edu-graduate').selectedIndex, $('#edu-ronin').selectedIndex,
-    $('#edu-repeat').selectedIndex),
-  birthday: (core) => core.birthday(birthText(), pickerValue(core), inputValue(core, $('#birthday-date'))),
-  eraText: (core) => core.eraText($('#era-text-input').value),
-};
+// The picker follows the box when the box is left or Enter is pressed, as on
+// the desktop: a two-digit year is written out, the calendar moves to the date.
+async function followBox() {
+  const core = await corePromise;
+  const followed = core.followBox(birthBox.value, birthPicker.value);
+  if (!followed) return;
+  if (followed.text !== birthBox.value) birthBox.value = followed.text;
+  if (followed.date) birthPicker.value = followed.date;
+}
+birthBox.addEventListener('change', followBox);
 
-for (const form of document.querySelectorAll('form[data-page]')) {
-  const ask = pages[form.dataset.page];
-  form.addEventListener('submit', async (event) => {
-    event.preventDefault();
-    const core = await corePromise;
-    // The pages computing from the birth date show in the box the text they
-    // compute from (the picker's date for an empty box), as the desktop does.
-    if (form.dataset.birth !== undefined) {
-      $('#birth-text').value = core.effectiveBirth(birthText(), pickerValue(core));
+// The picker writes its date into the box, in the core's words.
+birthPicker.addEventListener('change', async () => {
+  const core = await corePromise;
+  if (birthPicker.value !== '') birthBox.value = core.pickerText(birthPicker.value);
+});
+
+// ---- asking a question -------------------------------------------------------------
+
+// The form's values by input id: a box's text, a list's or radio button's
+// key, a date input's YYYY-MM-DD (none when empty: the core's default); an
+// input that does not apply is left out.
+function valuesOf(form) {
+  const values = {};
+  for (const el of $$('[data-kind]', form)) {
+    if (el.disabled || !el.name) continue;
+    if (el.type === 'radio' || el.type === 'checkbox') {
+      if (el.checked) values[el.name] = el.value;
+    } else if (el.type === 'file') {
+      continue;
+    } else if (el.type !== 'date' || el.value !== '') {
+      values[el.name] = el.value;
     }
-    const outcome = ask(core);
-    if ($('.table-wrap', form)) showTable(form, outcome);
-    else {
-      show($('.result', form), outcome);
-      // A copy button copies the core's text of the answer shown.
-      const tools = $('.table-tools', form);
-      if (tools) {
-        $('.note', form).textContent = '';
-        tools.hidden = outcome.copy === undefined;
-        if (outcome.copy === undefined) tableTexts.delete(form);
-        else tableTexts.set(form, { tsv: outcome.copy });
-      }
-    }
-  });
+  }
+  return values;
 }
 
-// Copy: the core's tab-separated text; save: the bytes the desktop saves,
-// from the core.
+async function ask(form) {
+  const core = await corePromise;
+  // The questions computing from the birth date show in the box the text
+  // they compute from (the picker's date for an empty box), as the desktop does.
+  if (form.dataset.birth !== undefined) {
+    birthBox.value = core.effectiveBirth(birthBox.value, birthPicker.value);
+  }
+  const outcome = core.answer(form.dataset.question, valuesOf(form), birthBox.value, birthPicker.value);
+  showOutcome(form, outcome);
+  return outcome;
+}
+
+// Copy: the core's text; save: the bytes the desktop saves, under its name.
 async function copyText(text) {
   try {
     await navigator.clipboard.writeText(text);
@@ -197,130 +193,260 @@ async function copyText(text) {
   }
 }
 
-for (const form of document.querySelectorAll('form[data-page]')) {
-  const copy = $('.copy', form);
-  if (!copy) continue;
-  copy.addEventListener('click', async () => {
-    const texts = tableTexts.get(form);
-    if (!texts) return;
-    $('.note', form).textContent = (await copyText(texts.tsv)) ? 'コピーしました。' : 'コピーできませんでした。';
-  });
-}
-
-for (const form of document.querySelectorAll('form[data-file]')) {
-  const note = $('.note', form);
-  $('.save', form).addEventListener('click', () => {
-    const texts = tableTexts.get(form);
-    if (!texts) return;
-    const url = URL.createObjectURL(new Blob([texts.file], { type: form.dataset.type }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = form.dataset.file;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
-    note.textContent = `${form.dataset.file} を保存しました。`;
-  });
+function save(form) {
+  const outcome = lastTexts.get(form);
+  if (!outcome?.file) return;
+  const type = /\.csv$/i.test(outcome.fileName) ? 'text/csv' : 'text/plain';
+  const url = URL.createObjectURL(new Blob([outcome.file], { type: `${type};charset=utf-8` }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = outcome.fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+  $('.note', form).textContent = `${outcome.fileName} を保存しました。`;
 }
 
 // Number boxes keep what the core's digit-only box keeps of the text typed,
 // pasted or composed.
-for (const input of document.querySelectorAll('input.num')) {
+function keepDigits(input) {
   const keep = async () => {
     const core = await corePromise;
     const digits = core.digitBox(input.value);
     if (digits !== input.value) input.value = digits;
   };
-  input.addEventListener('input', (event) => { if (!event.isComposing) keep(); });
+  input.addEventListener('input', (event) => {
+    if (!event.isComposing) keep();
+  });
   input.addEventListener('compositionend', keep);
 }
 
-// ○歳の人の誕生年は？: the sentence after the age box follows the choice.
-for (const radio of document.querySelectorAll('input[name="range-ref"]')) {
-  radio.addEventListener('change', () => {
-    $('#range-tail').textContent = $('#range-chosen').checked ? 'だった人の誕生年を表示。' : 'の人の誕生年を表示。';
+// ---- a question that reads a whole list -----------------------------------------
+
+// Its file is chosen, dropped onto the form or pasted; the core runs on it
+// in a worker, the progress shows, then the summary, the first rows and 保存.
+let worker = null;
+function wireFile(form) {
+  const input = $('input[type=file]', form);
+  let pasted = null;
+  input.addEventListener('change', () => {
+    pasted = null;
+  });
+  form.addEventListener('dragover', (event) => event.preventDefault());
+  form.addEventListener('drop', (event) => {
+    event.preventDefault();
+    if (!event.dataTransfer.files.length) return;
+    input.files = event.dataTransfer.files;
+    pasted = null;
+  });
+  form.addEventListener('paste', (event) => {
+    const text = event.clipboardData.getData('text/plain');
+    if (event.target !== input || !text) return;
+    event.preventDefault();
+    pasted = new File([text], 'clipboard.txt');
+    $('.note', form).textContent = '貼り付けた表を使います。';
+  });
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const file = pasted ?? input.files[0] ?? new File([], 'empty.csv');
+    const progress = $('progress', form);
+    progress.value = 0;
+    progress.hidden = false;
+    worker ??= new Worker('worker.js', { type: 'module' });
+    worker.onmessage = ({ data }) => {
+      if (!data.done) {
+        progress.value = data.progress;
+        return;
+      }
+      progress.hidden = true;
+      const table = data.file ? { header: data.header, rows: data.rows, selected: -1 } : null;
+      showOutcome(form, data.outcome, table);
+      if (data.file) lastTexts.set(form, { file: data.file, fileName: data.outcome.fileName });
+      $('.save', form).hidden = !data.file;
+    };
+    const today = new URLSearchParams(location.search).get('today');
+    worker.postMessage({ question: form.dataset.question, values: valuesOf(form), file, today });
   });
 }
 
-// ---- the era panel -------------------------------------------------------------
+// The handlers of the forms under `root`.
+function wire(root) {
+  for (const form of $$('form[data-question]', root)) {
+    if (form.id === 'era-form') continue;
+    if ($('input[type=file]', form)) wireFile(form);
+    else {
+      form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        ask(form);
+      });
+    }
+    $('.copy', form).addEventListener('click', async () => {
+      const outcome = lastTexts.get(form);
+      if (!outcome) return;
+      const done = await copyText(outcome.copy);
+      $('.note', form).textContent = done ? 'コピーしました。' : 'コピーできませんでした。';
+    });
+    $('.save', form).addEventListener('click', () => save(form));
+  }
+  for (const input of $$('input.num', root)) keepDigits(input);
+}
+
+// What the core says at run time, given to the forms under `root`: today's
+// defaults (not over what was typed), a date's last day, and the inputs that
+// apply only with some choices of another.
+function prepare(core, forms) {
+  for (const form of forms) {
+    const question = core.catalog.get(form.dataset.question);
+    if (!question) continue;
+    for (const input of question.inputs) {
+      const els = $$(`[name="${input.id}"]`, form);
+      const [el] = els;
+      if (!el) continue;
+      if (input.default !== undefined && el.type !== 'radio' && el.value === '') {
+        el.value = input.default;
+      }
+      if (input.kind === 'date' && input.max) el.max = input.max;
+      if (input.enabledBy) {
+        const by = $$(`[name="${input.enabledBy}"]`, form);
+        const follow = () => {
+          const chosen = by.find((b) => b.type !== 'radio' || b.checked)?.value;
+          const on = input.enabledFor.includes(chosen ?? '');
+          for (const e of els) e.disabled = !on;
+        };
+        for (const b of by) b.addEventListener('change', follow);
+        follow();
+      }
+    }
+  }
+}
+
+wire(document);
+
+// ---- the questions below the first screen ----------------------------------------
+
+// They are placed when the browser is idle after the core is ready, or at
+// once when the address or a link names one of them.
+const later = $('#later');
+let placed = false;
+function placeLater() {
+  if (placed) return;
+  placed = true;
+  const content = later.content;
+  const forms = $$('form[data-question]', content);
+  wire(content);
+  later.replaceWith(content);
+  corePromise.then((core) => {
+    prepare(core, forms);
+    document.documentElement.dataset.placed = 'true';
+  });
+}
+
+function showNamed() {
+  const id = decodeURIComponent(location.hash.slice(1));
+  if (!id || document.getElementById(id) || !later.isConnected) return;
+  if (!later.content.getElementById(id)) return;
+  placeLater();
+  document.getElementById(id).scrollIntoView();
+}
+addEventListener('hashchange', showNamed);
+showNamed();
+
+// ---- the era panel -----------------------------------------------------------------
 
 const eraPanel = $('#era-panel');
 const eraToggle = $('#era-toggle');
 function setEraPanel(open) {
   eraPanel.hidden = !open;
   eraToggle.setAttribute('aria-expanded', String(open));
-  if (open) $('#era-name').focus();
+  if (open) $('select, input', eraPanel).focus();
 }
 eraToggle.addEventListener('click', () => setEraPanel(eraPanel.hidden));
+// Esc closes the panel, as on the desktop.
+eraPanel.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape') return;
+  event.preventDefault();
+  setEraPanel(false);
+  eraToggle.focus();
+});
 
+// The era year goes into the picker's date (its month and day kept) and the box.
 $('#era-form').addEventListener('submit', async (event) => {
   event.preventDefault();
   const core = await corePromise;
-  const outcome = core.eraConvert($('#era-name').selectedIndex, $('#era-year').value, pickerValue(core));
-  if (outcome.kind === 'date') {
-    setInput(core, $('#birth-date'), outcome.value);
-    $('#birth-text').value = outcome.text;
-    show($('#era-result'), { kind: 'none' });
-    setEraPanel(false);
-    eraToggle.focus();
-  } else if (outcome.kind === 'none') {
-    show($('#era-result'), outcome);
+  const form = event.target;
+  const values = { ...valuesOf(form), date: birthPicker.value };
+  const outcome = core.answer('era-panel', values, birthBox.value, birthPicker.value);
+  const region = $('#era-result');
+  if (outcome.kind === 'text') {
+    if (outcome.date) {
+      birthPicker.value = outcome.date;
+      birthBox.value = outcome.dateText;
+    }
+    show(region, { kind: 'none' });
     setEraPanel(false);
     eraToggle.focus();
   } else {
-    show($('#era-result'), outcome);
+    show(region, outcome);
   }
 });
 
-// The picker writes its date into the birth box, in the core's words.
-$('#birth-date').addEventListener('change', async () => {
-  const core = await corePromise;
-  if ($('#birth-date').value !== '') $('#birth-text').value = core.dayText(pickerValue(core));
+// ---- Enter in the birth box -------------------------------------------------------
+
+// Enter there answers the question in view: the one last named by the
+// address or a link, or last used; else the one that fills most of the window.
+let current = null;
+addEventListener('hashchange', () => {
+  current = document.getElementById(decodeURIComponent(location.hash.slice(1)));
+});
+document.addEventListener('focusin', (event) => {
+  const section = event.target.closest?.('section.page');
+  if (section) current = section;
+});
+function questionInView() {
+  if (current?.isConnected) return current;
+  let best = null;
+  let most = 0;
+  for (const section of $$('section.page')) {
+    const box = section.getBoundingClientRect();
+    const seen = Math.min(box.bottom, innerHeight) - Math.max(box.top, 0);
+    if (seen > most) [best, most] = [section, seen];
+  }
+  return best ?? $('section.page');
+}
+birthBox.addEventListener('keydown', async (event) => {
+  if (event.key !== 'Enter' || event.isComposing) return;
+  event.preventDefault();
+  await followBox();
+  $('form', questionInView()).requestSubmit();
 });
 
-// ---- start ------------------------------------------------------------------------
+// ---- start -------------------------------------------------------------------------
 
 corePromise.then((core) => {
-  const fill = (select, items, chosen) => {
-    select.replaceChildren(...items.map((text) => new Option(text)));
-    select.selectedIndex = chosen;
-  };
-  fill($('#dog-cat-age'), core.dogCatItems(), 5);
-  fill($('#era-name'), core.eraItems(), core.defaultEra());
-  const choices = core.educationChoices();
-  fill($('#edu-kindergarten'), choices.kindergarten, 0);
-  fill($('#edu-after-high'), choices.afterHigh, 0);
-  fill($('#edu-graduate'), choices.graduate, 0);
-  fill($('#edu-ronin'), choices.ronin, 0);
-  fill($('#edu-repeat'), choices.repeat, 0);
-  // 大学院 is chosen only with the courses the core allows it after.
-  const afterHigh = $('#edu-after-high');
-  const graduateFollows = () => { $('#edu-graduate').disabled = !core.graduateAllowed(afterHigh.selectedIndex); };
-  afterHigh.addEventListener('change', graduateFollows);
-  graduateFollows();
-  // The pickers open on today (あのとき on the day before), the 基準年 on this year.
   const today = core.today();
-  // The birth picker goes up to tomorrow, あのとき's up to today.
-  setInput(core, $('#birth-date'), today + 1);
-  $('#birth-date').max = $('#birth-date').value;
-  setInput(core, $('#birth-date'), today);
-  $('#then-date').max = $('#birth-date').value;
-  setInput(core, $('#then-date'), today - 1);
-  setInput(core, $('#range-date'), today);
-  setInput(core, $('#birthday-date'), today);
-  if ($('#table-year').value === '') $('#table-year').value = core.thisYearText();
+  // The birth picker goes up to tomorrow and opens on today.
+  birthPicker.max = today.last;
+  if (birthPicker.value === '') birthPicker.value = today.date;
+  prepare(core, $$('form[data-question]'));
   document.documentElement.dataset.ready = 'true';
 });
 
-// The service worker (which fetches every file once more to keep them) is
-// registered once the page has loaded, its core is ready and the browser is
-// idle, so that it does not compete with the first answer: a question asked
-// while the core was loading is answered when the core is ready, and its
-// frame is drawn before the browser is idle.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  const loaded = document.readyState === 'complete' ? Promise.resolve()
-    : new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
-  const idle = () => new Promise((resolve) => (window.requestIdleCallback || setTimeout)(resolve));
-  Promise.all([loaded, corePromise]).then(idle).then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
-}
+// Once the core is ready and the browser idle: the later questions, then
+// the service worker (which fetches every file once more to keep them), so
+// that neither competes with the first answer's frame.
+const idle = () => new Promise((resolve) => (window.requestIdleCallback || setTimeout)(resolve));
+const loaded =
+  document.readyState === 'complete'
+    ? Promise.resolve()
+    : new Promise((resolve) => addEventListener('load', resolve, { once: true }));
+corePromise
+  .then(idle)
+  .then(placeLater)
+  .then(() => loaded)
+  .then(idle)
+  .then(() => {
+    if ('serviceWorker' in navigator) return navigator.serviceWorker.register('sw.js');
+    return undefined;
+  })
+  .catch(() => {});
