@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const BirthdayRow& row : facts->rows) fuzz::Require(!row.label.empty());
     fuzz::Require(!BirthdayFactsText(*facts).empty());
   } else if (const auto* warning = std::get_if<Warning>(&outcome)) {
-    fuzz::Require(warning->text == kCannotComputeText ||
-                  warning->text == kBirthAfterReferenceText);
+    fuzz::Require(warning->text == kCannotComputeText || warning->text == kBirthAfterReferenceText);
   }
   // The same birth read as a date: after the 基準日 it warns.
   if (!text.empty()) return 0;

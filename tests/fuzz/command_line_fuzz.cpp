@@ -1,7 +1,9 @@
 // nenrix-cli's command line on any arguments, read and run as its main()
-// does: a usage error, help, the version or a command's outcome, with the exit
-// codes of the program and nothing thrown. A file named by --output is
-// written in a folder of the run's own, never where the input points.
+// does: a usage error, help, the version or a question's outcome, with the
+// exit codes of the program and nothing thrown. Files the arguments name are
+// read and written in a folder of the run's own, never where they point.
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/help.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -19,7 +22,13 @@ namespace {
 std::string folder;
 
 void RemoveFolder() {
-  ::unlink((folder + "/out.txt").c_str());
+  // What the run's commands wrote (the output file and any other).
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] != '.') ::unlink((folder + "/" + entry->d_name).c_str());
+    }
+    ::closedir(dir);
+  }
   ::rmdir(folder.c_str());
 }
 
@@ -31,6 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   nenrix::fuzz::Require(::mkdtemp(name) != nullptr);
   folder = name;
   std::atexit(RemoveFolder);
+  // A question that reads its list from standard input finds it empty.
+  const int none = ::open("/dev/null", O_RDONLY);
+  nenrix::fuzz::Require(none >= 0 && ::dup2(none, 0) == 0);
   return 0;
 }
 
@@ -56,19 +68,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CommandLine line = ParseCommandLine(arguments, japanese);
   switch (line.kind) {
     case CommandLine::Kind::Help:
-      nenrix::fuzz::Require(!HelpText(japanese).empty());
+      nenrix::fuzz::Require(!(line.helpCommand.empty()
+                                  ? HelpText(japanese)
+                                  : CommandHelpText(line.helpCommand, japanese))
+                                 .empty());
       break;
     case CommandLine::Kind::Version:
       break;
     case CommandLine::Kind::UsageError:
-      nenrix::fuzz::Require(!line.reason.empty());
+      nenrix::fuzz::Require(!line.reason.empty() && !UsageText(japanese).empty());
       break;
     case CommandLine::Kind::Run: {
-      if (line.request.output) line.request.output = folder + "/out.txt";
-      const Outcome outcome = Run(line.request, japanese);
-      nenrix::fuzz::Require(outcome.exitCode == kExitAnswer || outcome.exitCode == kExitWarning ||
-                            outcome.exitCode == kExitUsage);
-      nenrix::fuzz::Require(outcome.exitCode == kExitAnswer || !outcome.err.empty());
+      // Files named on the command line, to read or to write, are this
+      // run's own.
+      for (auto& [id, path] : line.request.files) path = folder + "/" + id + ".txt";
+      if (line.request.outputPath) line.request.outputPath = folder + "/output.txt";
+      std::size_t streamed = 0;
+      const Printout printout = Run(line.request, japanese, [&streamed](std::string_view bytes) {
+        streamed += bytes.size();
+      });
+      nenrix::fuzz::Require(printout.exitCode == kExitAnswer || printout.exitCode == kExitWarning ||
+                            printout.exitCode == kExitUsage);
+      nenrix::fuzz::Require(printout.exitCode == kExitAnswer || !printout.err.empty());
       break;
     }
   }

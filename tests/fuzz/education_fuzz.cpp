@@ -16,24 +16,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 8) return 0;
   fuzz::Bytes in(data, size);
   EducationOptions options;
-  options.kindergartenYears = in.Below(kMaxKindergartenYears + 1);
+  options.kindergartenYears = static_cast<int>(in.Below(kMaxKindergartenYears + 1));
   options.afterHigh = kAfterHighSchoolChoices[in.Below(kAfterHighSchoolChoices.size())];
   options.graduate = GraduateSchoolMayFollow(options.afterHigh)
                          ? kGraduateSchoolChoices[in.Below(kGraduateSchoolChoices.size())]
                          : GraduateSchool::None;
-  options.roninYears = in.Below(kMaxRoninYears + 1);
-  options.repeatYears = in.Below(kMaxRepeatYears + 1);
+  options.roninYears = static_cast<int>(in.Below(kMaxRoninYears + 1));
+  options.repeatYears = static_cast<int>(in.Below(kMaxRepeatYears + 1));
   const TDateTime picker = in.Day();
   const std::u16string text = in.RestAsUtf16();
 
   const auto outcome = EducationHistoryPage({{text, picker}, options});
   if (const auto* answer = std::get_if<EducationAnswer>(&outcome)) {
     fuzz::Require(!answer->heading.empty() && !answer->rows.empty());
-    // Western years as written: four digits, never going back.
-    std::u16string last;
+    // Western years as written (digits, then 年), never going back.
+    long last = 0;
     for (const EducationRow& row : answer->rows) {
-      fuzz::Require(row.western.size() >= 4 && row.western >= last);
-      last = row.western;
+      long year = 0;
+      std::size_t digits = 0;
+      for (; digits < row.western.size() && row.western[digits] >= u'0' &&
+             row.western[digits] <= u'9';
+           ++digits)
+        year = year * 10 + (row.western[digits] - u'0');
+      fuzz::Require(digits > 0 && year >= last && year <= 9999);
+      last = year;
     }
     fuzz::Require(!EducationCsv(answer->rows).empty() && !EducationTsv(answer->rows).empty());
   } else if (const auto* warning = std::get_if<Warning>(&outcome)) {

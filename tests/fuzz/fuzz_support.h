@@ -52,7 +52,7 @@ class Bytes {
     return *data_++;
   }
   // 0 to n - 1.
-  int Below(std::size_t n) { return static_cast<int>(Next8() % n); }
+  std::size_t Below(std::size_t n) { return Next8() % n; }
   // A day from a little before 0001-01-01 to a little after 9999-12-31, the
   // edges and the leap days near them included.
   double Day() {
