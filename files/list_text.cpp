@@ -235,8 +235,8 @@ TextFileWriter::TextFileWriter(std::string path, TextEncoding encoding)
   // The pieces wait in a nameless file in the target's directory, made under
   // a short name so that a target name of any length can be written.
   const auto slash = path_.rfind('/');
-  spoolPath_ = (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) +
-               ".nenrix-XXXXXX";
+  spoolPath_ =
+      (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) + ".nenrix-XXXXXX";
   spool_ = ::mkostemp(spoolPath_.data(), O_CLOEXEC);
   if (spool_ < 0) detail::FailCreating(path_, errno);
   ::unlink(spoolPath_.c_str());
