@@ -75,7 +75,10 @@ struct InputSpec {
   std::u16string (*defaultText)(TDateTime today) = nullptr;
   std::optional<std::int32_t> min, max;  // Number bounds (checked on digits only)
   std::u16string_view boundsText;        // the warning for a number outside them
-  bool notAfterToday = false;            // Date: refused with kReferenceAfterTodayText
+  // Number: a text that is no digits is refused, naming the label
+  // ("歳は数字で正しく入力してください。"), before the answer.
+  bool digitsOnly = false;
+  bool notAfterToday = false;  // Date: refused with kReferenceAfterTodayText
   // Ignored while the input `enabledBy` holds a value for which enabledWhen
   // is false (大学院 only after 大学); the command line then refuses it with
   // `notEnabled`. While `enabledBy` holds no value, the input applies.

@@ -43,7 +43,7 @@ void AppendNotes(Reply& reply, std::vector<std::u16string> notes) {
 }
 
 // Label and value per line, the values in one column two blanks after the
-// widest label, then the notes.
+// widest label.
 Reply FactsReply(DateFacts facts) {
   Reply reply;
   reply.kind = ReplyKind::Facts;
@@ -56,7 +56,6 @@ Reply FactsReply(DateFacts facts) {
     reply.text += row.value + u"\n";
     reply.rows.push_back({std::move(row.label), std::move(row.value)});
   }
-  AppendNotes(reply, std::move(facts.notes));
   return reply;
 }
 
@@ -91,7 +90,12 @@ Outcome<Reply> HolidaysAnswer(const Inputs& in) {
     detail::AppendDecimal(year, list.year);
     reply.fileName = u"祝日" + year + u".csv";
     reply.texts.heading = year + u"年の祝日・休日";
-    AppendNotes(reply, std::move(list.notes));
+    // --csv prints the lines of the file alone; the marks are in the names.
+    if (csv) {
+      reply.notes = std::move(list.notes);
+    } else {
+      AppendNotes(reply, std::move(list.notes));
+    }
     return reply;
   });
 }

@@ -15,6 +15,8 @@ class QtServices final : public Services {
 
   // services_save.cpp
   std::optional<SaveChoice> SaveFileName(QWidget* owner, const SaveRequest& request) override;
+  std::optional<QString> OpenFileName(QWidget* owner, const QString& caption,
+                                      const QStringList& nameFilters) override;
   bool OpenAddress(const QUrl& address) override;
 };
 

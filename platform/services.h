@@ -39,6 +39,13 @@ class Services {
   virtual void ErrorBox(const QString& caption, const QString& text) = 0;
   // The save dialog; nothing when the user cancels. No overwrite question.
   virtual std::optional<SaveChoice> SaveFileName(QWidget* owner, const SaveRequest& request) = 0;
+  // The open dialog for one existing file; nothing when the user cancels.
+  // `nameFilters` as in SaveRequest. Not modal in tests: the base cancels.
+  virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& caption,
+                                              const QStringList& nameFilters) {
+    (void)owner, (void)caption, (void)nameFilters;
+    return std::nullopt;
+  }
   // Opens an address in the user's browser; false when nothing could open it.
   virtual bool OpenAddress(const QUrl& address) = 0;
 };

@@ -59,6 +59,16 @@ bool IsOpenableAddress(const QUrl& address) {
          address.userInfo().isEmpty();
 }
 
+std::optional<QString> QtServices::OpenFileName(QWidget* owner, const QString& caption,
+                                                const QStringList& nameFilters) {
+  QFileDialog dialog(owner, caption);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(nameFilters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
 std::optional<SaveChoice> QtServices::SaveFileName(QWidget* owner, const SaveRequest& request) {
   QFileDialog dialog(owner);
   PrepareSaveDialog(dialog, request);

@@ -11,6 +11,7 @@
 #include "ui/pages/dog_cat_page.h"
 #include "ui/pages/education_page.h"
 #include "ui/pages/era_convert_page.h"
+#include "ui/pages/roster_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
 
@@ -36,6 +37,7 @@ std::span<const PageRow> PageRows() {
       {u"学歴（履歴書用）", u"nav-education", 7, &Make<EducationPage>},
       {u"誕生日から分かること", u"nav-birthday", 8, &Make<BirthdayPage>},
       {u"和暦・西暦の変換", u"nav-era-convert", 9, &Make<EraConvertPage>},
+      {u"名簿（一括）", u"nav-roster", 10, &Make<RosterPage>},
   };
   return kRows;
 }

@@ -97,7 +97,8 @@ std::string CoreOutput(std::string_view list, CivilDate basis) {
   RosterOptions options;
   options.basis = basis;
   RosterStream stream(options);
-  return stream.Feed(list) + stream.Finish();
+  std::string out = stream.Feed(list);
+  return out + stream.Finish();
 }
 
 TEST_F(RosterCli, ExitCodesSummariesAndTheCoresRows) {

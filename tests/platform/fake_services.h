@@ -47,6 +47,14 @@ class FakeServices final : public platform::Services {
     if (cancelled) return std::nullopt;
     return answer;
   }
+  // Answers with the next scripted file; cancels when the script is empty.
+  std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&) override {
+    ++openRequests;
+    if (openAnswers.empty()) return std::nullopt;
+    auto answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+  }
   bool OpenAddress(const QUrl& address) override {
     openedAddresses.push_back(address);
     return openSucceeds;
@@ -57,6 +65,8 @@ class FakeServices final : public platform::Services {
   std::vector<platform::SaveRequest> saveRequests;
   std::deque<std::optional<platform::SaveChoice>> saveAnswers;
   std::vector<QUrl> openedAddresses;
+  std::deque<QString> openAnswers;
+  int openRequests = 0;
   bool openSucceeds = true;
 };
 

@@ -184,7 +184,8 @@ TEST_F(AccessibilityTest, CtrlWithTheRowNumberChoosesThePageFromAnywhere) {
   QWidget* const focusPlaces[] = {
       Find<QDateTimeEdit>(Main(), u"DateTimePicker1"), Find<QLineEdit>(Main(), u"Edit3"),
       Find<QCheckBox>(Main(), u"CheckBox1"), Find<QAbstractButton>(Main(), u"Button1")};
-  for (std::size_t row = 0; row < pages.size(); ++row) {
+  // Ctrl+1 to Ctrl+9 and Ctrl+0: the first ten rows.
+  for (std::size_t row = 0; row < pages.size() && row < 10; ++row) {
     QWidget* focus = focusPlaces[row % std::size(focusPlaces)];
     SCOPED_TRACE(::testing::Message()
                  << "Ctrl+" << (row + 1) % 10 << " from " << focus->objectName().toStdString());

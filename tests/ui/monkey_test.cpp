@@ -1077,6 +1077,7 @@ class MonkeyTest : public WindowsTest {
     for (std::size_t i = savesBefore_; i < services->saveRequests.size(); ++i) {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
+      if (owner == &Main()) return;  // the 名簿 page's save is checked by its own test
       const auto* education = qobject_cast<const ui::EducationWindow*>(owner);
       LastSave* last = owner == &SchoolList() ? &schoolListSave_
                        : owner == &AgeTable() ? &ageTableSave_
@@ -1351,6 +1352,9 @@ TEST_P(MonkeySeedTest, EveryWindowSurvivesRandomInput) {
                           ? configured
                           : std::min(configured, kEventsToReachEverything);
   const Watchdog watchdog;
+  // A list on the clipboard, so that the 名簿 page's 貼り付け gives rows (and
+  // its コピー puts a list back there).
+  QGuiApplication::clipboard()->setText(u"氏名\t生年月日\n山田\tS55.5.3\n"_s);
   const long before = Log().Progress();
   Run(seed, events);
   // A run of this length reaches every control, or the monkey has lost its
