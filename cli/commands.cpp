@@ -211,7 +211,7 @@ namespace {
 
 // A message as shown: each long value of the request that it echoes cut
 // short, and the system's reasons in Japanese under a Japanese locale.
-Printout Shown(Printout printout, const Request& request, bool japanese) {
+Printout ReadableMessage(Printout printout, const Request& request, bool japanese) {
   if (printout.err.empty()) return printout;
   std::u16string text = FromUtf8(printout.err);
   // Bytes that are no UTF-8 (a file name as given) stay for TerminalSafe to show.
@@ -234,7 +234,7 @@ Printout Answered(const Request& request, bool japanese, const ByteSink& standar
 }  // namespace
 
 Printout Run(const Request& request, bool japanese, const ByteSink& standardOutput) {
-  return Shown(Answered(request, japanese, standardOutput), request, japanese);
+  return ReadableMessage(Answered(request, japanese, standardOutput), request, japanese);
 }
 
 namespace {
