@@ -323,9 +323,15 @@ void CatalogPage::UpdateEnabled() {
   }
 }
 
+// Showing answers at once when nothing the question needs is missing (a
+// typed input that must be given and is empty waits for the press).
 void CatalogPage::showEvent(QShowEvent* event) {
   Page::showEvent(event);
-  if (AnswersLive()) platform::RunHandler([this] { Answer(false); });
+  bool complete = true;
+  for (const Field& field : fields_) {
+    if (field.edit && field.spec->required && field.edit->text().isEmpty()) complete = false;
+  }
+  if (AnswersLive() || complete) platform::RunHandler([this] { Answer(false); });
 }
 
 void CatalogPage::Ok() { Answer(true); }

@@ -620,12 +620,15 @@ class MonkeyTest : public WindowsTest {
     }
     const bool toPage = Chance(50);
     if (!toPage) {
-      // The page's boxes filled as a user fills them: dates, and numbers in
-      // the boxes of digits.
+      // The page's boxes filled as a user fills them: dates (the birth date
+      // always), amounts (100日) in a page's free boxes now and then, and
+      // numbers in the boxes of digits.
       for (platform::TEdit* box : ReachableOf<platform::TEdit>()) {
         if (box->window() != &Main()) continue;
         const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
                                  ? RandomNumberText(rng_)
+                             : box->parentWidget() != &Main() && Chance(50)
+                                 ? QString::number(1 + Pick(400)) + u"日"_s
                                  : QString::fromUtf16(kDateTexts[Pick(6)]);
         Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " to open a window");
         const QPointer<QWidget> guard(box);
