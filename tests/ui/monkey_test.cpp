@@ -608,6 +608,21 @@ class MonkeyTest : public WindowsTest {
     }
     if (!neighbours.empty()) {
       QWidget* neighbour = neighbours[Pick(neighbours.size())];
+      // A free box beside it (a page's amount, a second date) filled as a
+      // user fills it, then OK, which answers: an answer enables コピー.
+      if (auto* box = qobject_cast<platform::TEdit*>(neighbour);
+          box && !box->inputMethodHints().testFlag(Qt::ImhDigitsOnly) && Chance(50)) {
+        const QString text = Chance(50) ? QString::number(1 + Pick(400)) + u"日"_s
+                                        : QString::fromUtf16(kDateTexts[Pick(6)]);
+        Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " for its neighbour");
+        const QPointer<QWidget> guard(box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        if (!guard || !guard->isVisible()) return nullptr;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(guard, text);
+        followUps_.push_back([this] { ClickReadingButton("after filling a neighbour"); });
+        return nullptr;
+      }
       auto* list = qobject_cast<QComboBox*>(neighbour);
       if (!list || Chance(50)) return neighbour;
       // A list steps to its next or previous choice by a key, as a click
