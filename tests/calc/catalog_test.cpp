@@ -277,8 +277,10 @@ TEST(Catalog, EveryQuestionAnswersAsItsUseCase) {
   }
   // Every question of the catalog has a case above.
   for (const Question& q : Questions()) {
-    if (q.answer != nullptr)
-      EXPECT_TRUE(asked.contains(q.id)) << q.id;  // streams are fed, not asked
+    // Streams are fed, not asked.
+    if (q.answer != nullptr) {
+      EXPECT_TRUE(asked.contains(q.id)) << q.id;
+    }
   }
 }
 
