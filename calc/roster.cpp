@@ -1,5 +1,5 @@
 // The list reader and writer of 名簿（一括）. The texts of each row are taken
-// from the core's rules (CalendarAge, KazoeAge, NextBirthday,
+// from the core's rules (CalendarAge, KazoeAge, NextBirthday, AgeReachedDay,
 // SchoolGradeOf and SchoolGradeName, Eto, EraDateText); what repeats from
 // row to row (the 和暦 of a day, the 干支 of a year, the names of the
 // grades) is kept in UTF-8 once made, so that a row costs no allocation.
@@ -424,6 +424,10 @@ void RosterStream::WriteRow(std::string& out) {
     out.push_back(sep);
     if (const CivilDate next = NextBirthday(b, on); next.year <= detail::kLastYear) {
       AppendIsoDate(out, next);
+    }
+    out.push_back(sep);
+    if (const std::optional<CivilDate> reached = AgeReachedDay(b, CalendarAge(b, on) + 1)) {
+      AppendIsoDate(out, *reached);
     }
     out.push_back(sep);
   } else {

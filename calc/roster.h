@@ -43,9 +43,13 @@
 
 namespace nenrix {
 
-// The headers of the added columns, in their order.
-inline constexpr std::array<std::u16string_view, 8> kRosterAddedHeaders = {
-    u"生年月日（西暦）", u"和暦", u"満年齢", u"学年", u"干支", u"数え年", u"次の誕生日", u"備考"};
+// The headers of the added columns, in their order. 満年齢 counts one more
+// on the birthday; 年齢到達日 is the day the next age (満年齢 + 1) is reached
+// in law, the day before that birthday (AgeReachedDay); dates are written
+// 1980-05-03.
+inline constexpr std::array<std::u16string_view, 9> kRosterAddedHeaders = {
+    u"生年月日（西暦）", u"和暦",       u"満年齢",     u"学年", u"干支",
+    u"数え年",           u"次の誕生日", u"年齢到達日", u"備考"};
 
 // Why a birth cell was not read; kRead when it was.
 enum class RosterReason : std::uint8_t {

@@ -154,13 +154,13 @@ RosterOptions On(CivilDate basis, std::string column = {}) {
   return options;
 }
 
-constexpr const char* kAdded = "生年月日（西暦）,和暦,満年齢,学年,干支,数え年,次の誕生日,備考";
+constexpr const char* kAdded = "生年月日（西暦）,和暦,満年齢,学年,干支,数え年,次の誕生日,年齢到達日,備考";
 
 TEST(RosterStream, ListsAsTheyComeAndGo) {
   constexpr CivilDate kBasis{2026, 12, 16};
   const std::string added = kAdded;
-  const std::string adult = "1980-05-03,昭和55年5月3日,46,,申（庚申）,47,2027-05-03,";
-  const std::string unread = ",,,,,,,読めない日付";
+  const std::string adult = "1980-05-03,昭和55年5月3日,46,,申（庚申）,47,2027-05-03,2027-05-02,";
+  const std::string unread = ",,,,,,,,読めない日付";
   struct Case {
     const char* name;
     std::string input;
@@ -174,10 +174,10 @@ TEST(RosterStream, ListsAsTheyComeAndGo) {
        "\"名,前\",birthday\n\"a \"\"b\"\"\nc\",\"1980/5/3\"\n", "",
        "\"名,前\",birthday," + added + "\n\"a \"\"b\"\"\nc\",1980/5/3," + adult + "\n"},
       {"empty lines left out, empty cells kept", "\n\nn,dob,memo\r\n\r\nA,S55.5.3,\n\n,,\n", "",
-       "n,dob,memo," + added + "\nA,S55.5.3,," + adult + "\n,,," + ",,,,,,,空欄" + "\n"},
+       "n,dob,memo," + added + "\nA,S55.5.3,," + adult + "\n,,," + ",,,,,,,,空欄" + "\n"},
       {"ragged rows: short filled, long cells after the added ones", "a,生年月日,c\nA,S55.5.3\nB,S55.5.3,1,2,3\nC\n", "",
        "a,生年月日,c," + added + "\nA,S55.5.3,," + adult + "\nB,S55.5.3,1," + adult +
-           ",2,3\nC,,," + ",,,,,,,空欄" + "\n"},
+           ",2,3\nC,,," + ",,,,,,,,空欄" + "\n"},
       {"lone CR ends lines", "x,誕生日\rA,S55.5.3\r", "",
        "x,誕生日," + added + "\nA,S55.5.3," + adult + "\n"},
       {"tab-separated, written as CSV", "名前\t生年月日\t住所\nA\tS55.5.3\t東京都, 千代田区\n", "",
@@ -195,7 +195,7 @@ TEST(RosterStream, ListsAsTheyComeAndGo) {
       {"no column", "a,b\n1,2\n", "", "failure: 生年月日の列が見つかりません。"},
       {"no column of that name", "a,b\n1,2\n", "生年", "failure: 列「生年」が見つかりません。"},
       {"column number 0", "a,b\n", "0", "failure: 列の番号は1から数えます。"},
-      {"a column beyond the row", "a\nS55.5.3\n", "3", "a," + added + "\nS55.5.3," + ",,,,,,,空欄\n"},
+      {"a column beyond the row", "a\nS55.5.3\n", "3", "a," + added + "\nS55.5.3," + ",,,,,,,,空欄\n"},
       {"unterminated quote runs to the end", "生年月日,m\nS55.5.3,\"open\nstill", "",
        "生年月日,m," + added + "\nS55.5.3,\"open\nstill\"," + adult + "\n"},
       {"text after a closing quote kept", "生年月日\n\"S55\".5.3\n", "",
@@ -219,10 +219,10 @@ TEST(RosterStream, CountsTabOutputAndLineStarts) {
   std::string out = stream.Feed("生年月日,メモ\nS55.5.3,\"a\tb\"\n\n,\n平成32年1月1日,x");
   out += stream.Finish();
   EXPECT_EQ(out,
-            "生年月日\tメモ\t生年月日（西暦）\t和暦\t満年齢\t学年\t干支\t数え年\t次の誕生日\t備考\r\n"
-            "S55.5.3\t\"a\tb\"\t1980-05-03\t昭和55年5月3日\t46\t\t申（庚申）\t47\t2027-05-03\t\r\n"
-            "\t\t\t\t\t\t\t\t\t空欄\r\n"
-            "平成32年1月1日\tx\t\t\t\t\t\t\t\tその元号にない日付\r\n");
+            "生年月日\tメモ\t生年月日（西暦）\t和暦\t満年齢\t学年\t干支\t数え年\t次の誕生日\t年齢到達日\t備考\r\n"
+            "S55.5.3\t\"a\tb\"\t1980-05-03\t昭和55年5月3日\t46\t\t申（庚申）\t47\t2027-05-03\t2027-05-02\t\r\n"
+            "\t\t\t\t\t\t\t\t\t\t空欄\r\n"
+            "平成32年1月1日\tx\t\t\t\t\t\t\t\t\tその元号にない日付\r\n");
   EXPECT_EQ(stream.counts().rows, 3u);
   EXPECT_EQ(stream.counts().unread, 2u);
   ASSERT_EQ(starts.size(), 4u);
@@ -300,12 +300,14 @@ TEST(RosterStream, AgesAndGradesOfEveryDayAgainstTheLaw) {
       const int grade = schoolYear - entry + 1;  // 小1 is 1
       const std::string gradeName = grade >= -2 && grade <= 12 ? kGrades[grade + 2] : "";
       const std::string what = Iso(civil(birth)) + " on " + Iso(civil(basis));
-      ASSERT_EQ(cells.size(), 9u) << what;
+      ASSERT_EQ(cells.size(), 10u) << what;
       ASSERT_EQ(cells[1], Iso(civil(birth))) << what;
       ASSERT_EQ(cells[3], std::to_string(age)) << what;
       ASSERT_EQ(cells[4], gradeName) << what;
       ASSERT_EQ(cells[6], std::to_string(static_cast<int>(on.year()) - static_cast<int>(b.year()) + 1)) << what;
       ASSERT_EQ(cells[7], Iso(civil(next))) << what;
+      // The next age is reached in law on the day before its birthday.
+      ASSERT_EQ(cells[8], Iso(civil(birthday(b, age + 1) - days{1}))) << what;
     }
   }
 }

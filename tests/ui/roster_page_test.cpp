@@ -60,8 +60,15 @@ TEST_F(RosterPageTest, PastedCellsGiveTheCoresRowsAndTheSavedFile) {
 
   // コピー: every column, tab-separated.
   Click(Find<QAbstractButton>(Main(), u"RosterCopy"));
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-      u"氏名\t生年月日\t生年月日（西暦）\t和暦\t満年齢\t学年\t干支\t数え年\t次の誕生日\t備考\n"_s));
+  RosterOptions tsv;
+  tsv.basis = {2026, 12, 16};
+  tsv.outputSeparator = '\t';
+  tsv.lineEnd = "\n";
+  RosterStream tsvStream(tsv);
+  std::string copied = tsvStream.Feed(pasted.toStdString());
+  copied += tsvStream.Finish();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(copied));
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"氏名\t生年月日\t生年月日（西暦）\t和暦\t"_s));
 
   // 保存: the file as the command line's --output writes it.
   QTemporaryDir dir;
