@@ -21,12 +21,15 @@
 // only the row being read, so its memory does not grow with the number of
 // rows; a long cell (1 MB) grows it to that cell's size.
 //
-// The web edition binds it as it stands: construct a RosterStream from the
-// options, call Feed(chunk) with each Uint8Array chunk of the file (UTF-8;
-// a code page 932 file decoded by the browser's TextDecoder("shift_jis")
-// and re-encoded), append each returned string to the result, call
-// Finish() once at the end, then read counts() and failure(). Nothing
-// throws out of it.
+// A face drives it chunk in, chunk out: construct a RosterStream from the
+// options, call Feed(chunk) with each chunk of the file in UTF-8 (a code
+// page 932 file decoded first: files::TextDecoder, or the browser's
+// TextDecoder("shift_jis") re-encoded), pass on each string it returns,
+// call Finish() once at the end, then read counts() and failure(). The
+// catalog's question `roster` (calc/roster_question.h) is this loop over a
+// ByteSource and a ByteSink, which the command line and the wasm binding
+// (web/bindings.cpp, stream()) call. Nothing throws out of it but
+// std::bad_alloc.
 #pragma once
 
 #include <array>

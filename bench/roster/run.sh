@@ -3,7 +3,9 @@
 # side with the same columns in pandas (roster_pandas.py, vectorised) and with
 # nenrix-cli called once per row:
 #   - rows a second on one core (taskset -c 0), 10^6 rows, median of ROUNDS;
-#   - the largest resident set for 10^5 and 10^7 rows (10^7 fed through a pipe).
+#   - the largest resident set for 10^5 and 10^7 rows (10^7 fed through a pipe);
+#   - the page 名簿（一括） opening 10^5 and 10^6 rows: its first screen painted
+#     and the whole list read (page_first_screen, offscreen).
 # The pandas peer's output is first checked to be the same bytes as the CLI's.
 #
 #   bench/roster/run.sh
@@ -17,11 +19,11 @@ cd "$(dirname "$0")/../.."
 here=bench/roster
 python=/usr/bin/python3
 
+build=build/bench-roster
 if [[ -z ${CLI:-} ]]; then
-  build=build/bench-roster
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DNENRIX_BUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$build" -j "${JOBS:-2}" --target nenrix-cli >/dev/null
+    -DNENRIX_BUILD_GUI=ON -DNENRIX_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "${JOBS:-2}" --target nenrix-cli bench_roster_page >/dev/null
   CLI=$build/cli/nenrix-cli
 fi
 rounds=${ROUNDS:-5} sample=${SAMPLE:-2000} on=2026/12/16
@@ -77,3 +79,6 @@ row "pandas $($python -c 'import pandas; print(pandas.__version__)') (vectorised
   "$(rate "$pandas_time")" "${pandas_time} s" "$pandas_rss KiB (10^6)"
 row "nenrix-cli roster once per row" "$($python -c "print(f'{round(1 / $per_row):,}')")" \
   "$(awk -v t="$per_row" 'BEGIN {printf "%.0f s", t * 1e6}') (scaled)" "-"
+if [[ -x $build/bench/roster/page_first_screen ]]; then
+  for n in 100000 1000000; do "$build/bench/roster/page_first_screen" "$n" 2>/dev/null; done
+fi

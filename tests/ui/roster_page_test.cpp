@@ -8,6 +8,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +82,17 @@ TEST_F(RosterPageTest, PastedCellsGiveTheCoresRowsAndTheSavedFile) {
   std::ostringstream saved;
   saved << in.rdbuf();
   EXPECT_EQ(saved.str(), files::EncodeTextFile(FromUtf8(expected), files::SystemTextEncoding()));
+  // The same list through nenrix-cli roster --output, in this process's locale.
+  const QString list = dir.filePath(u"list.tsv"_s);
+  std::ofstream(list.toStdString(), std::ios::binary) << pasted.toStdString();
+  const QString byCli = dir.filePath(u"cli.csv"_s);
+  const std::string command = std::string("'") + NENRIX_CLI_PATH + "' roster '" + list.toStdString() +
+                              "' --on 2026-12-16 --output '" + byCli.toStdString() + "' 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);  // a row not read
+  std::ifstream cliIn(byCli.toStdString(), std::ios::binary);
+  std::ostringstream cliSaved;
+  cliSaved << cliIn.rdbuf();
+  EXPECT_EQ(saved.str(), cliSaved.str());
 
   // Another column chosen: the list is read again by it.
   auto* column = Find<QComboBox>(Main(), u"RosterColumn");

@@ -206,14 +206,14 @@ RosterPage::RosterPage(const PageContext& context) : Page(context) {
   basisLabel->setGeometry(8, 49, 62, 12);
   basis_ = new platform::TDateTimePicker(u"RosterBasis"_s, context.startDate, this);
   basis_->setAccessibleName(u"基準日"_s);
-  basis_->setGeometry(72, 43, 112, 24);
+  basis_->setGeometry(72, 43, 110, 24);
   basisLabel->setBuddy(basis_);
   platform::Connect(basis_, &platform::TDateTimePicker::Change, this, [this] { Start(true); });
   today_ = new platform::TButton(u"RosterToday"_s, u"今日(&T)"_s, this);
-  today_->setGeometry(188, 43, 50, 24);
+  today_->setGeometry(186, 43, 50, 24);
   platform::Connect(today_, &QPushButton::clicked, this, [this] { SetBasis(LocalToday()); });
-  schoolYear_ = new platform::TButton(u"RosterSchoolYear"_s, u"4月1日（今年度）(&A)"_s, this);
-  schoolYear_->setGeometry(242, 43, 110, 24);
+  schoolYear_ = new platform::TButton(u"RosterSchoolYear"_s, u"4月1日（今年度）(&N)"_s, this);
+  schoolYear_->setGeometry(240, 43, 112, 24);
   platform::Connect(schoolYear_, &QPushButton::clicked, this,
                     [this] { SetBasis(SchoolYearFirstDay(LocalToday())); });
 
@@ -234,7 +234,7 @@ RosterPage::RosterPage(const PageContext& context) : Page(context) {
   progress_->setRange(0, kProgressSteps);
   progress_->setGeometry(8, 246, 160, 18);
   progress_->hide();
-  cancel_ = new platform::TButton(u"RosterCancel"_s, u"中止(&X)"_s, this);
+  cancel_ = new platform::TButton(u"RosterCancel"_s, u"中止(&Q)"_s, this);
   cancel_->setGeometry(172, 243, 64, 24);
   cancel_->hide();
   platform::Connect(cancel_, &QPushButton::clicked, this, [this] { Stop(); });
