@@ -9,6 +9,7 @@
 #include "calc/eras.h"
 #include "calc/internal.h"
 #include "calc/nenrix_calc.h"
+#include "calc/outcome.h"
 
 namespace nenrix {
 namespace {

@@ -209,6 +209,16 @@ Outcome<Reply> EraPanelAnswer(const Inputs& in) {
   const auto era = std::ranges::find(eras, eraText);
   const std::u16string year = Value(in, "year") == u"元" ? u"1" : Value(in, "year");
   const TDateTime picker = DateOr(in, "date", EncodeDate(DecodeDate(in.today).year, 1, 1));
+  // A year of the era past 9999 is the conversion page's warning, not the
+  // failure of a date the user never typed.
+  if (era != eras.end() && IsDigitBoxText(year) && !year.empty() &&
+      DigitBoxText(year).size() <= 9) {
+    const int index = static_cast<int>(era - eras.begin());
+    const std::int32_t eraYear = ReadInteger(DigitBoxText(year));
+    if (!EraYearWarning(index, eraYear) && WesternYear(index, eraYear) > 9999) {
+      return Warning{std::u16string(kPastLastYearCaption), std::u16string(kPastLastYearText)};
+    }
+  }
   return Mapped(EraYearPanel({static_cast<int>(era - eras.begin()), year, picker}),
                 [](const nenrix::EraPanelAnswer& answer) {
                   Reply reply;
@@ -467,6 +477,7 @@ std::vector<Question> MakeQuestions() {
     years.helpEn = "the age in years, digits";
     years.helpJa = u"歳（数字）";
     years.required = true;
+    years.digitsOnly = true;
     InputSpec months;
     months.id = "months";
     months.kind = InputKind::Number;
@@ -475,6 +486,7 @@ std::vector<Question> MakeQuestions() {
     months.valueJa = "ヶ月";
     months.helpEn = "and months, digits (default 0)";
     months.helpJa = u"ヶ月（数字、既定 0）";
+    months.digitsOnly = true;
     q.inputs = {BirthInput(), years, months};
     q.handMadePage = true;
     q.answer = AtAgeAnswer;
@@ -716,14 +728,17 @@ std::vector<Question> MakeQuestions() {
     repeat.optionHelpEn = "  --repeat N            (%s) years added to the last school, 0 to 9\n";
     repeat.optionHelpJa = "  --repeat 年数         （%s）留年 0～9年（最後の学校の年数に足す）\n";
 
-    q.inputs = {BirthInput(), CsvInput(), kindergarten, afterHigh, graduate, ronin, repeat};
+    q.inputs = {BirthInput(), CsvInput(), kindergarten, afterHigh,
+                graduate,     ronin,      repeat,       OutputInput()};
     q.answer = EducationAnswer;
     q.helpEn =
-        "  education BIRTH [--csv]      the 学歴 lines of a 履歴書: every entry and\n"
+        "  education BIRTH [--csv] [--output FILE]\n"
+        "                               the 学歴 lines of a 履歴書: every entry and\n"
         "                               graduation from 幼稚園 to 大学院, in 西暦 and 和暦\n"
         "                               (page 学歴（履歴書用）)\n";
     q.helpJa =
-        "  education 生年月日 [--csv]  履歴書用の学歴: 幼稚園から大学院までの入学・卒業の\n"
+        "  education 生年月日 [--csv] [--output ファイル]\n"
+        "                              履歴書用の学歴: 幼稚園から大学院までの入学・卒業の\n"
         "                              年（西暦・和暦）と月（ページ「学歴（履歴書用）」）\n";
     q.commandOrder = 80;
     questions.push_back(std::move(q));
@@ -862,6 +877,12 @@ std::optional<Outcome<Reply>> Refusal(const InputSpec& input, const Inputs& inpu
       FindChoice(input, value) == nullptr) {
     return Warning{{}, std::u16string(input.label) + u"に「" + value + u"」は選べません。"};
   }
+  // A number that is no digits, named by its own label (not blamed on the
+  // birth date).
+  if (input.kind == InputKind::Number && input.digitsOnly && !value.empty() &&
+      !IsDigitBoxText(value)) {
+    return Warning{{}, std::u16string(input.label) + u"は数字で正しく入力してください。"};
+  }
   if (input.kind == InputKind::Number && (input.min || input.max)) {
     if (const auto number = DigitsValue(value);
         number && ((input.min && *number < *input.min) || (input.max && *number > *input.max))) {
@@ -937,6 +958,10 @@ Outcome<Reply> Answer(std::string_view id, const Inputs& inputs) {
       if (!InputEnabled(input, given)) {
         given.values.erase(std::string(input.id));
         continue;
+      }
+      // An empty number the question needs is its own warning first.
+      if (input.digitsOnly && input.required && Value(given, input.id).empty()) {
+        break;
       }
       if (auto refused = Refusal(input, given)) return std::move(*refused);
     }

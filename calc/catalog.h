@@ -75,7 +75,10 @@ struct InputSpec {
   std::u16string (*defaultText)(TDateTime today) = nullptr;
   std::optional<std::int32_t> min, max;  // Number bounds (checked on digits only)
   std::u16string_view boundsText;        // the warning for a number outside them
-  bool notAfterToday = false;            // Date: refused with kReferenceAfterTodayText
+  // Number: a text that is no digits is refused, naming the label
+  // ("歳は数字で正しく入力してください。"), before the answer.
+  bool digitsOnly = false;
+  bool notAfterToday = false;  // Date: refused with kReferenceAfterTodayText
   // Ignored while the input `enabledBy` holds a value for which enabledWhen
   // is false (大学院 only after 大学); the command line then refuses it with
   // `notEnabled`. While `enabledBy` holds no value, the input applies.
@@ -127,13 +130,19 @@ struct Inputs {
 };
 
 // The streaming hook: a question that reads a whole input (a file of lines)
-// and writes its answer piece by piece. `read` gives the next bytes of the
-// input, empty at its end (it may throw Failure for a read error); `write`
-// takes bytes of the output (throws Failure for a write error). The result is
-// the outcome of the whole run: a Reply whose text is printed after the
-// stream (a summary; may be empty), or the Warning/ErrorBox that stopped it.
-// The command line opens the InputKind::File operand (or standard input for
-// "-") and the File option "output" (or standard output) and calls it.
+// and writes its answer piece by piece, in memory that does not grow with
+// the input. `read` gives the next UTF-8 text of the input, empty at its end
+// (it may throw Failure for a read error); `write` takes UTF-8 text of the
+// output (throws Failure for a write error). The result is the outcome of the
+// whole run: a Reply whose text is a summary; a Warning when the output is
+// complete but something was wrong (rows not read); an ErrorBox when the run
+// could not start (nothing written). The defaults are applied before
+// (WithDefaults). The command line opens the InputKind::File operand
+// (standard input for "-" or none), decodes it by the question's Choice
+// input "encoding" when it has one (auto, utf-8, cp932), writes to standard
+// output or to the File option "output" (saved as the windows save a text,
+// whole or not at all), prints the summary or the warning on standard error
+// and exits 0 (Reply), 1 (Warning) or 2 (ErrorBox).
 using ByteSource = std::function<std::string()>;
 using ByteSink = std::function<void(std::string_view)>;
 using StreamQuestion = Outcome<Reply> (*)(const Inputs& inputs, const ByteSource& read,

@@ -43,7 +43,7 @@ void AppendNotes(Reply& reply, std::vector<std::u16string> notes) {
 }
 
 // Label and value per line, the values in one column two blanks after the
-// widest label, then the notes.
+// widest label.
 Reply FactsReply(DateFacts facts) {
   Reply reply;
   reply.kind = ReplyKind::Facts;
@@ -56,7 +56,6 @@ Reply FactsReply(DateFacts facts) {
     reply.text += row.value + u"\n";
     reply.rows.push_back({std::move(row.label), std::move(row.value)});
   }
-  AppendNotes(reply, std::move(facts.notes));
   return reply;
 }
 
@@ -91,7 +90,12 @@ Outcome<Reply> HolidaysAnswer(const Inputs& in) {
     detail::AppendDecimal(year, list.year);
     reply.fileName = u"祝日" + year + u".csv";
     reply.texts.heading = year + u"年の祝日・休日";
-    AppendNotes(reply, std::move(list.notes));
+    // --csv prints the lines of the file alone; the marks are in the names.
+    if (csv) {
+      reply.notes = std::move(list.notes);
+    } else {
+      AppendNotes(reply, std::move(list.notes));
+    }
     return reply;
   });
 }
@@ -145,6 +149,13 @@ std::vector<Question> DateQuestions() {
                 FlagInput("inclusive", u"初日も数える", "count the first day too",
                           u"初日（開始日）も数える")};
     q.answer = DaysAnswer;
+    q.helpEn =
+        "  days FROM TO [--inclusive]   days from one date to another, also as weeks and\n"
+        "                               days and as years, months and days (page 日数)\n";
+    q.helpJa =
+        "  days 開始日 終了日 [--inclusive]\n"
+        "                              ある日からある日までの日数（週と日、年・ヶ月・日でも）\n"
+        "                              （ページ「日数」）\n";
     q.commandOrder = 100;
     questions.push_back(std::move(q));
   }
@@ -169,6 +180,12 @@ std::vector<Question> DateQuestions() {
     amount.required = true;
     q.inputs = {date, amount};
     q.answer = AddAnswer;
+    q.helpEn =
+        "  add DATE AMOUNT              the date 100日, -3週, 6ヶ月, 2年 (100d, 3w, 6m, 2y)\n"
+        "                               after or before DATE (page 日付の加算)\n";
+    q.helpJa =
+        "  add 日付 量                 日付の 100日・-3週・6ヶ月・2年（100d・3w・6m・2y）\n"
+        "                              後（前）の日付（ページ「日付の加算」）\n";
     q.commandOrder = 101;
     questions.push_back(std::move(q));
   }
@@ -197,6 +214,18 @@ std::vector<Question> DateQuestions() {
                 FlagInput("year-end", kYearEndLabel, "29 December to 3 January off too",
                           u"年末年始（12月29日～1月3日）も休みにする")};
     q.answer = WorkdaysReply;
+    q.helpEn =
+        "  workdays DATE N [--year-end]\n"
+        "                               the date N business days after DATE (-N: before)\n"
+        "  workdays FROM TO [--year-end]\n"
+        "                               the business days from FROM to TO, both counted;\n"
+        "                               Saturdays, Sundays and holidays off (page 営業日)\n";
+    q.helpJa =
+        "  workdays 日付 N [--year-end]\n"
+        "                              N営業日後（-N は前）の日付\n"
+        "  workdays 開始日 終了日 [--year-end]\n"
+        "                              期間の営業日数（両端を含む。土日・祝日は休み）\n"
+        "                              （ページ「営業日」）\n";
     q.commandOrder = 102;
     questions.push_back(std::move(q));
   }
@@ -225,6 +254,12 @@ std::vector<Question> DateQuestions() {
     csv.faces = InputFaces::CommandLineOnly;
     q.inputs = {year, csv};
     q.answer = HolidaysAnswer;
+    q.helpEn =
+        "  holidays YEAR [--csv]        the national holidays of YEAR, 1948 to 9999\n"
+        "                               (equinoxes not yet announced: （予測）) (page 祝日一覧)\n";
+    q.helpJa =
+        "  holidays 年 [--csv]         その年の祝日・休日（1948～9999年。公表前の春分・秋分は\n"
+        "                              （予測））（ページ「祝日一覧」）\n";
     q.commandOrder = 103;
     questions.push_back(std::move(q));
   }

@@ -239,12 +239,16 @@ std::vector<Holiday> HolidaysOf(std::int32_t year) {
   return out;
 }
 
-std::u16string PredictedHolidayNote() {
+std::u16string PredictedHolidayRule() {
   std::u16string year;
   detail::AppendDecimal(year, kLastAnnouncedEquinoxYear + 1);
-  return detail::Join(u"（予測）：", year,
+  return detail::Join(year,
                       u"年以降の春分の日・秋分の日は、毎年2月に翌年の分が官報で公表されるまで、"
                       u"計算による予測です（その日による振替休日・国民の休日も）。");
+}
+
+std::u16string PredictedHolidayNote() {
+  return detail::Join(u"（予測）：", PredictedHolidayRule());
 }
 
 std::u16string HolidayText(const HolidayInfo& info) {

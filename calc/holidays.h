@@ -53,7 +53,8 @@ struct EquinoxDay {
 
 // The mark put after a predicted holiday's name, and the line that says what it means.
 inline constexpr std::u16string_view kPredictedMark = u"（予測）";
-[[nodiscard]] std::u16string PredictedHolidayNote();
+[[nodiscard]] std::u16string PredictedHolidayRule();  // 2028年以降の春分の日・…
+[[nodiscard]] std::u16string PredictedHolidayNote();  // （予測）：2028年以降の…
 
 // The name with the mark when the holiday is predicted: 秋分の日（予測）.
 [[nodiscard]] std::u16string HolidayText(const HolidayInfo& info);

@@ -7,7 +7,16 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/nenrix_calc.h"
+
 namespace nenrix {
+
+// A failure of a computing step whose message is itself the warning to show
+// (in the standard warning box), in place of kCannotComputeText.
+class PageWarning : public Failure {
+ public:
+  using Failure::Failure;
+};
 
 // A warning box. With an empty caption it is the standard warning box (the
 // face gives it the caption 警告); with a caption it is a message box of its

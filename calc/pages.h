@@ -1,8 +1,10 @@
-// The calculations behind the pages of the main window, free of windows:
-// the building blocks of the use cases (calc/use_cases/). Each page has a
+// The steps of the main window's pages, free of windows. Each page has a
 // computing step (run inside its use case's guard: any failure there becomes
 // the warning kCannotComputeText, except a PageWarning, which is shown as it
-// stands) and a text step that builds the answer's texts.
+// stands) and a text step that builds the answer's texts. They are declared
+// here, where the fixed API (calc/nenrix_calc.h) has always offered them, and
+// defined with their page's use case in calc/use_cases/ (age_now.cpp,
+// school_years.cpp …): one set of files per page.
 #pragma once
 
 #include <array>
@@ -12,16 +14,15 @@
 #include <string>
 #include <string_view>
 
-#include "calc/nenrix_calc.h"
-
 namespace nenrix {
 
-// A failure of a computing step whose message is itself the warning to show
-// (in the standard warning box), in place of kCannotComputeText.
-class PageWarning : public Failure {
- public:
-  using Failure::Failure;
-};
+// The fixed API (calc/nenrix_calc.h) includes this header at its end, so it
+// does not include the fixed API back: the types it names from there are
+// declared here only.
+using TDateTime = double;
+struct Age;
+struct ResultTexts;
+struct SchoolYearTexts;
 
 // The warning of the computing steps' guard for every other failure.
 inline constexpr std::u16string_view kCannotComputeText =

@@ -205,9 +205,33 @@ const CliMessage& MissingValue(InputKind kind) {
 
 }  // namespace
 
+constexpr std::size_t kLongestEcho = 64;
+
+std::u16string Shortened(std::u16string_view text) {
+  std::size_t end = 0;
+  for (std::size_t n = 0; end < text.size() && n < kLongestEcho; ++n) {
+    const bool pair = text[end] >= 0xD800 && text[end] <= 0xDBFF && end + 1 < text.size();
+    end += pair ? 2 : 1;
+  }
+  if (end >= text.size()) return std::u16string(text);
+  return std::u16string(text.substr(0, end)) + u"…";
+}
+
+std::string Shortened(std::string_view utf8) {
+  std::size_t end = 0;
+  for (std::size_t n = 0; end < utf8.size() && n < kLongestEcho; ++n) {
+    ++end;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+  }
+  if (end >= utf8.size()) return std::string(utf8);
+  return std::string(utf8.substr(0, end)) + "…";
+}
+
 std::string Say(bool japanese, const CliMessage& message, std::string_view detail) {
   std::string text(japanese ? message.ja : message.en);
-  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, detail);
+  if (const auto at = text.find("%s"); at != std::string::npos) {
+    text.replace(at, 2, Shortened(detail));
+  }
   return text;
 }
 

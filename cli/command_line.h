@@ -44,7 +44,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, bool j
 // names Japanese: help and usage messages then are Japanese.
 bool JapaneseMessages();
 
-// One message in both languages; "%s" stands for a detail.
+// A value echoed in a message: at most 64 characters, then "…" when cut.
+std::u16string Shortened(std::u16string_view text);
+std::string Shortened(std::string_view utf8);
+
+// One message in both languages; "%s" stands for a detail (cut short).
 std::string Say(bool japanese, const CliMessage& message, std::string_view detail = {});
 
 // The usage error of an operand's or option's value that the command line

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,48 @@ class FixedToday {
   LocalDateSource previous_;
   bool active_ = false;
 };
+
+// The reasons of the system (strerror, in the C locale here) as the system's
+// Japanese catalog words them, for messages under a Japanese locale.
+struct Reason {
+  int error;
+  std::u16string_view japanese;
+};
+constexpr std::array<Reason, 22> kJapaneseReasons = {{
+    {EACCES, u"許可がありません"},
+    {EPERM, u"許可されていない操作です"},
+    {ENOENT, u"そのようなファイルやディレクトリはありません"},
+    {ENOTDIR, u"ディレクトリではありません"},
+    {EISDIR, u"ディレクトリです"},
+    {EROFS, u"読み込み専用ファイルシステムです"},
+    {ENOSPC, u"デバイスに空き領域がありません"},
+    {EDQUOT, u"ディスク使用量制限を超過しました"},
+    {EIO, u"入力/出力エラーです"},
+    {ENAMETOOLONG, u"ファイル名が長すぎます"},
+    {ELOOP, u"シンボリックリンクの階層が多すぎます"},
+    {EEXIST, u"ファイルが存在します"},
+    {EFBIG, u"ファイルが大きすぎます"},
+    {EMFILE, u"ファイルを開きすぎです"},
+    {ENFILE, u"システム中のファイルを開きすぎです"},
+    {ETXTBSY, u"テキストファイルがビジー状態です"},
+    {EBUSY, u"デバイスもしくはリソースがビジー状態です"},
+    {EINVAL, u"無効な引数です"},
+    {ENOMEM, u"メモリを確保できません"},
+    {EXDEV, u"無効なクロスデバイスリンクです"},
+    {EMLINK, u"リンクが多すぎます"},
+    {ENXIO, u"そのようなデバイスやアドレスはありません"},
+}};
+
+std::u16string Translated(std::u16string text) {
+  for (const Reason& reason : kJapaneseReasons) {
+    const std::u16string english = FromUtf8(std::strerror(reason.error));
+    for (std::size_t at = text.find(english); at != std::u16string::npos;
+         at = text.find(english, at + reason.japanese.size())) {
+      text.replace(at, english.size(), reason.japanese);
+    }
+  }
+  return text;
+}
 
 // A box's text on standard error: terminal line ends and a final line end.
 Printout StandardError(std::u16string_view text) {
@@ -164,7 +207,39 @@ Printout Printed(const Outcome<Reply>& outcome) {
   return StandardError(std::get<ErrorBox>(outcome).message);
 }
 
+namespace {
+
+// A message as shown: each long value of the request that it echoes cut
+// short, and the system's reasons in Japanese under a Japanese locale.
+Printout ReadableMessage(Printout printout, const Request& request, bool japanese) {
+  if (printout.err.empty()) return printout;
+  std::u16string text = FromUtf8(printout.err);
+  // Bytes that are no UTF-8 (a file name as given) stay for TerminalSafe to show.
+  if (ToUtf8(text) != printout.err) return printout;
+  for (const auto& [id, value] : request.values) {
+    const std::u16string cut = Shortened(value);
+    if (cut.size() == value.size()) continue;
+    for (std::size_t at = text.find(value); at != std::u16string::npos;
+         at = text.find(value, at + cut.size())) {
+      text.replace(at, value.size(), cut);
+    }
+  }
+  if (japanese) text = Translated(std::move(text));
+  printout.err = ToUtf8(text);
+  return printout;
+}
+
+Printout Answered(const Request& request, bool japanese, const ByteSink& standardOutput);
+
+}  // namespace
+
 Printout Run(const Request& request, bool japanese, const ByteSink& standardOutput) {
+  return ReadableMessage(Answered(request, japanese, standardOutput), request, japanese);
+}
+
+namespace {
+
+Printout Answered(const Request& request, bool japanese, const ByteSink& standardOutput) {
   try {
     const FixedToday fixed(request.today);
     Inputs inputs;
@@ -197,5 +272,7 @@ Printout Run(const Request& request, bool japanese, const ByteSink& standardOutp
     return StandardError(kUnknownFailure);
   }
 }
+
+}  // namespace
 
 }  // namespace nenrix::cli

@@ -232,8 +232,11 @@ void TextDecoder::Finish(std::string& out) {
 
 TextFileWriter::TextFileWriter(std::string path, TextEncoding encoding)
     : path_(std::move(path)), encoding_(encoding) {
-  // The pieces wait in a nameless file in the target's directory.
-  spoolPath_ = path_ + ".XXXXXX";
+  // The pieces wait in a nameless file in the target's directory, made under
+  // a short name so that a target name of any length can be written.
+  const auto slash = path_.rfind('/');
+  spoolPath_ =
+      (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) + ".nenrix-XXXXXX";
   spool_ = ::mkostemp(spoolPath_.data(), O_CLOEXEC);
   if (spool_ < 0) detail::FailCreating(path_, errno);
   ::unlink(spoolPath_.c_str());
@@ -280,7 +283,8 @@ int ReadSpool(int fd, Take take) {
 void TextFileWriter::Append(std::string_view utf8) {
   buffer_.append(utf8);
   if (buffer_.size() >= kChunk) {
-    if (const int error = WriteAllTo(spool_, buffer_); error != 0) detail::FailWriting(path_, error);
+    if (const int error = WriteAllTo(spool_, buffer_); error != 0)
+      detail::FailWriting(path_, error);
     buffer_.clear();
   }
 }

@@ -12,7 +12,7 @@
 namespace nenrix::files {
 
 enum class InputEncoding {
-  kRecognised,   // UTF-8 (with or without its byte-order mark) or code page 932, judged by the bytes
+  kRecognised,  // UTF-8 (with or without its byte-order mark) or code page 932, judged by the bytes
   kUtf8,
   kCodePage932,
 };

@@ -34,12 +34,25 @@ std::string EncodeUtf8WithByteOrderMark(std::u16string_view text);
 // mark instead, so that no character is lost or replaced by '?'.
 std::string EncodeTextFile(std::u16string_view text, TextEncoding encoding);
 
-// Writes `bytes` as the whole file `path` through a new file beside it that
-// replaces the old one only when everything was written (a file with other
-// hard links is written in place, so that every name keeps it). A replaced
-// file keeps its permission bits; a symbolic link stays a link and its
-// target is replaced. A name that is neither a regular file nor a new name
-// is refused. Throws nenrix::Failure with the message the windows show.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The words of a system error (errno) in a failure's message.
+using ReasonWording = std::u16string (*)(int error);
+
+// Writes `bytes` as the whole file `path` through a new file beside it (of a
+// short name of its own, so that any name that may exist can be written) that
+// replaces the old one only when everything was written and synced. A file
+// with other hard links is written in place, so that every name keeps it:
+// its space is reserved and the file's truncation and sync are tried before
+// its first byte changes, and a failure after that puts the old bytes back;
+// only when that fails too does the message say the file may be damaged.
+// A replaced file keeps its permission bits and, where the system allows, its
+// owner and group; a file this user may not write is refused, as a save
+// dialog refuses it; a symbolic link stays a link and its target is replaced
+// or, for a link to no file yet, created. A name that is neither a regular
+// file nor a new name is refused. SIGTERM, SIGHUP and SIGINT that arrive
+// during the write take effect once it is done or undone, so that no
+// temporary file is left behind. Throws nenrix::Failure with the message the
+// windows show, its reasons worded by `reason` (strerror when null).
+void WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         ReasonWording reason = nullptr);
 
 }  // namespace nenrix::files

@@ -74,7 +74,7 @@ void MakeJapaneseCalendar(QCalendarWidget* calendar) {
     const int at = layout->indexOf(month);
     // After the year's button and its edit box, whichever comes last.
     int year = -1;
-    for (const auto name : {u"qt_calendar_yearbutton"_s, u"qt_calendar_yearedit"_s}) {
+    for (const auto& name : {u"qt_calendar_yearbutton"_s, u"qt_calendar_yearedit"_s}) {
       if (auto* part = calendar->findChild<QWidget*>(name))
         year = std::max(year, layout->indexOf(part));
     }

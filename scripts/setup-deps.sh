@@ -18,7 +18,8 @@ build_and_run=(
 
 # The tests: GoogleTest, the sanitizer build (clang), source formatting, X
 # under Xvfb with screenshots, the accessibility bus, the desktop file, AppStream and package checks,
-# and the benchmarks (Google Benchmark, ICU, valgrind, perf, locales).
+# faults injected into the system calls of saving (strace), and the benchmarks
+# (Google Benchmark, ICU, valgrind, perf, locales).
 test_only=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -26,7 +27,7 @@ test_only=(
   fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick dbus-x11 at-spi2-core
   desktop-file-utils appstream lintian dpkg-dev file
-  locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf
+  locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf strace
 )
 
 # The web edition: the core compiled to WebAssembly (em++), the icon rendered

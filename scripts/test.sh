@@ -9,7 +9,8 @@ scripts/setup-deps.sh --test
 
 jobs=$(nproc)
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DNENRIX_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 
@@ -24,7 +25,7 @@ NENRIX_CLI=$PWD/build/release/cli/nenrix-cli tests/web/run.sh
 # product; its tests are left to that build.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DNENRIX_SANITIZE=ON -DNENRIX_FUZZ=ON -DNENRIX_BUILD_GUI=ON
+  -DNENRIX_SANITIZE=ON -DNENRIX_FUZZ=ON -DNENRIX_BUILD_GUI=ON -DNENRIX_WERROR=ON
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$jobs" \
   -E '^packaging\.(deb_build|deb_contents|lintian|deb_starts_under_xvfb)$'

@@ -281,7 +281,8 @@ val AnswerOf(const std::string& id, val values, const std::u16string& birthText,
 val StreamOf(const std::string& id, val values, val read, val write) {
   try {
     const Question* question = FindQuestion(id);
-    if (question == nullptr || question->stream == nullptr) return ToJs(Answer(id, Inputs{}));
+    // A question that reads no list: the core's answer to a question it has not.
+    if (question == nullptr || question->stream == nullptr) return ToJs(Answer({}, Inputs{}));
     Inputs inputs;
     inputs.today = TodayDate();
     const val keys = val::global("Object").call<val>("keys", values);

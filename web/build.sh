@@ -16,7 +16,7 @@ mkdir -p "$out" "$obj"
 # finds Debian's node-acorn only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-cxxflags=(-flto -std=c++20 -Oz -fexceptions -I"$root" -include "$root"/web/libcxx_compat.h -DNDEBUG
+cxxflags=(-flto -std=c++20 -Oz -fwasm-exceptions -I"$root" -include "$root"/web/libcxx_compat.h -DNDEBUG
   -Wall -Wextra)
 headers=$(ls "$root"/calc/*.h "$root"/calc/*/*.h "$root"/web/*.h 2>/dev/null || true)
 
@@ -31,6 +31,12 @@ compile() {
   shift 2
   local pids=() list=() src rel o stale flags
   mkdir -p "$dir"
+  # Other flags than last time: every object again.
+  if [[ $cc == em++ ]]; then flags=("${cxxflags[@]}"); else flags=(-std=c++20 -O0 -I"$root"); fi
+  if [[ "${flags[*]}" != "$(cat "$dir/flags" 2>/dev/null)" ]]; then
+    rm -f "$dir"/*.o
+    printf '%s' "${flags[*]}" > "$dir/flags"
+  fi
   for src in "$@"; do
     [[ -e $src ]] || continue
     rel=${src#"$root"/}
@@ -44,7 +50,6 @@ compile() {
     fi
     if ((stale)); then
       echo "$cc $rel"
-      if [[ $cc == em++ ]]; then flags=("${cxxflags[@]}"); else flags=(-std=c++20 -O0 -I"$root"); fi
       "${launcher[@]}" "$cc" "${flags[@]}" -c "$src" -o "$o" &
       pids+=($!)
       if ((${#pids[@]} >= 2)); then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
@@ -87,7 +92,7 @@ for o in "${objects[@]}"; do
   if [[ $o -nt $out/nenrix.wasm ]]; then relink=1; fi
 done
 if ((relink)); then
-  em++ -flto -Oz -fexceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
+  em++ -flto -Oz -fwasm-exceptions --bind "${objects[@]}" -o "$out/nenrix.js" \
     -s MODULARIZE=1 -s EXPORT_ES6=1 -s EXPORT_NAME=createNenrix \
     -s ENVIRONMENT=web,worker -s FILESYSTEM=0 -s MALLOC=emmalloc \
     -s ALLOW_MEMORY_GROWTH=1 -s DYNAMIC_EXECUTION=0 -s TEXTDECODER=2 \
@@ -95,7 +100,7 @@ if ((relink)); then
 fi
 
 # The page's own files.
-cp "$root"/web/src/app.js "$root"/web/src/file-note.js "$root"/web/src/worker.js "$root"/web/src/style.css \
+cp "$root"/web/src/app.js "$root"/web/src/core.js "$root"/web/src/file-note.js "$root"/web/src/worker.js "$root"/web/src/style.css \
    "$root"/web/src/manifest.webmanifest "$out"/
 
 # The program's icon: the SVG, and PNG renderings for the page's header (a
@@ -116,8 +121,8 @@ done
 
 # The service worker keeps every file of the page; its cache is named after
 # their contents, so a new build replaces the old cache.
-files=(./ index.html app.js file-note.js worker.js style.css nenrix.js nenrix.wasm manifest.webmanifest icon.svg icon-48.png icon-96.png icon-192.png icon-512.png icon-maskable-512.png)
-version=$(cd "$out" && cat index.html app.js file-note.js worker.js style.css nenrix.js nenrix.wasm manifest.webmanifest | sha256sum | cut -c1-16)
+files=(./ index.html app.js core.js file-note.js worker.js style.css nenrix.js nenrix.wasm manifest.webmanifest icon.svg icon-48.png icon-96.png icon-192.png icon-512.png icon-maskable-512.png)
+version=$(cd "$out" && cat index.html app.js core.js file-note.js worker.js style.css nenrix.js nenrix.wasm manifest.webmanifest | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s|__VERSION__|$version|" -e "s|__FILES__|[${list%,}]|" "$root"/web/src/sw.js > "$out"/sw.js
 echo "web edition built in $out"

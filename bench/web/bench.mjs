@@ -16,7 +16,9 @@
 // page's thread: observers note the presentation times and report once
 // through a binding. Both servers gzip and send COOP/COEP, which gives the
 // page fine-grained timings.
-//   node bench/web/bench.mjs WEB_DIR FLOOR_DIR [rounds] [--trace FILE]
+//   node bench/web/bench.mjs FLOOR_DIR WEB_DIR [WEB_DIR...] [--rounds N] [--trace FILE]
+// Several web editions (builds to compare) are measured in the same run, each
+// paired with the floor's measurement of the same round.
 import http from 'node:http';
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -27,10 +29,13 @@ const require = createRequire(path.resolve('tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
 const args = process.argv.slice(2);
-const traceAt = args.indexOf('--trace');
-const traceFile = traceAt >= 0 ? args.splice(traceAt, 2)[1] : null;
-const [webDir, floorDir, roundsArg] = args;
-const rounds = Number(roundsArg || 20);
+const option = (name) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args.splice(at, 2)[1] : null;
+};
+const traceFile = option('--trace');
+const rounds = Number(option('--rounds') || 20);
+const [floorDir, ...webDirs] = args;
 const SLOW_EVERY = 4;
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -184,62 +189,72 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
-const web = await serve(webDir);
 const floor = await serve(floorDir);
+const webs = [];
+for (const dir of webDirs) webs.push({ dir, ...(await serve(dir)), results: [], slow: [] });
 
 if (traceFile) {
-  // One load of the web edition traced (Chromium's timeline), for the reader.
+  // One load of the (first) web edition traced (Chromium's timeline), for the
+  // reader; the count of one-character font look-ups is printed.
   const { context, page, next } = await newPage(browser);
   await browser.startTracing(page, { path: traceFile, screenshots: false,
     categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'v8', 'loading', 'fonts'] });
   const got = next();
-  await page.goto(`${web.origin}/?today=2012-11-17`);
+  await page.goto(`${webs[0].origin}/?today=2012-11-17`);
   await got;
   await browser.stopTracing();
   await context.close();
+  const events = JSON.parse(readFileSync(traceFile, 'utf8')).traceEvents;
+  const lookups = events.filter((e) => e.name === 'FontCache::FallbackFontForCharacter').length;
+  console.log(`trace of one load in ${traceFile}: ${lookups} one-character font look-ups`);
 }
 
-const results = { web: [], floor: [], slowWeb: [], slowFloor: [] };
-await round(browser, web.origin, true); // warm-up, not counted
+const floorResults = [];
+const floorSlow = [];
+for (const web of webs) await round(browser, web.origin, true); // warm-up, not counted
 await round(browser, floor.origin, false);
 for (let i = 0; i < rounds; i++) {
-  // Which page goes first alternates.
-  const pair = i % 2 ? [[floor, false], [web, true]] : [[web, true], [floor, false]];
-  for (const [server, isWeb] of pair) (isWeb ? results.web : results.floor).push(await round(browser, server.origin, isWeb));
+  // The order of the pages turns round by round.
+  const pages = [{ floor: true }, ...webs];
+  const shift = i % pages.length;
+  for (const p of [...pages.slice(shift), ...pages.slice(0, shift)]) {
+    if (p.floor) floorResults.push(await round(browser, floor.origin, false));
+    else p.results.push(await round(browser, p.origin, true));
+  }
   if (i % SLOW_EVERY === 0) {
-    results.slowWeb.push(await slowRound(browser, web.origin));
-    results.slowFloor.push(await slowRound(browser, floor.origin));
+    floorSlow.push(await slowRound(browser, floor.origin));
+    for (const web of webs) web.slow.push(await slowRound(browser, web.origin));
   }
 }
 await browser.close();
-web.server.close();
 floor.server.close();
+for (const web of webs) web.server.close();
 
 const kb = (b) => `${(b / 1024).toFixed(1)} KB`;
-const files = ['index.html', 'app.js', 'style.css', 'nenrix.js', 'nenrix.wasm'];
-const bytesOf = (f) => median(results.web.map((r) => r.bytes[f] || 0));
-const all = median(results.web.map((r) => Object.values(r.bytes).reduce((a, b) => a + b, 0)));
-console.log(`compressed transfer (gzip), first load: ${files.map((f) => `${f} ${kb(bytesOf(f))}`).join(', ')}`);
-console.log(`  all files of the first load: ${kb(all)} (target ≤ 100 KB); the floor: ${kb(median(
-  results.floor.map((r) => Object.values(r.bytes).reduce((a, b) => a + b, 0))))}`);
-
 const f1 = (x) => x.toFixed(1);
 const f2 = (x) => x.toFixed(2);
-const rows = [
-  // [what, web times, floor times (paired), target]
-  ['first answer / floor first paint', results.web.map((r) => r.first), results.floor.map((r) => r.paint), 2.0],
-  ['first paint / floor first paint', results.web.map((r) => r.paint), results.floor.map((r) => r.paint), 1.3],
-  ['click answer / floor click answer', results.web.map((r) => r.click), results.floor.map((r) => r.click), 1.25],
-  ['second visit answer / floor first paint', results.web.map((r) => r.second), results.floor.map((r) => r.paint), 1.6],
-  ['slow 4G first answer / floor first paint', results.slowWeb.map((r) => r.answer),
-    results.slowFloor.map((r) => r.paint), null],
-];
-console.log(`\n${rounds} rounds (slow 4G: ${results.slowWeb.length}); ms medians; paired ratio median (IQR; min–max)`);
-console.log('| measure | web ms | floor ms | ratio | IQR | min–max | target |');
-console.log('|---|---|---|---|---|---|---|');
-for (const [what, w, f, target] of rows) {
-  const ratios = w.map((x, i) => x / f[i]);
-  const r = median(ratios);
-  const verdict = target === null ? '–' : `≤ ${target}× ${r <= target ? 'met' : 'missed'}`;
-  console.log(`| ${what} | ${f1(median(w))} | ${f1(median(f))} | ${f2(r)}× | ${f2(quantile(ratios, 0.25))}–${f2(quantile(ratios, 0.75))} | ${f2(Math.min(...ratios))}–${f2(Math.max(...ratios))} | ${verdict} |`);
+const sum = (bytes) => Object.values(bytes).reduce((a, b) => a + b, 0);
+console.log(`floor: ${kb(median(floorResults.map((r) => sum(r.bytes))))} compressed`);
+for (const web of webs) {
+  const files = ['index.html', 'app.js', 'style.css', 'nenrix.js', 'nenrix.wasm'];
+  const bytesOf = (f) => median(web.results.map((r) => r.bytes[f] || 0));
+  console.log(`\n${web.dir}: compressed transfer (gzip) of the first load: ${kb(median(
+    web.results.map((r) => sum(r.bytes))))} in all (target ≤ 100 KB); ${files.map((f) => `${f} ${kb(bytesOf(f))}`).join(', ')}`);
+  const rows = [
+    // [what, web times, floor times (paired), target]
+    ['first answer / floor first paint', web.results.map((r) => r.first), floorResults.map((r) => r.paint), 2.0],
+    ['first paint / floor first paint', web.results.map((r) => r.paint), floorResults.map((r) => r.paint), 1.3],
+    ['click answer / floor click answer', web.results.map((r) => r.click), floorResults.map((r) => r.click), 1.25],
+    ['second visit answer / floor first paint', web.results.map((r) => r.second), floorResults.map((r) => r.paint), 1.6],
+    ['slow 4G first answer / floor first paint', web.slow.map((r) => r.answer), floorSlow.map((r) => r.paint), null],
+  ];
+  console.log(`${rounds} rounds (slow 4G: ${web.slow.length}); ms medians; paired ratio median (IQR; min–max)`);
+  console.log('| measure | web ms | floor ms | ratio | IQR | min–max | target |');
+  console.log('|---|---|---|---|---|---|---|');
+  for (const [what, w, f, target] of rows) {
+    const ratios = w.map((x, i) => x / f[i]);
+    const r = median(ratios);
+    const verdict = target === null ? '–' : `≤ ${target}× ${r <= target ? 'met' : 'missed'}`;
+    console.log(`| ${what} | ${f1(median(w))} | ${f1(median(f))} | ${f2(r)}× | ${f2(quantile(ratios, 0.25))}–${f2(quantile(ratios, 0.75))} | ${f2(Math.min(...ratios))}–${f2(Math.max(...ratios))} | ${verdict} |`);
+  }
 }

@@ -1,6 +1,11 @@
 #include "calc/use_cases/birth_entry.h"
 
+#include <string>
+#include <string_view>
+
 #include "calc/internal.h"
+#include "calc/nenrix_calc.h"
+#include "calc/outcome.h"
 
 namespace nenrix {
 
@@ -12,6 +17,14 @@ std::u16string EffectiveBirthText(const BirthEntry& entry) {
     }
   }
   return entry.text;
+}
+
+}  // namespace nenrix
+
+namespace nenrix {
+
+std::u16string BirthText(std::u16string_view birthEntry) {
+  return FormatDate(DayWeekdayPattern, ReadDateText(birthEntry));
 }
 
 }  // namespace nenrix

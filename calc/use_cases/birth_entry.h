@@ -18,7 +18,7 @@ struct BirthEntry {
   // Today: a Western year of one or two digits in `text` is a birth year and
   // takes the century that puts the date not after today. Absent: the
   // reader's own rule (the short date's window).
-  std::optional<TDateTime> today;
+  std::optional<TDateTime> today{};
 };
 
 // The text the pages compute from: `text`, or, when it is empty, the

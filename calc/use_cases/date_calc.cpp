@@ -173,7 +173,7 @@ bool BusinessDayAt(std::int64_t dayNumber, bool yearEndOff) {
 std::u16string BusinessRuleNote(bool yearEndOff) {
   return yearEndOff
              ? u"営業日は、土曜・日曜・祝日・休日と年末年始（12月29日～1月3日）を除く日です。"
-             : u"営業日は、土曜・日曜・祝日・休日を除く日です。";
+             : u"土曜・日曜・祝日・休日を除く日です。";
 }
 
 // The holidays from `first` to `last` (day numbers), as 04/29(火) 昭和の日,
@@ -206,7 +206,7 @@ HolidaysIn HolidaysBetween(std::int64_t first, std::int64_t last) {
 }
 
 void AddPredictedNote(DateFacts& facts, bool predicted) {
-  if (predicted) facts.notes.push_back(PredictedHolidayNote());
+  if (predicted) facts.rows.push_back({u"予測", PredictedHolidayRule()});
 }
 
 bool DateLinePredicted(const CivilDate& date) {
@@ -339,10 +339,11 @@ Outcome<DateFacts> DaySpanAnswer(std::u16string_view fromText, std::u16string_vi
   const CivilDate endDate = InRange(end) ? DateOf(end) : CivilDate{detail::kLastYear + 1, 1, 1};
   const YearsMonthsDays span = SpanTo(first, end, endDate);
   facts.rows.push_back({u"年・ヶ月・日", YmdText(span)});
-  facts.notes.push_back(inclusive
-                            ? u"日数は開始日も終了日も数えています。"
-                            : u"日数は初日（開始日）を数えない数え方です（民法の期間の数え方）。");
-  if (back) facts.notes.push_back(u"終了日が開始日より前なので、さかのぼって数えました。");
+  facts.rows.push_back({u"数え方", inclusive
+                                       ? u"開始日も終了日も数えています。"
+                                       : u"初日（開始日）を数えません（民法の期間の数え方）。"});
+  if (back)
+    facts.rows.push_back({u"向き", u"終了日が開始日より前なので、さかのぼって数えました。"});
   AddPredictedNote(facts, DateLinePredicted(*from.date) || DateLinePredicted(*to.date));
   return facts;
 }
@@ -383,9 +384,9 @@ Outcome<DateFacts> DateStepAnswer(std::u16string_view dateText, std::u16string_v
                                       step->count < 0 ? u"前" : u"後")});
   facts.rows.push_back({u"結果", DateLine(*result)});
   if (toLastDay) {
-    facts.notes.push_back(Join(Decimal(result->month), u"月には", Decimal(base.date->day),
-                               u"日がないため、その月の末日（", Decimal(result->day),
-                               u"日）になります。"));
+    facts.rows.push_back({u"月末", Join(Decimal(result->month), u"月には", Decimal(base.date->day),
+                                        u"日がないため、その月の末日（", Decimal(result->day),
+                                        u"日）になります。")});
   }
   AddPredictedNote(facts, DateLinePredicted(*base.date) || DateLinePredicted(*result));
   return facts;
@@ -410,13 +411,13 @@ Outcome<DateFacts> WorkdaysAnswer(std::u16string_view dateText, std::u16string_v
     const HolidaysIn skipped = HolidaysBetween(a, b);
     facts.rows.push_back({u"間の祝日・休日", skipped.text});
     if (*n == 0) {
-      facts.notes.push_back(IsBusinessDay(*base.date, yearEndOff)
-                                ? u"基準日は営業日です。"
-                                : u"基準日は営業日ではありません。");
+      facts.rows.push_back({u"数え方", IsBusinessDay(*base.date, yearEndOff)
+                                           ? u"基準日は営業日です。"
+                                           : u"基準日は営業日ではありません。"});
     } else {
-      facts.notes.push_back(u"基準日は数えず、その翌日（前なら前日）から数えます。");
+      facts.rows.push_back({u"数え方", u"基準日は数えず、その翌日（前なら前日）から数えます。"});
     }
-    facts.notes.push_back(BusinessRuleNote(yearEndOff));
+    facts.rows.push_back({u"営業日とは", BusinessRuleNote(yearEndOff)});
     AddPredictedNote(facts, skipped.predicted);
     return facts;
   }
@@ -457,9 +458,9 @@ Outcome<DateFacts> WorkdaysAnswer(std::u16string_view dateText, std::u16string_v
   facts.rows.push_back({u"休み", off});
   const HolidaysIn listed = HolidaysBetween(DayNumber(first), DayNumber(last));
   facts.rows.push_back({u"期間中の祝日・休日", listed.text});
-  facts.notes.push_back(u"開始日と終了日も数えています。");
-  if (back) facts.notes.push_back(u"終了日が開始日より前なので、入れ替えて数えました。");
-  facts.notes.push_back(BusinessRuleNote(yearEndOff));
+  facts.rows.push_back({u"数え方", u"開始日と終了日も数えています。"});
+  if (back) facts.rows.push_back({u"向き", u"終了日が開始日より前なので、入れ替えて数えました。"});
+  facts.rows.push_back({u"営業日とは", BusinessRuleNote(yearEndOff)});
   AddPredictedNote(facts, listed.predicted);
   return facts;
 }

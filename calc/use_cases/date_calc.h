@@ -75,10 +75,11 @@ struct DateFact {
   std::u16string value;
 };
 
-// Rows of label and value, and lines under them (rules, 予測 marks).
+// Rows of label and value; the rules the answer follows are rows too (数え方,
+// 月末, 営業日とは, and 予測 when a holiday named is predicted), so that every
+// face shows them as it shows the values.
 struct DateFacts {
   std::vector<DateFact> rows;
-  std::vector<std::u16string> notes;
 };
 
 // 日数: rows 開始日, 終了日, 日数 ("365日（初日を含めると366日）"), 週と日

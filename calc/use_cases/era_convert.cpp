@@ -1,6 +1,7 @@
 #include "calc/use_cases/era_convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -27,8 +28,6 @@ constexpr std::u16string_view kBeforeMeijiYearText =
 constexpr std::u16string_view kBeforeMeijiDayCaption = u"その日は明治より前です";
 constexpr std::u16string_view kBeforeMeijiDayText =
     u"1868年1月1日（明治元年）以降の日付でお調べください。";
-constexpr std::u16string_view kPastLastYearCaption = u"年が正しくありません";
-constexpr std::u16string_view kPastLastYearText = u"9999年までの年でお調べください。";
 constexpr std::u16string_view kUnreadableCaption = u"読み取れませんでした";
 constexpr std::u16string_view kUnreadableText =
     u"西暦の年（1980）、和暦の年（昭和55、S55）、日付（1980/5/3）のどれかを入力してください。";
@@ -187,6 +186,31 @@ Outcome<EraConversion> FromDate(TDateTime value) {
                        std::move(era)};
 }
 
+// 平成元年1月8日 → 1989年01月08日(日).
+Outcome<EraConversion> FromEraDate(TDateTime value) {
+  const CivilDate date = DecodeDate(value);
+  std::u16string era = EraDateText(date);
+  return EraConversion{
+      Join(era, u"は", FormatDate(DayWeekdayPattern, value), u"です。"),
+      Join(Decimal(date.year), u"年", Decimal(date.month), u"月", Decimal(date.day), u"日")};
+}
+
+// Eight digits YYYYMMDD naming a real day of the years 1000 to 9999.
+bool IsYearMonthDay(std::u16string_view digits) {
+  const auto number = [&](std::size_t from, std::size_t count) {
+    std::int32_t n = 0;
+    for (std::size_t i = from; i < from + count; ++i) n = n * 10 + (digits[i] - u'0');
+    return n;
+  };
+  const std::int32_t year = number(0, 4);
+  const std::int32_t month = number(4, 2);
+  const std::int32_t day = number(6, 2);
+  if (year < 1000 || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr std::array<std::int32_t, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return day <= kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
+}
+
 // The day of a date text, by ReadDateText; nothing for a text it refuses or
 // a number that names no day of 0001-01-01 to 9999-12-31.
 std::optional<TDateTime> ReadDate(std::u16string_view text) {
@@ -231,15 +255,24 @@ std::u16string EraDateText(const CivilDate& date) {
 Outcome<EraConversion> ConvertEraText(std::u16string_view input) {
   const std::u16string text = Folded(input);
   std::size_t at = 0;
-  // A Western year: up to four digits (eight are a date, YYYYMMDD).
+  // A Western year: up to four digits. Five or more bare digits are no year
+  // of the calendar (not a day count), except eight that name a day
+  // (YYYYMMDD).
   if (const std::optional<std::int64_t> year = Digits(text, at);
-      year && at <= 4 && OnlyYearMarkLeft(text, at)) {
-    return FromWesternYear(*year);
+      year && OnlyYearMarkLeft(text, at)) {
+    if (at <= 4) return FromWesternYear(*year);
+    const bool yyyymmdd = at == 8 && at == text.size() && IsYearMonthDay(text);
+    if (!yyyymmdd) return MakeWarning(kPastLastYearCaption, kPastLastYearText);
   }
   at = 0;
   const std::optional<LeadingEraYear> eraYear = ReadLeadingEraYear(text, at);
   if (eraYear && OnlyYearMarkLeft(text, at)) return FromEraYear(eraYear->era, eraYear->year);
-  if (const std::optional<TDateTime> day = ReadDate(text)) return FromDate(*day);
+  if (const std::optional<TDateTime> day = ReadDate(text)) {
+    // A 和暦 date gives its 西暦 date; any other date its 和暦.
+    std::size_t eraEnd = 0;
+    if (LeadingEra(text, eraEnd)) return FromEraDate(*day);
+    return FromDate(*day);
+  }
   return OutsideItsEra(text);
 }
 

@@ -10,7 +10,8 @@ set -uo pipefail
 program=$1 version=$2
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+held_lock=
+trap 'rm -rf "$work"; [[ -z $held_lock ]] || rm -f "$held_lock"' EXIT
 out=$work/out err=$work/err
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -75,9 +76,16 @@ done
 # 1, instead of Qt's abort; control characters in the name come out escaped.
 sock_dir=$work/no-x
 mkdir -p "$sock_dir"
-# A display number with no server: no socket and no lock of one.
+# A display number with no server, held for the test as an X server holds
+# its number: by its lock file, made only if no other exists (noclobber) and
+# holding this shell's process id as X servers write theirs. A server started
+# meanwhile (xvfb-run -a, Xvfb -displayfd) then takes another number.
 free=99
-while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do free=$((free + 1)); done
+until [[ ! -e /tmp/.X11-unix/X$free ]] \
+  && (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$free-lock") 2>/dev/null; do
+  free=$((free + 1))
+done
+held_lock=/tmp/.X$free-lock
 while IFS='|' read -r vars expected; do
   # shellcheck disable=SC2086
   run 20 $vars --

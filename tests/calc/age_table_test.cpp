@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/outcome.h"
 #include "tests/calc/test_support.h"
 
 namespace nenrix {

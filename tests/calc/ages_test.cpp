@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "calc/outcome.h"
 #include "tests/calc/test_support.h"
 
 namespace nenrix {

@@ -277,7 +277,10 @@ TEST(Catalog, EveryQuestionAnswersAsItsUseCase) {
   }
   // Every question of the catalog has a case above.
   for (const Question& q : Questions()) {
-    if (q.answer != nullptr) EXPECT_TRUE(asked.contains(q.id)) << q.id;  // streams are fed, not asked
+    // Streams are fed, not asked.
+    if (q.answer != nullptr) {
+      EXPECT_TRUE(asked.contains(q.id)) << q.id;
+    }
   }
 }
 
@@ -331,7 +334,7 @@ TEST(Catalog, TheReplysTextIsTheCommandLinesOutput) {
        u"日数          365日（初日を含めると366日）\n"
        u"週と日        52週1日\n"
        u"年・ヶ月・日  0年11ヶ月30日\n"
-       u"日数は初日（開始日）を数えない数え方です（民法の期間の数え方）。\n"},
+       u"数え方        初日（開始日）を数えません（民法の期間の数え方）。\n"},
       {"holidays", {{"year", u"2025"}, {"csv", u"1"}}, u"2025-01-01,元日\n2025-01-13,成人の日\n…"},
       {"holidays",
        {{"year", u"2025"}},

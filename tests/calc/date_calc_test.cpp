@@ -24,10 +24,10 @@ std::string Row(const Outcome<DateFacts>& outcome, std::u16string_view label) {
   return "<no row " + U8(label) + ">";
 }
 
-std::string Notes(const Outcome<DateFacts>& outcome) {
+std::string AllValues(const Outcome<DateFacts>& outcome) {
   std::string all;
   if (const auto* facts = std::get_if<DateFacts>(&outcome)) {
-    for (const std::u16string& note : facts->notes) all += U8(note) + "\n";
+    for (const DateFact& row : facts->rows) all += U8(row.value) + "\n";
   }
   return all;
 }
@@ -46,8 +46,8 @@ TEST(DateCalc, ExamplesOfThePage) {
   const Outcome<DateFacts> month = DateStepAnswer(u"2024-01-31", u"1ヶ月");
   EXPECT_EQ(Row(month, u"結果"), "2024年02月29日(木)（令和6年2月29日）");
   EXPECT_EQ(Row(month, u"加算"), "1ヶ月後");
-  EXPECT_TRUE(Contains(Notes(month), "2月には31日がないため、その月の末日（29日）になります。"))
-      << Notes(month);
+  EXPECT_TRUE(Contains(AllValues(month), "2月には31日がないため、その月の末日（29日）になります。"))
+      << AllValues(month);
 
   const Outcome<DateFacts> work = WorkdaysAnswer(u"2025-04-25", u"10", false);
   EXPECT_EQ(Row(work, u"結果"), "2025年05月14日(水)（令和7年5月14日）");
@@ -86,7 +86,8 @@ TEST(DateCalc, DaySpans) {
     EXPECT_EQ(Row(o, u"週と日"), c.weeks) << U8(c.from) << " " << U8(c.to);
     EXPECT_EQ(Row(o, u"年・ヶ月・日"), c.ymd) << U8(c.from) << " " << U8(c.to);
   }
-  EXPECT_TRUE(Contains(Notes(DaySpanAnswer(u"2024/12/31", u"2024/1/1", false)), "さかのぼって"));
+  EXPECT_TRUE(
+      Contains(AllValues(DaySpanAnswer(u"2024/12/31", u"2024/1/1", false)), "さかのぼって"));
   EXPECT_EQ(Row(DaySpanAnswer(u"2024/13/1", u"2024/1/1", false), u"日数"),
             "warning: "
             "開始日を日付として読めませんでした。入力例：2025/4/25、2025年4月25日、令和7年4月25日");
@@ -159,9 +160,9 @@ TEST(DateCalc, Steps) {
   for (const Case& c : kCases) {
     const Outcome<DateFacts> o = DateStepAnswer(c.date, c.amount);
     EXPECT_EQ(Row(o, u"結果"), c.result) << U8(c.date) << " " << U8(c.amount);
-    EXPECT_EQ(Contains(Notes(o), "末日"), c.lastDayNote) << U8(c.date) << " " << U8(c.amount);
+    EXPECT_EQ(Contains(AllValues(o), "末日"), c.lastDayNote) << U8(c.date) << " " << U8(c.amount);
   }
-  EXPECT_TRUE(Contains(Notes(DateStepAnswer(u"2030/9/1", u"22d")), "予測"));
+  EXPECT_TRUE(Contains(AllValues(DateStepAnswer(u"2030/9/1", u"22d")), "予測"));
   EXPECT_EQ(Row(DateStepAnswer(u"9999/12/31", u"1日"), u"結果"),
             "warning: 計算結果が1年から9999年までの範囲を超えます。");
   EXPECT_EQ(Row(DateStepAnswer(u"0001/1/1", u"-1m"), u"結果"),
@@ -205,7 +206,7 @@ TEST(DateCalc, BusinessDays) {
         << U8(c.date) << " " << U8(c.second) << " " << c.yearEnd;
   }
   EXPECT_TRUE(
-      Contains(Notes(WorkdaysAnswer(u"2025/1/1", u"5", true)), "年末年始（12月29日～1月3日）"));
+      Contains(AllValues(WorkdaysAnswer(u"2025/1/1", u"5", true)), "年末年始（12月29日～1月3日）"));
 }
 
 TEST(DateCalc, DateLines) {

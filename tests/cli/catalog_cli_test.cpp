@@ -139,7 +139,9 @@ TEST(CliCatalog, PrintsWhatTheCatalogAnswers) {
   }
   // Every question that answers (a streaming one is fed a file: its own tests).
   for (const Question* q : CommandLineQuestions()) {
-    if (q->answer != nullptr) EXPECT_TRUE(asked.contains(q->id)) << q->id;
+    if (q->answer != nullptr) {
+      EXPECT_TRUE(asked.contains(q->id)) << q->id;
+    }
   }
 }
 

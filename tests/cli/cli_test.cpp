@@ -304,11 +304,13 @@ TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
       {{"at-age", "1980/5/3", ""}, "年齡が入力されていません。\n"},
       {{"at-age", "1980/5/3", "", "x"}, "年齡が入力されていません。\n"},
       {{"at-age", "abc", "20"}, kCannotCompute},
-      // A digit-only box holds nothing but digits: no sign, no point, no blank.
-      {{"at-age", "1980/5/3", "-1"}, kCannotCompute},
-      {{"at-age", "1980/5/3", "+1"}, kCannotCompute},
-      {{"at-age", "1980/5/3", "20", "1.5"}, kCannotCompute},
-      {{"at-age", "1980/5/3", " 20"}, kCannotCompute},
+      // A digit-only box holds nothing but digits: no sign, no point, no
+      // blank; the warning names the box, not the birth date.
+      {{"at-age", "1980/5/3", "-1"}, "歳は数字で正しく入力してください。\n"},
+      {{"at-age", "1980/5/3", "+1"}, "歳は数字で正しく入力してください。\n"},
+      {{"at-age", "1980/5/3", "abc"}, "歳は数字で正しく入力してください。\n"},
+      {{"at-age", "1980/5/3", "20", "1.5"}, "ヶ月は数字で正しく入力してください。\n"},
+      {{"at-age", "1980/5/3", " 20"}, "歳は数字で正しく入力してください。\n"},
       {{"at-age", "1980/5/3", "99999999999"}, kCannotCompute},
       {{"born", ""}, "年齢を入力してください。\n"},
       {{"born", "-1"}, "年齢は数字で正しく入力してください。\n"},
@@ -336,7 +338,9 @@ TEST(CliWarnings, WindowsWarningsOnStandardErrorWithExitOne) {
 TEST(CliWarnings, ErrorBoxTextsWithExitOne) {
   const auto message = [](auto&& action) { return FailureText(action) + ".\n"; };
   ExpectWarning(On2012({"era", "昭和", "abc"}), message([] { ReadInteger(u"abc"); }));
-  ExpectWarning(On2012({"era", "令和", "9000"}), message([] { ReadShortDate(u"11018/01/01"); }));
+  // An era year past 9999 is the conversion's warning, not a date never typed.
+  ExpectWarning(On2012({"era", "令和", "9000"}),
+                "年が正しくありません\n9999年までの年でお調べください。\n");
   ExpectWarning(On2012({"age", "1980/5/3", "--on", "someday"}),
                 message([] { ReadDateText(u"someday"); }));
   ExpectWarning({"age", "1980/5/3", "--today", "2012/2/30"},
@@ -383,7 +387,8 @@ TEST(CliUsage, ShortUsageOnStandardErrorWithExitTwo) {
 
 // "--" ends the options: what follows is an operand even if it begins with "-".
 TEST(CliUsage, DoubleDashEndsTheOptions) {
-  ExpectWarning({"--today", kToday, "at-age", "1980/5/3", "--", "--on"}, kCannotCompute);
+  ExpectWarning({"--today", kToday, "at-age", "1980/5/3", "--", "--on"},
+                "歳は数字で正しく入力してください。\n");
 }
 
 TEST(CliHelp, HelpAndVersionExitZero) {
@@ -442,6 +447,9 @@ TEST(CliOutput, OutputWritesTheSavedFile) {
   const AgeTableAnswer table = std::get<AgeTableAnswer>(AgeTablePage({u"2012", u""}));
   const std::u16string schoolText =
       SchoolYearsPage({u"1990/2/10", 0, Serial(2012, 11, 17)}).listText;
+  const std::u16string educationText = EducationCsv(
+      std::get<EducationAnswer>(EducationHistoryPage({{u"1990/2/10", 0, Serial(2012, 11, 17)}, {}}))
+          .rows);
   const struct {
     std::vector<std::string> arguments;
     std::string lang;
@@ -455,6 +463,13 @@ TEST(CliOutput, OutputWritesTheSavedFile) {
       {{"table", "2012", "--csv"}, "C", AgeTableCsv(table.rows), files::TextEncoding::kCodePage932},
       {{"school", "1990/2/10"}, "C.UTF-8", schoolText, files::TextEncoding::kUtf8WithByteOrderMark},
       {{"school", "1990/2/10"}, "C", schoolText, files::TextEncoding::kCodePage932},
+      // 学歴 as the window's 保存 writes it (with the byte-order mark a
+      // spreadsheet needs under UTF-8, which --csv > FILE does not write).
+      {{"education", "1990/2/10"},
+       "C.UTF-8",
+       educationText,
+       files::TextEncoding::kUtf8WithByteOrderMark},
+      {{"education", "1990/2/10", "--csv"}, "C", educationText, files::TextEncoding::kCodePage932},
   };
   int n = 0;
   for (const auto& c : kCases) {

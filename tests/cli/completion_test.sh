@@ -33,9 +33,9 @@ expect '--today --help --version --on ' birthday 1980/5/3 --
 expect 'born birthday ' b
 expect '' age --today ''
 expect 'education ' ed
-expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \
+expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat --output ' \
   education 1990/2/10 --
-expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat ' \
+expect '--today --help --version --csv --kindergarten --after-high --graduate --ronin --repeat --output ' \
   education --ronin 1 1990/2/10 --
 expect 'university university6 ' education 1990/2/10 --after-high u
 expect 'master doctor ' education 1990/2/10 --after-high university --graduate ''

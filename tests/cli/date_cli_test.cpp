@@ -135,7 +135,8 @@ TEST(CliDates, TheExamplesUsersAsk) {
   const CliRun predicted = RunCli({"holidays", "2030", "--csv"});
   EXPECT_NE(predicted.out.find("2030-03-20,春分の日（予測）\n"), std::string::npos)
       << predicted.out;
-  EXPECT_NE(predicted.out.find("（予測）：2028年以降"), std::string::npos) << predicted.out;
+  EXPECT_EQ(predicted.out.find("（予測）："), std::string::npos) << predicted.out;
+  EXPECT_NE(RunCli({"holidays", "2030"}).out.find("\n（予測）：2028年以降"), std::string::npos);
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ TEST_F(RosterCli, ExitCodesSummariesAndTheCoresRows) {
     const CliResult run = Cli(c.arguments, c.fromStdin ? Path("good.csv") : "");
     EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.name << ": " << run.err;
-    if (c.exitCode == 2) EXPECT_EQ(run.out, "") << c.name;
+    if (c.exitCode == 2) {
+      EXPECT_EQ(run.out, "") << c.name;
+    }
   }
   EXPECT_EQ(Cli({Path("good.csv"), "--on", "2026/12/16"}).out, CoreOutput(kList, {2026, 12, 16}));
   EXPECT_EQ(Cli({Path("bad.csv"), "--on", "2026/12/16"}).out,

@@ -12,3 +12,7 @@ grep -q "<id>$id</id>" "$file" || fail "component id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" || fail "launchable"
 grep -q "<release version=\"$version\"" "$file" || fail "no release $version"
 grep -q '<summary xml:lang="ja">' "$file" || fail "no Japanese summary"
+# Every program the package installs is one the component provides.
+for program in "$root"/usr/bin/*; do
+  grep -q "<binary>${program##*/}</binary>" "$file" || fail "does not provide ${program##*/}"
+done

@@ -1,30 +1,50 @@
-// Every picture of the program loads in Qt's SVG renderer, which supports
-// less than a browser does, at the size its window expects.
+// Every picture of the sources is in the program and loads in Qt's SVG
+// renderer, which supports less than a browser does; the renderings the
+// windows show match it. The pictures are found by walking resources/ and the
+// program's resources, so that a new one is checked without a list here.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResource>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Picture {
-  const char* name;
-  int width, height;
-};
+// The pictures as the sources hold them: every SVG file under resources/.
+QStringList SourcePictures() {
+  QStringList names;
+  QDirIterator it(QStringLiteral(NENRIX_RESOURCES_DIR), {u"*.svg"_s}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) names << QFileInfo(it.next()).completeBaseName();
+  names.sort();
+  return names;
+}
 
-constexpr Picture kPictures[] = {
-    {"nenrix", 256, 256},        {"nav-age-now", 32, 32},     {"nav-age-then", 32, 32},
-    {"nav-year-at-age", 32, 32}, {"nav-birth-range", 32, 32}, {"nav-school", 32, 32},
-    {"nav-dog-cat", 32, 32},     {"nav-age-table", 32, 32},   {"button-about", 16, 16},
-    {"button-quit", 16, 16},     {"button-convert", 16, 16},  {"title", 211, 49},
-    {"nav-education", 32, 32},   {"nav-birthday", 32, 32},    {"nav-era-convert", 32, 32},
-    {"nav-roster", 32, 32},
-};
+// The renderings the build made (":/pictures/NAME-WxH.argb32"), by name.
+std::map<QString, std::vector<QSize>> Renderings() {
+  std::map<QString, std::vector<QSize>> sizes;
+  static const QRegularExpression kName(u"^(.+)-(\\d+)x(\\d+)\\.argb32$"_s);
+  QDirIterator it(u":/pictures"_s, QDir::Files);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = kName.match(QFileInfo(it.next()).fileName());
+    if (m.hasMatch())
+      sizes[m.captured(1)].push_back({m.captured(2).toInt(), m.captured(3).toInt()});
+  }
+  return sizes;
+}
 
 QStringList g_svgWarnings;
 
@@ -33,73 +53,88 @@ void CollectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const
     g_svgWarnings << text;
 }
 
-TEST(Pictures, RenderCleanlyAtTheirSize) {
+// Every picture of the sources is in the program, is rendered at the sizes
+// its window shows it, and Qt's SVG renderer draws it without a complaint
+// at its own size: neither empty nor a full square.
+TEST(Pictures, EveryPictureOfTheSourcesIsInTheProgramAndRendersCleanly) {
+  const QStringList pictures = SourcePictures();
+  ASSERT_FALSE(pictures.isEmpty()) << NENRIX_RESOURCES_DIR;
+  const auto renderings = Renderings();
   const auto previous = qInstallMessageHandler(CollectSvgWarnings);
-  for (const auto& p : kPictures) {
-    const QString path = u":/icons/"_s + QLatin1StringView(p.name) + u".svg"_s;
+  for (const QString& name : pictures) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = u":/icons/"_s + name + u".svg"_s;
+    ASSERT_TRUE(QFileInfo::exists(path)) << "not among the program's pictures";
     g_svgWarnings.clear();
     QSvgRenderer renderer(path);
-    ASSERT_TRUE(renderer.isValid()) << p.name;
-    EXPECT_EQ(renderer.defaultSize(), QSize(p.width, p.height)) << p.name;
+    ASSERT_TRUE(renderer.isValid());
+    const QSize size = renderer.defaultSize();
+    const auto rendered = renderings.find(name);
+    ASSERT_NE(rendered, renderings.end()) << "no rendering for the windows";
+    // The windows' sizes keep the picture's shape, and none is larger than it.
+    bool ownSize = false;
+    for (const QSize& r : rendered->second) {
+      EXPECT_EQ(qint64(r.width()) * size.height(), qint64(r.height()) * size.width())
+          << r.width() << "x" << r.height();
+      ownSize = ownSize || r == size;
+    }
+    EXPECT_TRUE(
+        ownSize ||
+        std::ranges::all_of(rendered->second, [size](QSize r) { return r.width() < size.width(); }))
+        << "drawn at " << size.width() << "x" << size.height();
 
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    EXPECT_TRUE(g_svgWarnings.isEmpty())
-        << p.name << ": " << g_svgWarnings.join(u"; "_s).toStdString();
+    EXPECT_TRUE(g_svgWarnings.isEmpty()) << g_svgWarnings.join(u"; "_s).toStdString();
 
     int opaque = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
     // Decorative pictures on a transparent ground: neither empty nor a full square.
-    EXPECT_GT(opaque, image.width() * image.height() / 10) << p.name;
-    EXPECT_LT(opaque, image.width() * image.height()) << p.name;
+    EXPECT_GT(opaque, image.width() * image.height() / 10);
+    EXPECT_LT(opaque, image.width() * image.height());
   }
   qInstallMessageHandler(previous);
+  // And the program holds no picture the sources do not.
+  QStringList inProgram;
+  QDirIterator it(u":/icons"_s, {u"*.svg"_s}, QDir::Files);
+  while (it.hasNext()) inProgram << QFileInfo(it.next()).completeBaseName();
+  inProgram.sort();
+  EXPECT_EQ(inProgram, pictures);
 }
 
-// The renderings the build makes for one and two device pixels per pixel.
-struct Rendering {
-  const char* name;
-  int width, height;
-};
-
-constexpr Rendering kRenderings[] = {
-    {"nenrix", 16, 16},          {"nenrix", 32, 32},          {"nenrix", 64, 64},
-    {"nav-age-now", 32, 32},     {"nav-age-now", 64, 64},     {"nav-age-then", 32, 32},
-    {"nav-age-then", 64, 64},    {"nav-year-at-age", 32, 32}, {"nav-year-at-age", 64, 64},
-    {"nav-school", 32, 32},      {"nav-school", 64, 64},      {"nav-dog-cat", 32, 32},
-    {"nav-dog-cat", 64, 64},     {"nav-birth-range", 32, 32}, {"nav-birth-range", 64, 64},
-    {"nav-age-table", 32, 32},   {"nav-age-table", 64, 64},   {"button-about", 16, 16},
-    {"button-about", 32, 32},    {"button-quit", 16, 16},     {"button-quit", 32, 32},
-    {"button-convert", 16, 16},  {"button-convert", 32, 32},  {"title", 211, 49},
-    {"title", 422, 98},          {"nav-education", 32, 32},   {"nav-education", 64, 64},
-    {"nav-birthday", 32, 32},    {"nav-birthday", 64, 64},    {"nav-era-convert", 32, 32},
-    {"nav-era-convert", 64, 64}, {"nav-roster", 32, 32},      {"nav-roster", 64, 64},
-};
-
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that
-// size, stored uncompressed so that the program can use it in place.
+// size, stored uncompressed so that the program can use it in place; each is
+// at one or two device pixels per pixel of another (the windows' sizes).
 TEST(Pictures, RenderingsMatchTheirSvg) {
-  for (const auto& r : kRenderings) {
-    const QString name = QLatin1StringView(r.name);
-    const QResource resource(u":/pictures/"_s + name + u'-' + QString::number(r.width) + u'x' +
-                             QString::number(r.height) + u".argb32"_s);
-    ASSERT_TRUE(resource.isValid()) << r.name << " " << r.width;
-    EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << r.name;
-    ASSERT_EQ(resource.size(), qint64(r.width) * r.height * 4) << r.name << " " << r.width;
-    const QImage stored(resource.data(), r.width, r.height, r.width * 4,
-                        QImage::Format_ARGB32_Premultiplied);
+  const auto renderings = Renderings();
+  ASSERT_FALSE(renderings.empty());
+  for (const auto& [name, sizes] : renderings) {
+    for (const QSize& size : sizes) {
+      SCOPED_TRACE(name.toStdString() + " " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()));
+      const QResource resource(u":/pictures/"_s + name + u'-' + QString::number(size.width()) +
+                               u'x' + QString::number(size.height()) + u".argb32"_s);
+      ASSERT_TRUE(resource.isValid());
+      EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+      ASSERT_EQ(resource.size(), qint64(size.width()) * size.height() * 4);
+      const QImage stored(resource.data(), size.width(), size.height(), size.width() * 4,
+                          QImage::Format_ARGB32_Premultiplied);
 
-    QSvgRenderer renderer(u":/icons/"_s + name + u".svg"_s);
-    QImage drawn(r.width, r.height, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    renderer.render(&painter);
-    painter.end();
-    EXPECT_EQ(stored, drawn) << r.name << " " << r.width << "x" << r.height;
+      QSvgRenderer renderer(u":/icons/"_s + name + u".svg"_s);
+      ASSERT_TRUE(renderer.isValid());
+      QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+      drawn.fill(Qt::transparent);
+      QPainter painter(&drawn);
+      renderer.render(&painter);
+      painter.end();
+      EXPECT_EQ(stored, drawn);
+      EXPECT_TRUE(std::ranges::any_of(
+          sizes, [size](QSize other) { return other * 2 == size || size * 2 == other; }));
+    }
   }
 }
 

@@ -38,8 +38,13 @@ class FakeServices final : public platform::Services {
     saveOwners.push_back(owner);
     saveRequests.push_back(request);
     if (saveAnswers.empty()) return std::nullopt;
-    auto answer = saveAnswers.front();
+    // The choice is moved out of its optional, not the optional copied:
+    // GCC takes the copy's empty state for uninitialized strings.
+    const bool cancelled = !saveAnswers.front().has_value();
+    platform::SaveChoice answer =
+        cancelled ? platform::SaveChoice{} : *std::move(saveAnswers.front());
     saveAnswers.pop_front();
+    if (cancelled) return std::nullopt;
     return answer;
   }
   // Answers with the next scripted file; cancels when the script is empty.

@@ -251,7 +251,6 @@ TEST_F(MainWindowTest, NavigationCaptionsAreDrawnBold) {
     SCOPED_TRACE(button->objectName().toStdString());
     const auto ink = [button](int& left) {
       const QImage image = button->grab().toImage();
-      const QColor navy(0, 0, 128);
       int count = 0;
       left = image.width();
       // Right of the picture: the caption's pixels, those near the navy.
@@ -367,7 +366,7 @@ TEST_F(MainWindowTest, ThePickerFollowsTheBoxsReadableDate) {
 TEST_F(MainWindowTest, CtrlNumberFocusesThePagesFirstInput) {
   ShowMainWindow();
   // ○歳: the 歳 box; 誕生年: 年齢; 年齢早見表: 基準年; あのとき: its picker.
-  for (const QString name : {u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"DateTimePicker2"_s}) {
+  for (const QString& name : {u"Edit1"_s, u"Edit4"_s, u"Edit5"_s, u"DateTimePicker2"_s}) {
     QWidget* control = Find(Main(), name);
     QWidget* page = control;
     while (page && page->parentWidget() != Pages()) page = page->parentWidget();

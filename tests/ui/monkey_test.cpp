@@ -46,6 +46,7 @@
 #include "platform/fonts.h"
 #include "platform/text_file.h"
 #include "ui/age_table_window.h"
+#include "ui/education_window.h"
 #include "ui_fixture.h"
 
 #if defined(__has_feature)
@@ -574,10 +575,78 @@ class MonkeyTest : public WindowsTest {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
   }
 
+  // Where a click is steered to, half of the time: a control in sight that no
+  // click has reached yet. With none in sight while some are unreached (on a
+  // page not shown, in a window closed or never opened): a page's speed
+  // button, or, after the birth box got a date a user types, a button of the
+  // page in view, as the windows open from the pages' buttons. Nothing when
+  // every control is reached.
+  QWidget* Steered() {
+    std::vector<QWidget*> fresh;
+    for (QWidget* w : Reachable())
+      if (!reached_.contains(NameOf(w))) fresh.push_back(w);
+    if (!fresh.empty()) return fresh[Pick(fresh.size())];
+    if (Unreached().empty()) return nullptr;
+    // A control in sight but disabled is enabled by an input beside it (a
+    // list that a choice in its neighbour opens up): one of those.
+    const auto isInput = [](const QWidget* w) {
+      return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+             qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    };
+    std::vector<QWidget*> neighbours;
+    for (QWidget* window : VisibleWindows()) {
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isEnabled() || w->objectName().isEmpty() ||
+            reached_.contains(NameOf(w)))
+          continue;
+        for (QWidget* other : Reachable()) {
+          if (other != w && other->parentWidget() == w->parentWidget() && isInput(other))
+            neighbours.push_back(other);
+        }
+      }
+    }
+    if (!neighbours.empty()) {
+      QWidget* neighbour = neighbours[Pick(neighbours.size())];
+      auto* list = qobject_cast<QComboBox*>(neighbour);
+      if (!list || Chance(50)) return neighbour;
+      // A list steps to its next or previous choice by a key, as a click
+      // on its popup may leave it as it was.
+      const bool down = Chance(50);
+      Log().Add(std::string("key ") + (down ? "Down" : "Up") + " to " + NameOf(list) +
+                " for its neighbour");
+      QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+      return nullptr;
+    }
+    const bool toPage = Chance(50);
+    if (!toPage) {
+      // The page's boxes filled as a user fills them: dates, and numbers in
+      // the boxes of digits.
+      for (platform::TEdit* box : ReachableOf<platform::TEdit>()) {
+        if (box->window() != &Main()) continue;
+        const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
+                                 ? RandomNumberText(rng_)
+                                 : QString::fromUtf16(kDateTexts[Pick(6)]);
+        Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " to open a window");
+        const QPointer<QWidget> guard(box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        if (!guard || !guard->isVisible()) continue;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(guard, text);
+      }
+    }
+    std::vector<QWidget*> buttons;
+    for (QAbstractButton* b : ReachableOf<QAbstractButton>()) {
+      if (b->window() == &Main() && b->objectName().startsWith(u"SpeedButton"_s) == toPage)
+        buttons.push_back(b);
+    }
+    return buttons.empty() ? nullptr : buttons[Pick(buttons.size())];
+  }
+
   void ClickStep() {
     const auto controls = Reachable();
     if (controls.empty()) return Idle("click: nothing reachable");
-    QWidget* aimed = controls[Pick(controls.size())];
+    QWidget* aimed = Chance(50) ? Steered() : nullptr;
+    if (aimed == nullptr) aimed = controls[Pick(controls.size())];
     const QRect r = aimed->rect();
     const QPoint inAimed = Chance(60) ? r.center()
                                       : QPoint(int(Pick(std::uint64_t(std::max(1, r.width())))),
@@ -1009,8 +1078,10 @@ class MonkeyTest : public WindowsTest {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
       if (owner == &Main()) return;  // the 名簿 page's save is checked by its own test
+      const auto* education = qobject_cast<const ui::EducationWindow*>(owner);
       LastSave* last = owner == &SchoolList() ? &schoolListSave_
                        : owner == &AgeTable() ? &ageTableSave_
+                       : education            ? &educationSave_
                                               : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
       // The suggested name (the age table's after its reference year) in the
@@ -1019,9 +1090,13 @@ class MonkeyTest : public WindowsTest {
       const bool inFolder = last->fileName.isEmpty() ? !request.fileName.contains(u'/')
                                                      : offered.absolutePath() ==
                                                            QFileInfo(last->fileName).absolutePath();
-      const bool named = owner == &SchoolList() ? offered.fileName() == u"在籍年一覧.txt"_s
-                                                : offered.fileName().startsWith(u"年齢早見表_"_s) &&
-                                                      offered.fileName().endsWith(u".csv"_s);
+      // The 学歴 window offers its last confirmed name, or 学歴.csv before it.
+      const bool named = education ? (last->fileName.isEmpty() ? offered.fileName() == u"学歴.csv"_s
+                                                               : request.fileName == last->fileName)
+                         : owner == &SchoolList()
+                             ? offered.fileName() == u"在籍年一覧.txt"_s
+                             : offered.fileName().startsWith(u"年齢早見表_"_s) &&
+                                   offered.fileName().endsWith(u".csv"_s);
       if (!inFolder || !named || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
                     " did not start from its last confirmed folder and filter");
@@ -1052,6 +1127,12 @@ class MonkeyTest : public WindowsTest {
     if (ErrorBoxThisStep()) return Fail("saving to a writable file failed");
     QFile saved(nextSavePath_);
     if (!saved.open(QIODevice::ReadOnly)) return Fail("the saved file is missing");
+    if (const auto* education =
+            qobject_cast<const ui::EducationWindow*>(services->saveOwners[savesBefore_])) {
+      if (saved.readAll() != platform::EncodeSystemTextFile(EducationCsv(education->Answer().rows)))
+        return Fail("the saved file differs from the 学歴 window's lines");
+      return;
+    }
     if (services->saveOwners[savesBefore_] == &AgeTable()) {
       if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(ShownAgeTable(true))))
         return Fail("the saved file differs from the age table");
@@ -1204,6 +1285,7 @@ class MonkeyTest : public WindowsTest {
   };
   LastSave schoolListSave_;
   LastSave ageTableSave_;
+  LastSave educationSave_;
   int savedFiles_ = 0;
   bool copyWatched_ = false;
   bool copiedAgeTable_ = false;
@@ -1247,23 +1329,46 @@ T FromEnvironment(const char* name, T fallback) {
   return ok ? T(value) : fallback;
 }
 
-TEST_F(MonkeyTest, EveryWindowSurvivesRandomInput) {
-  const auto seed = FromEnvironment<std::uint64_t>("NENRIX_MONKEY_SEED", kDefaultSeed);
-  const long events = FromEnvironment<long>("NENRIX_MONKEY_EVENTS", kDefaultEvents);
+// The seeds of a run: NENRIX_MONKEY_SEED alone when it is set; else the
+// usual one and three new ones, so that no property holds for one seed only.
+// Each is printed, and a failure names its seed for the replay.
+std::vector<std::uint64_t> Seeds() {
+  const auto given = FromEnvironment<std::uint64_t>("NENRIX_MONKEY_SEED", 0);
+  if (given != 0) return {given};
+  std::random_device fresh;
+  std::vector<std::uint64_t> seeds = {kDefaultSeed};
+  for (int i = 0; i < 3; ++i) seeds.push_back((std::uint64_t{fresh()} << 32 | fresh()) | 1);
+  return seeds;
+}
+
+class MonkeySeedTest : public MonkeyTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+// The usual seed runs the events of NENRIX_MONKEY_EVENTS; the others as many
+// as reach every control.
+TEST_P(MonkeySeedTest, EveryWindowSurvivesRandomInput) {
+  const std::uint64_t seed = GetParam();
+  const long configured = FromEnvironment<long>("NENRIX_MONKEY_EVENTS", kDefaultEvents);
+  const long events = seed == kDefaultSeed || qEnvironmentVariableIsSet("NENRIX_MONKEY_SEED")
+                          ? configured
+                          : std::min(configured, kEventsToReachEverything);
   const Watchdog watchdog;
   // A list on the clipboard, so that the 名簿 page's 貼り付け gives rows (and
   // its コピー puts a list back there).
   QGuiApplication::clipboard()->setText(u"氏名\t生年月日\n山田\tS55.5.3\n"_s);
+  const long before = Log().Progress();
   Run(seed, events);
   // A run of this length reaches every control, or the monkey has lost its
   // way to some (a window it can no longer open, a control it cannot find).
   if (events >= kEventsToReachEverything) {
-    for (const auto& name : Unreached()) ADD_FAILURE() << "no click reached " << name;
+    for (const auto& name : Unreached())
+      ADD_FAILURE() << "no click reached " << name << " (NENRIX_MONKEY_SEED=" << seed << ")";
   }
   std::fprintf(stderr, "Monkey seed %llu: %ld events, %zu boxes, %zu saves\n",
-               static_cast<unsigned long long>(seed), Log().Progress(), Boxes().size(),
+               static_cast<unsigned long long>(seed), Log().Progress() - before, Boxes().size(),
                services->saveRequests.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::ValuesIn(Seeds()));
 
 QtMessageHandler previousMessageHandler = nullptr;
 

@@ -45,7 +45,13 @@ test('the manifest names the program and its icon', async () => {
     return (await fetch(href)).json();
   });
   assert.equal(manifest.lang, 'ja');
+  assert.equal(typeof manifest.id, 'string');
   assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512' && icon.type === 'image/png'));
+  assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable'));
+  // Installed, the app opens on the dark background in dark mode.
+  const dark = manifest.user_preferences?.color_scheme_dark?.background_color;
+  assert.match(dark ?? '', /^#[0-9a-f]{6}$/i);
+  assert.notEqual(dark, manifest.background_color);
   for (const icon of manifest.icons) {
     const ok = await page.evaluate(async (src) => (await fetch(src)).ok, icon.src);
     assert.ok(ok, icon.src);

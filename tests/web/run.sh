@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition's tests in headless Chromium: builds the web edition and
 # nenrix-cli when needed (the expected texts are nenrix-cli's), installs the
-# test tools with npm ci and runs every tests/web/*.test.mjs.
+# test tools with npm ci, checks the format and the lint of web/src and runs
+# every tests/web/*.test.mjs.
 #
 #   tests/web/run.sh                       nenrix-cli from build/cli (built here if missing)
 #   NENRIX_CLI=path/to/nenrix-cli tests/web/run.sh
@@ -25,6 +26,10 @@ cd tests/web
 if [[ ! node_modules/.package-lock.json -nt package-lock.json ]]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
+# The page's scripts and styles: formatted as prettier writes them, and
+# linted (lines of at most 100 columns among the rules).
+node_modules/.bin/prettier --config .prettierrc.json --check ../../web/src
+(cd ../.. && tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.js web/src)
 # One file at a time: each drives its own browser (Node 20 takes the option,
 # Node 18 runs the files one by one anyway on two cores).
 concurrency=()

@@ -55,7 +55,7 @@ for (const birth of ['昭和55年5月3日', '2008/4/1', '2008/4/2']) {
     assert.equal(head.length, 2);
     assert.equal(await copied('#school'), [head, ...rows].map((row) => row.join('\t') + '\n').join(''));
     const file = await downloaded('#school');
-    assert.match(file.name, /\.txt$/);
+    assert.equal(file.name, '在籍年一覧.txt');
     assert.deepEqual(file.bytes, savedBytes(cli('school', birth).out));
   });
 }
@@ -78,7 +78,7 @@ for (const [year, birth, chosen] of [['2012', '1980/5/3', '1980年'], ['1868', '
     assert.deepEqual(selected, chosen ? [chosen] : []);
     assert.equal(await copied('#age-table'), lines.map((line) => line.replaceAll(',', '\t') + '\n').join(''));
     const file = await downloaded('#age-table');
-    assert.match(file.name, /\.csv$/);
+    assert.equal(file.name, `年齢早見表_${year}.csv`);
     assert.deepEqual(file.bytes, Buffer.concat([BOM, Buffer.from(csv, 'utf8')]));
   });
 }
@@ -108,7 +108,7 @@ for (const [birth, lists, options] of educationCases) {
     assert.deepEqual((await cells('#education')).map((row) => row.join(',')), lines.slice(1));
     assert.equal(await copied('#education'), lines.map((line) => line.replaceAll(',', '\t') + '\n').join(''));
     const file = await downloaded('#education');
-    assert.match(file.name, /\.csv$/);
+    assert.equal(file.name, '学歴.csv');
     assert.deepEqual(file.bytes, Buffer.concat([BOM, Buffer.from(csv, 'utf8')]));
   });
 }

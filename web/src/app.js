@@ -3,20 +3,10 @@
 // core says at run time (today's defaults, bounds, which inputs apply), their
 // values go to core.answer(id, values, …) and its outcome is shown. Every
 // answer, warning, list item and table cell is the core's text.
-import createNenrix from './nenrix.js';
+import { corePromise } from './core.js';
 
 const $ = (selector, root = document) => root.querySelector(selector);
 const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
-
-// The core, loading from the start; a question asked before it is ready
-// waits for it. ?today=YYYY-MM-DD fixes the core's "today" (for
-// demonstrations and tests).
-const corePromise = createNenrix().then((core) => {
-  const pinned = new URLSearchParams(location.search).get('today');
-  if (pinned) core.pinToday(pinned);
-  core.catalog = new Map(core.questions().map((q) => [q.id, q]));
-  return core;
-});
 
 // ---- showing outcomes ------------------------------------------------------
 
@@ -170,7 +160,12 @@ async function ask(form) {
   if (form.dataset.birth !== undefined) {
     birthBox.value = core.effectiveBirth(birthBox.value, birthPicker.value);
   }
-  const outcome = core.answer(form.dataset.question, valuesOf(form), birthBox.value, birthPicker.value);
+  const outcome = core.answer(
+    form.dataset.question,
+    valuesOf(form),
+    birthBox.value,
+    birthPicker.value,
+  );
   showOutcome(form, outcome);
   return outcome;
 }
@@ -262,11 +257,20 @@ function wireFile(form) {
       progress.hidden = true;
       const table = data.file ? { header: data.header, rows: data.rows, selected: -1 } : null;
       showOutcome(form, data.outcome, table);
-      if (data.file) lastTexts.set(form, { file: data.file, fileName: data.outcome.fileName });
+      if (data.file)
+        lastTexts.set(form, {
+          file: data.file,
+          fileName: data.outcome.fileName,
+        });
       $('.save', form).hidden = !data.file;
     };
     const today = new URLSearchParams(location.search).get('today');
-    worker.postMessage({ question: form.dataset.question, values: valuesOf(form), file, today });
+    worker.postMessage({
+      question: form.dataset.question,
+      values: valuesOf(form),
+      file,
+      today,
+    });
   });
 }
 

@@ -78,6 +78,14 @@ onmessage = async ({ data }) => {
   }
   const rows = csvRows(head, SHOWN + 1);
   const bom = new Uint8Array([0xef, 0xbb, 0xbf]);
-  const file = pieces.length ? new Blob([bom, ...pieces], { type: 'text/csv;charset=utf-8' }) : null;
-  postMessage({ done: true, outcome, header: rows[0] ?? [], rows: rows.slice(1), file });
+  const file = pieces.length
+    ? new Blob([bom, ...pieces], { type: 'text/csv;charset=utf-8' })
+    : null;
+  postMessage({
+    done: true,
+    outcome,
+    header: rows[0] ?? [],
+    rows: rows.slice(1),
+    file,
+  });
 };
