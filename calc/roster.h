@@ -57,11 +57,11 @@ inline constexpr std::array<std::u16string_view, 9> kRosterAddedHeaders = {
 // Why a birth cell was not read; kRead when it was.
 enum class RosterReason : std::uint8_t {
   kRead,
-  kEmpty,         // 空欄
-  kUnreadable,    // 読めない日付
-  kOutsideEra,    // その元号にない日付: 平成32年1月1日, 昭和64年1月8日
-  kOutOfRange,    // 範囲外の日付: a day before 0001-01-01 or after 9999-12-31
-  kAfterBasis,    // 基準日より後の生年月日
+  kEmpty,       // 空欄
+  kUnreadable,  // 読めない日付
+  kOutsideEra,  // その元号にない日付: 平成32年1月1日, 昭和64年1月8日
+  kOutOfRange,  // 範囲外の日付: a day before 0001-01-01 or after 9999-12-31
+  kAfterBasis,  // 基準日より後の生年月日
 };
 
 // The 備考 of a reason; empty for kRead.
@@ -180,8 +180,8 @@ class RosterStream {
   enum class State : std::uint8_t { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
   State state_ = State::kFieldStart;
   bool skipLf_ = false;
-  std::string record_;               // the cells of the open row, end to end
-  std::vector<std::size_t> ends_;    // where each cell of record_ ends
+  std::string record_;             // the cells of the open row, end to end
+  std::vector<std::size_t> ends_;  // where each cell of record_ ends
   bool headerDone_ = false;
   std::size_t width_ = 0;
   std::optional<std::size_t> column_;

@@ -28,16 +28,20 @@ int main(int argc, char** argv) {
   const std::string path = "/tmp/nenrix-roster-page-bench.csv";
   {
     std::ofstream out(path, std::ios::binary);
-    const char* forms[] = {"S55.5.3", "1980-05-03", "昭和55年5月3日", "19800503", "H2.1.8", "29344"};
+    const char* forms[] = {"S55.5.3",  "1980-05-03", "昭和55年5月3日",
+                           "19800503", "H2.1.8",     "29344"};
     out << "番号,氏名,生年月日\r\n";
-    for (int i = 0; i < rows; ++i) out << i + 1 << ",氏名" << i + 1 << "," << forms[i % 6] << "\r\n";
+    for (int i = 0; i < rows; ++i)
+      out << i + 1 << ",氏名" << i + 1 << "," << forms[i % 6] << "\r\n";
   }
   nenrix::ui::ProgramWindows windows;
   windows.Main().show();
   nenrix::ui::RosterPage* page = nullptr;
   for (const nenrix::ui::PageRow& row : nenrix::ui::PageRows()) {
     if (row.navigationCaption == u"名簿（一括）") {
-      windows.Main().findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(row.index + 1))->click();
+      windows.Main()
+          .findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(row.index + 1))
+          ->click();
       page = qobject_cast<nenrix::ui::RosterPage*>(&windows.Main().PageAt(row.index));
     }
   }
@@ -57,8 +61,10 @@ int main(int argc, char** argv) {
   }
   std::sort(first.begin(), first.end());
   std::sort(all.begin(), all.end());
-  std::printf("page 名簿（一括）, %d rows: first screen painted %.1f ms, whole list read %.1f ms (medians of 5)\n",
-              rows, first[2], all[2]);
+  std::printf(
+      "page 名簿（一括）, %d rows: first screen painted %.1f ms, whole list read %.1f ms (medians "
+      "of 5)\n",
+      rows, first[2], all[2]);
   std::remove(path.c_str());
   return 0;
 }

@@ -77,7 +77,8 @@ void Feed(const Source& source, RosterStream& stream, std::string& out, Each eac
     stream.Feed(decoded, out);
     done += got;
     const bool more = got == buffer.size();
-    if (!each(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0) || !more) break;
+    if (!each(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0) || !more)
+      break;
   }
   std::fclose(file);
 }
@@ -148,9 +149,10 @@ void RosterModel::Append(std::string bytes, const std::vector<std::uint64_t>& li
   }
   const bool first = starts_.empty();
   if (first) {
-    const std::vector<std::string> header = SplitRosterLine(
-        LineWithoutEnd(std::string_view(bytes).substr(0, lineStarts.size() > 1 ? lineStarts[1] : bytes.size())),
-        ',');
+    const std::vector<std::string> header =
+        SplitRosterLine(LineWithoutEnd(std::string_view(bytes).substr(
+                            0, lineStarts.size() > 1 ? lineStarts[1] : bytes.size())),
+                        ',');
     beginResetModel();
     text_ = std::move(bytes);
     starts_ = lineStarts;
@@ -176,7 +178,8 @@ void RosterModel::Append(std::string bytes, const std::vector<std::uint64_t>& li
 RosterPage::RosterPage(const PageContext& context) : Page(context) {
   setAcceptDrops(true);
   auto* intro = new platform::TLabel(
-      u"RosterIntro"_s, u"名簿（CSV・タブ区切り）の全員の年齢・学年・和暦を一度に求めます。"_s, this);
+      u"RosterIntro"_s, u"名簿（CSV・タブ区切り）の全員の年齢・学年・和暦を一度に求めます。"_s,
+      this);
   intro->setGeometry(8, 0, 344, 12);
 
   open_ = new platform::TButton(u"RosterOpen"_s, u"開く(&O)…"_s, this);
@@ -239,7 +242,8 @@ RosterPage::RosterPage(const PageContext& context) : Page(context) {
   cancel_->hide();
   platform::Connect(cancel_, &QPushButton::clicked, this, [this] { Stop(); });
 
-  status_ = new platform::TLabel(u"RosterStatus"_s, u"名簿を開くか、表を貼り付けてください。"_s, this);
+  status_ =
+      new platform::TLabel(u"RosterStatus"_s, u"名簿を開くか、表を貼り付けてください。"_s, this);
   status_->setAccessibleName(u"名簿の状態"_s);
   status_->SetWrapping(true);
   status_->setGeometry(8, 268, 222, 30);
@@ -312,7 +316,8 @@ void RosterPage::Start(bool keepColumn) {
   const std::uint64_t generation = ++generation_;
   RosterOptions options;
   options.basis = DecodeDate(basis_->Value());
-  if (keepColumn && column_->currentIndex() >= 0) options.column = std::to_string(column_->currentIndex() + 1);
+  if (keepColumn && column_->currentIndex() >= 0)
+    options.column = std::to_string(column_->currentIndex() + 1);
   Source source{path_.isEmpty() ? std::string() : QFile::encodeName(path_).toStdString(), pasted_};
   cancel_requested_ = false;
   finished_ = false;
@@ -323,7 +328,8 @@ void RosterPage::Start(bool keepColumn) {
   save_->setEnabled(false);
   status_->setText(u"読み込んでいます…"_s);
 
-  worker_ = std::thread([this, generation, options = std::move(options), source = std::move(source)] {
+  worker_ = std::thread([this, generation, options = std::move(options),
+                         source = std::move(source)] {
     struct Batch {
       std::string bytes;
       std::vector<std::uint64_t> starts;
@@ -414,10 +420,12 @@ void RosterPage::Finished(RosterCounts counts, std::optional<std::u16string> fai
                           bool cancelled) {
   progress_->hide();
   cancel_->hide();
-  if (model_.columnCount() > 0 && column_->count() != model_.columnCount() - static_cast<int>(kRosterAddedHeaders.size())) {
+  if (model_.columnCount() > 0 &&
+      column_->count() != model_.columnCount() - static_cast<int>(kRosterAddedHeaders.size())) {
     column_->clear();
     for (int c = 0; c < model_.columnCount() - static_cast<int>(kRosterAddedHeaders.size()); ++c) {
-      column_->addItem(u"%1: %2"_s.arg(c + 1).arg(model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+      column_->addItem(u"%1: %2"_s.arg(c + 1).arg(
+          model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
     }
   }
   if (column) column_->setCurrentIndex(static_cast<int>(*column));
@@ -441,8 +449,8 @@ void RosterPage::Copy() {
   options.lineEnd = "\n";
   RosterStream stream(options);
   std::string out;
-  Feed({path_.isEmpty() ? std::string() : QFile::encodeName(path_).toStdString(), pasted_}, stream, out,
-       [](double) { return true; });
+  Feed({path_.isEmpty() ? std::string() : QFile::encodeName(path_).toStdString(), pasted_}, stream,
+       out, [](double) { return true; });
   stream.Finish(out);
   QGuiApplication::clipboard()->setText(FromUtf8Bytes(out));
 }
