@@ -146,14 +146,9 @@ void WriteSection(std::ostream& out, const Question& q) {
   }
   out << "    <button type=\"submit\">" << Html(texts ? texts->button : u"OK") << "</button>\n";
   if (texts && !texts->hint.empty()) out << "    <p class=\"hint\">" << Html(texts->hint) << "</p>\n";
+  // The copy and save buttons and the table's frame are added by the page
+  // when an answer needs them.
   out << "    <div class=\"result\" aria-live=\"polite\"></div>\n"
-      << "    <div class=\"table-tools\" hidden>\n"
-      << "      <button type=\"button\" class=\"copy\">コピー</button>\n"
-      << "      <button type=\"button\" class=\"save\" hidden>保存</button>\n"
-      << "      <span class=\"note\" aria-live=\"polite\"></span>\n"
-      << "    </div>\n"
-      << "    <div class=\"table-wrap\" tabindex=\"0\" role=\"region\" aria-label=\"" << heading
-      << "の表\" hidden></div>\n"
       << "  </form>\n"
       << "</section>\n";
 }
