@@ -159,6 +159,37 @@ TEST(RosterBirth, EveryDayInEveryFormReadsBack) {
   }
 }
 
+// 学年 at the turns: 1 April belongs to the year before (早生まれ), 2 April to
+// its own; 年少 and 高3 are the first and last grades a list shows.
+TEST(RosterStream, GradesOnTheFirstAndSecondOfApril) {
+  struct Case {
+    const char* birth;
+    CivilDate basis;
+    const char* grade;
+  };
+  const Case kCases[] = {
+      {"2019-04-01", {2026, 4, 1}, "小2"},  {"2019-04-02", {2026, 4, 1}, "小1"},
+      {"2020-04-01", {2026, 4, 1}, "小1"},  {"2020-04-02", {2026, 4, 1}, "年長"},
+      {"2019-04-01", {2026, 3, 31}, "小1"}, {"2019-04-02", {2026, 3, 31}, "年長"},
+      {"2008-04-02", {2026, 4, 1}, "高3"},  {"2008-04-01", {2026, 4, 1}, ""},
+      {"2023-04-01", {2026, 4, 1}, "年少"}, {"2023-04-02", {2026, 4, 1}, ""},
+      {"2012-02-29", {2026, 4, 1}, "中3"},  {"2011-04-01", {2026, 4, 1}, "高1"},
+  };
+  for (const Case& c : kCases) {
+    RosterOptions options;
+    options.basis = c.basis;
+    options.lineEnd = "\n";
+    RosterStream stream(options);
+    std::string out = stream.Feed(std::string("生年月日\n") + c.birth + "\n");
+    out += stream.Finish();
+    const std::size_t row = out.find('\n') + 1;
+    const std::vector<std::string> cells =
+        SplitRosterLine(std::string_view(out).substr(row, out.size() - row - 1), ',');
+    ASSERT_EQ(cells.size(), 10u) << c.birth;
+    EXPECT_EQ(cells[4], c.grade) << c.birth << " on " << Iso(c.basis);
+  }
+}
+
 TEST(Roster, SchoolYearFirstDay) {
   EXPECT_EQ(SchoolYearFirstDay({2026, 3, 31}), (CivilDate{2025, 4, 1}));
   EXPECT_EQ(SchoolYearFirstDay({2026, 4, 1}), (CivilDate{2026, 4, 1}));
