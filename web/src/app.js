@@ -124,7 +124,7 @@ function toolsOf(form) {
   return tools;
 }
 
-// `table`: the rows to show beside an outcome that is no table (a list's).
+// `rows`: a table to show beside an outcome that is none (a list's first rows).
 function showOutcome(form, outcome, rows = null) {
   show($('.result', form), outcome);
   const tools = toolsOf(form);
