@@ -232,14 +232,21 @@ void TextDecoder::Finish(std::string& out) {
 
 TextFileWriter::TextFileWriter(std::string path, TextEncoding encoding)
     : path_(std::move(path)), encoding_(encoding) {
-  // The pieces wait in a nameless file in the target's directory, made under
-  // a short name so that a target name of any length can be written.
+  // The pieces wait in a nameless file in the target's directory: one that
+  // never has a name where the file system allows it (O_TMPFILE), else one
+  // made under a short name, so that a target name of any length can be
+  // written, and unlinked at once.
   const auto slash = path_.rfind('/');
-  spoolPath_ =
-      (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) + ".nenrix-XXXXXX";
-  spool_ = ::mkostemp(spoolPath_.data(), O_CLOEXEC);
-  if (spool_ < 0) detail::FailCreating(path_, errno);
-  ::unlink(spoolPath_.c_str());
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : path_.substr(0, slash == 0 ? 1 : slash);
+  spool_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (spool_ < 0) {
+    spoolPath_ = (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) +
+                 ".nenrix-XXXXXX";
+    spool_ = ::mkostemp(spoolPath_.data(), O_CLOEXEC);
+    if (spool_ < 0) detail::FailCreating(path_, errno);
+    ::unlink(spoolPath_.c_str());
+  }
   buffer_.reserve(kChunk);
 }
 

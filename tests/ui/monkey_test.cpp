@@ -633,38 +633,48 @@ class MonkeyTest : public WindowsTest {
       QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
       return nullptr;
     }
+    // Each page in turn, the one steered to least; there, the boxes filled
+    // and the button pressed least, on the button itself.
     const bool toPage = Chance(50);
-    if (!toPage) {
-      // The page's boxes filled as a user fills them: dates (the birth date
-      // always), amounts (100日) in a page's free boxes now and then, and
-      // numbers in the boxes of digits.
-      for (platform::TEdit* box : ReachableOf<platform::TEdit>()) {
-        if (box->window() != &Main()) continue;
-        const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
-                                 ? RandomNumberText(rng_)
-                             : box->parentWidget() != &Main() && Chance(50)
-                                 ? QString::number(1 + Pick(400)) + u"日"_s
-                                 : QString::fromUtf16(kDateTexts[Pick(6)]);
-        Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " to open a window");
-        const QPointer<QWidget> guard(box);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
-        if (!guard || !guard->isVisible()) continue;
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        TypeKeys(guard, text);
-      }
-    }
-    std::vector<QWidget*> buttons;
+    QAbstractButton* least = nullptr;
     for (QAbstractButton* b : ReachableOf<QAbstractButton>()) {
-      if (b->window() == &Main() && b->objectName().startsWith(u"SpeedButton"_s) == toPage)
-        buttons.push_back(b);
+      if (b->window() != &Main() || b->objectName().startsWith(u"SpeedButton"_s) != toPage)
+        continue;
+      if (!least || steeredPresses_[NameOf(b)] < steeredPresses_[NameOf(least)]) least = b;
     }
-    return buttons.empty() ? nullptr : buttons[Pick(buttons.size())];
+    if (!least) return nullptr;
+    ++steeredPresses_[NameOf(least)];
+    if (toPage) return least;
+    // The page's boxes filled as a user fills them: dates (the birth date
+    // always), amounts (100日) in a page's free boxes now and then, and
+    // numbers in the boxes of digits.
+    for (platform::TEdit* box : ReachableOf<platform::TEdit>()) {
+      if (box->window() != &Main()) continue;
+      const QString text =
+          box->inputMethodHints().testFlag(Qt::ImhDigitsOnly) ? RandomNumberText(rng_)
+          : box->parentWidget() != &Main() && Chance(50) ? QString::number(1 + Pick(400)) + u"日"_s
+                                                         : QString::fromUtf16(kDateTexts[Pick(6)]);
+      Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " to open a window");
+      const QPointer<QWidget> guard(box);
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+      if (!guard || !guard->isVisible()) continue;
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      TypeKeys(guard, text);
+    }
+    const QPointer<QAbstractButton> button(least);
+    if (button && button->isVisible() && button->isEnabled()) {
+      reached_.insert(NameOf(button));
+      Log().Add("click " + NameOf(button) + " to open a window");
+      Click(button);
+    }
+    return kSteeredAlready;
   }
 
   void ClickStep() {
     const auto controls = Reachable();
     if (controls.empty()) return Idle("click: nothing reachable");
     QWidget* aimed = Chance(50) ? Steered() : nullptr;
+    if (aimed == kSteeredAlready) return;
     if (aimed == nullptr) aimed = controls[Pick(controls.size())];
     const QRect r = aimed->rect();
     const QPoint inAimed = Chance(60) ? r.center()
@@ -1305,7 +1315,11 @@ class MonkeyTest : public WindowsTest {
   };
   LastSave schoolListSave_;
   LastSave ageTableSave_;
-  std::map<const QWidget*, LastSave> pageSaves_;
+  LastSave educationSave_;
+  // The buttons steered to, by name, and how often.
+  std::map<std::string, int> steeredPresses_;
+  // What Steered() gives when it has pressed a button itself.
+  static inline QWidget* const kSteeredAlready = reinterpret_cast<QWidget*>(std::uintptr_t{1});
   int savedFiles_ = 0;
   bool copyWatched_ = false;
   bool copiedAgeTable_ = false;
