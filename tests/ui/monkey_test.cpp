@@ -1315,7 +1315,7 @@ class MonkeyTest : public WindowsTest {
   };
   LastSave schoolListSave_;
   LastSave ageTableSave_;
-  LastSave educationSave_;
+  std::map<const QWidget*, LastSave> pageSaves_;
   // The buttons steered to, by name, and how often.
   std::map<std::string, int> steeredPresses_;
   // What Steered() gives when it has pressed a button itself.
