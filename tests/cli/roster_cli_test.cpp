@@ -64,7 +64,10 @@ class RosterCli : public ::testing::Test {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::string langVariable = "LANG=" + lang;
-    char* envp[] = {langVariable.data(), nullptr};
+    // Under AddressSanitizer freed blocks wait in a quarantine that would
+    // count as resident memory; without it the sets compare as in a release.
+    std::string asanOptions = "ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0";
+    char* envp[] = {langVariable.data(), asanOptions.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(
