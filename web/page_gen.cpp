@@ -124,7 +124,12 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
       out << "<input" << common << " type=\"checkbox\" value=\"1\">";
       break;
     case InputKind::File:
-      out << "<input" << common << " type=\"file\">";
+      // How a list comes in, said the same for every file input.
+      out << "<input" << common << " type=\"file\" aria-describedby=\"" << id
+          << "-how\"><span id=\"" << id
+          << "-how\" "
+             "class=\"hint\">ファイルを選ぶか、ここにドロップするか、表を貼り付けます（Ctrl+V）。</"
+             "span>";
       break;
     default:
       out << "<input" << common << " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"";

@@ -276,7 +276,13 @@ function wireFile(form) {
   });
   form.addEventListener('paste', (event) => {
     const text = event.clipboardData.getData('text/plain');
-    if (event.target !== input || !text) return;
+    // Pasted into a box of the form is the box's; anywhere else in it, the list.
+    if (
+      !text ||
+      (event.target !== input && event.target.matches('input:not([type=file]), textarea'))
+    ) {
+      return;
+    }
     event.preventDefault();
     pasted = new File([text], 'clipboard.txt');
     toolsOf(form).hidden = false;
