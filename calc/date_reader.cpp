@@ -63,7 +63,7 @@ std::int64_t BirthYearOfTwoDigits(std::int64_t year, std::int64_t month, std::in
   const std::int64_t expanded = notAfter.year - notAfter.year % 100 + year;
   const bool after = month != notAfter.month ? month > notAfter.month : day > notAfter.day;
   return expanded > notAfter.year || (expanded == notAfter.year && after) ? expanded - 100
-                                                                         : expanded;
+                                                                          : expanded;
 }
 
 namespace {

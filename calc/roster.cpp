@@ -1,5 +1,5 @@
 // The list reader and writer of 名簿（一括）. The texts of each row are taken
-// from the core's rules (CalendarAge, KazoeAge, NextBirthday,
+// from the core's rules (CalendarAge, KazoeAge, NextBirthday, AgeReachedDay,
 // SchoolGradeOf and SchoolGradeName, Eto, EraDateText); what repeats from
 // row to row (the 和暦 of a day, the 干支 of a year, the names of the
 // grades) is kept in UTF-8 once made, so that a row costs no allocation.
@@ -82,13 +82,13 @@ std::string HeaderKey(std::string_view cell) {
 }
 
 constexpr std::array<std::string_view, 9> kBirthHeaderKeys = {
-    "生年月日", "誕生日", "生年月日(西暦)", "birth", "birthday", "birthdate", "dateofbirth",
-    "dob", "生年月日(和暦)"};
+    "生年月日",    "誕生日", "生年月日(西暦)", "birth", "birthday", "birthdate",
+    "dateofbirth", "dob",    "生年月日(和暦)"};
 constexpr std::array<std::string_view, 2> kBirthHeaderParts = {"生年月日", "誕生日"};
 
 bool IsAllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Whether the cell needs quotes in the output form.
@@ -126,7 +126,8 @@ struct RosterStream::Caches {
 };
 
 std::u16string RosterSummary(const RosterCounts& counts) {
-  return detail::Join(WithThousandsSeparators(static_cast<std::int64_t>(counts.rows)), u"行、読めない行 ",
+  return detail::Join(WithThousandsSeparators(static_cast<std::int64_t>(counts.rows)),
+                      u"行、読めない行 ",
                       WithThousandsSeparators(static_cast<std::int64_t>(counts.unread)));
 }
 
@@ -281,7 +282,8 @@ void RosterStream::Consume(std::string_view bytes, std::string& out) {
         break;
       }
       case State::kQuoted: {
-        const char* q = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+        const char* q =
+            static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
         if (q == nullptr) q = end;
         record_.append(p, static_cast<std::size_t>(q - p));
         p = q;
@@ -401,8 +403,8 @@ void RosterStream::WriteRow(std::string& out) {
     if (i < cells) WriteCell(out, Cell(i));
   }
   const std::size_t column = *column_;
-  const RosterBirth birth =
-      column < cells ? ReadRosterBirth(Cell(column), options_.basis) : RosterBirth{RosterReason::kEmpty, {}};
+  const RosterBirth birth = column < cells ? ReadRosterBirth(Cell(column), options_.basis)
+                                           : RosterBirth{RosterReason::kEmpty, {}};
   ++counts_.rows;
   out.push_back(sep);
   if (birth.reason == RosterReason::kRead) {
@@ -414,7 +416,8 @@ void RosterStream::WriteRow(std::string& out) {
     out.push_back(sep);
     AppendNumber(out, CalendarAge(b, on));
     out.push_back(sep);
-    if (const int grade = SchoolGradeOf(b, on); grade >= kFirstListedGrade && grade <= kLastListedGrade) {
+    if (const int grade = SchoolGradeOf(b, on);
+        grade >= kFirstListedGrade && grade <= kLastListedGrade) {
       out += caches_->grades[static_cast<std::size_t>(grade - kFirstListedGrade)];
     }
     out.push_back(sep);
@@ -424,6 +427,10 @@ void RosterStream::WriteRow(std::string& out) {
     out.push_back(sep);
     if (const CivilDate next = NextBirthday(b, on); next.year <= detail::kLastYear) {
       AppendIsoDate(out, next);
+    }
+    out.push_back(sep);
+    if (const std::optional<CivilDate> reached = AgeReachedDay(b, CalendarAge(b, on) + 1)) {
+      AppendIsoDate(out, *reached);
     }
     out.push_back(sep);
   } else {

@@ -21,12 +21,15 @@
 // only the row being read, so its memory does not grow with the number of
 // rows; a long cell (1 MB) grows it to that cell's size.
 //
-// The web edition binds it as it stands: construct a RosterStream from the
-// options, call Feed(chunk) with each Uint8Array chunk of the file (UTF-8;
-// a code page 932 file decoded by the browser's TextDecoder("shift_jis")
-// and re-encoded), append each returned string to the result, call
-// Finish() once at the end, then read counts() and failure(). Nothing
-// throws out of it.
+// A face drives it chunk in, chunk out: construct a RosterStream from the
+// options, call Feed(chunk) with each chunk of the file in UTF-8 (a code
+// page 932 file decoded first: files::TextDecoder, or the browser's
+// TextDecoder("shift_jis") re-encoded), pass on each string it returns,
+// call Finish() once at the end, then read counts() and failure(). The
+// catalog's question `roster` (calc/roster_question.h) is this loop over a
+// ByteSource and a ByteSink, which the command line and the wasm binding
+// (web/bindings.cpp, stream()) call. Nothing throws out of it but
+// std::bad_alloc.
 #pragma once
 
 #include <array>
@@ -43,18 +46,22 @@
 
 namespace nenrix {
 
-// The headers of the added columns, in their order.
-inline constexpr std::array<std::u16string_view, 8> kRosterAddedHeaders = {
-    u"生年月日（西暦）", u"和暦", u"満年齢", u"学年", u"干支", u"数え年", u"次の誕生日", u"備考"};
+// The headers of the added columns, in their order. 満年齢 counts one more
+// on the birthday; 年齢到達日 is the day the next age (満年齢 + 1) is reached
+// in law, the day before that birthday (AgeReachedDay); dates are written
+// 1980-05-03.
+inline constexpr std::array<std::u16string_view, 9> kRosterAddedHeaders = {
+    u"生年月日（西暦）", u"和暦",       u"満年齢",     u"学年", u"干支",
+    u"数え年",           u"次の誕生日", u"年齢到達日", u"備考"};
 
 // Why a birth cell was not read; kRead when it was.
 enum class RosterReason : std::uint8_t {
   kRead,
-  kEmpty,         // 空欄
-  kUnreadable,    // 読めない日付
-  kOutsideEra,    // その元号にない日付: 平成32年1月1日, 昭和64年1月8日
-  kOutOfRange,    // 範囲外の日付: a day before 0001-01-01 or after 9999-12-31
-  kAfterBasis,    // 基準日より後の生年月日
+  kEmpty,       // 空欄
+  kUnreadable,  // 読めない日付
+  kOutsideEra,  // その元号にない日付: 平成32年1月1日, 昭和64年1月8日
+  kOutOfRange,  // 範囲外の日付: a day before 0001-01-01 or after 9999-12-31
+  kAfterBasis,  // 基準日より後の生年月日
 };
 
 // The 備考 of a reason; empty for kRead.
@@ -173,8 +180,8 @@ class RosterStream {
   enum class State : std::uint8_t { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
   State state_ = State::kFieldStart;
   bool skipLf_ = false;
-  std::string record_;               // the cells of the open row, end to end
-  std::vector<std::size_t> ends_;    // where each cell of record_ ends
+  std::string record_;             // the cells of the open row, end to end
+  std::vector<std::size_t> ends_;  // where each cell of record_ ends
   bool headerDone_ = false;
   std::size_t width_ = 0;
   std::optional<std::size_t> column_;

@@ -21,7 +21,15 @@ namespace {
 
 using detail::IsValidDay;
 
-enum class Kind : std::uint8_t { kNumber, kSeparator, kYearMark, kMonthMark, kDayMark, kEra, kFirstYear };
+enum class Kind : std::uint8_t {
+  kNumber,
+  kSeparator,
+  kYearMark,
+  kMonthMark,
+  kDayMark,
+  kEra,
+  kFirstYear
+};
 
 struct Token {
   Kind kind = Kind::kNumber;
@@ -276,14 +284,14 @@ Reading EraDayOf(std::size_t era, std::int64_t eraYear, std::int64_t month, std:
 // The spreadsheet's day number: 1 is 1900-01-01 and 60 the 1900-02-29 that
 // the spreadsheet counts; from 61 (1900-03-01) on, this core's day numbers.
 constexpr std::int64_t kSpreadsheetLeapDay = 60;
-constexpr std::int64_t kLastSerial = detail::kLastSupportedDayNumber - detail::kDayNumberOfSerialZero;
+constexpr std::int64_t kLastSerial =
+    detail::kLastSupportedDayNumber - detail::kDayNumberOfSerialZero;
 
 Reading SerialDay(std::int64_t n) {
   if (n < 1 || n == kSpreadsheetLeapDay) return kUnreadable;
   if (n > kLastSerial) return {RosterReason::kOutOfRange, {}};
   const std::int64_t serial = n < kSpreadsheetLeapDay ? n + 1 : n;
-  return {RosterReason::kRead,
-          detail::CivilOfDayNumber(detail::kDayNumberOfSerialZero + serial)};
+  return {RosterReason::kRead, detail::CivilOfDayNumber(detail::kDayNumberOfSerialZero + serial)};
 }
 
 bool Is(const Token* t, std::size_t n, std::initializer_list<Kind> kinds) {

@@ -52,7 +52,8 @@ Question RosterQuestion() {
   q.title = u"名簿（一括）";
   q.command = "roster";
   q.synopsisJa = u"名簿の全員の生年月日（西暦）・和暦・満年齢・学年・干支・数え年・次の誕生日";
-  q.synopsisEn = "the birth date, 和暦, age, 学年, 干支, 数え年 and next birthday of every row of a CSV list";
+  q.synopsisEn =
+      "the birth date, 和暦, age, 学年, 干支, 数え年 and next birthday of every row of a CSV list";
 
   InputSpec file;
   file.id = "file";
@@ -70,7 +71,8 @@ Question RosterQuestion() {
   column.option = "column";
   column.valueEn = "NAME|N";
   column.valueJa = "列名|番号";
-  column.helpEn = "the birth-date column: its header or its number from 1 (default: found by its header)";
+  column.helpEn =
+      "the birth-date column: its header or its number from 1 (default: found by its header)";
   column.helpJa = u"生年月日の列: 見出しか 1 からの番号（省略時は見出しで探す）";
 
   InputSpec on;
@@ -121,7 +123,8 @@ Question RosterQuestion() {
   q.helpEn =
       "  roster [FILE|-] [--column NAME|N] [--on DATE] [--school-year] [--encoding NAME]\n"
       "         [--output FILE]         the birth date, 和暦, age, 学年, 干支, 数え年 and\n"
-      "                               next birthday of every row of a CSV list (page 名簿（一括）)\n";
+      "                               next birthday of every row of a CSV list (page "
+      "名簿（一括）)\n";
   q.helpJa =
       "  roster [ファイル|-] [--column 列名|番号] [--on 日付] [--school-year]\n"
       "         [--encoding 名前] [--output ファイル]\n"

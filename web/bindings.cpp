@@ -88,9 +88,7 @@ std::u16string TabLines(const std::vector<std::vector<std::u16string>>& rows) {
   return out;
 }
 
-std::u16string IsoText(TDateTime value) {
-  return FormatDate(u"yyyy-mm-dd", value);
-}
+std::u16string IsoText(TDateTime value) { return FormatDate(u"yyyy-mm-dd", value); }
 
 val ToJs(const Reply& reply) {
   switch (reply.kind) {
@@ -171,13 +169,20 @@ BirthEntry Birth(const std::u16string& box, const std::u16string& picker) {
 
 const char* KindName(InputKind kind) {
   switch (kind) {
-    case InputKind::Birth: return "birth";
-    case InputKind::Date: return "date";
-    case InputKind::Number: return "number";
-    case InputKind::Choice: return "choice";
-    case InputKind::Text: return "text";
-    case InputKind::Flag: return "flag";
-    case InputKind::File: return "file";
+    case InputKind::Birth:
+      return "birth";
+    case InputKind::Date:
+      return "date";
+    case InputKind::Number:
+      return "number";
+    case InputKind::Choice:
+      return "choice";
+    case InputKind::Text:
+      return "text";
+    case InputKind::Flag:
+      return "flag";
+    case InputKind::File:
+      return "file";
   }
   return "text";
 }
@@ -299,7 +304,8 @@ val StreamOf(const std::string& id, val values, val read, val write) {
     const ByteSource source = [&read] {
       const val chunk = read();
       std::string bytes(chunk["length"].as<std::size_t>(), '\0');
-      val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
+      val(emscripten::typed_memory_view(bytes.size(),
+                                        reinterpret_cast<unsigned char*>(bytes.data())))
           .call<void>("set", chunk);
       return bytes;
     };
@@ -312,8 +318,8 @@ val StreamOf(const std::string& id, val values, val read, val write) {
     // A run with rows not read gives its summary as a warning; the name to
     // save its list under is the one a run of no rows gives.
     if (std::holds_alternative<Warning>(outcome)) {
-      const Outcome<Reply> empty =
-          question->stream(inputs, [] { return std::string(); }, [](std::string_view) {});
+      const Outcome<Reply> empty = question->stream(
+          inputs, [] { return std::string(); }, [](std::string_view) {});
       if (const auto* reply = std::get_if<Reply>(&empty); reply && !reply->fileName.empty()) {
         out.set("fileName", reply->fileName);
       }

@@ -99,9 +99,12 @@ if ((relink)); then
     -s INCOMING_MODULE_JS_API=[] -s ASSERTIONS=0
 fi
 
-# The page's own files.
-cp "$root"/web/src/app.js "$root"/web/src/core.js "$root"/web/src/file-note.js "$root"/web/src/worker.js "$root"/web/src/style.css \
-   "$root"/web/src/manifest.webmanifest "$out"/
+# The page's own files; the scripts without their lines of comment (the
+# bytes a visitor fetches), the styles as written.
+for js in app.js core.js file-note.js worker.js; do
+  sed -e '/^[[:space:]]*\/\//d' "$root/web/src/$js" > "$out/$js"
+done
+cp "$root"/web/src/style.css "$root"/web/src/manifest.webmanifest "$out"/
 
 # The program's icon: the SVG, and PNG renderings for the page's header (a
 # picture cheaper to draw than the SVG) and for installers that want them.

@@ -31,11 +31,20 @@ std::string Html(std::u16string_view text) {
   std::string out;
   for (const char c : ToUtf8(text)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -61,12 +70,18 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
   const std::string after = texts ? Html(texts->after) : std::string();
   const std::string kind = [&] {
     switch (in.kind) {
-      case InputKind::Date: return "date";
-      case InputKind::Number: return "number";
-      case InputKind::Choice: return "choice";
-      case InputKind::Flag: return "flag";
-      case InputKind::File: return "file";
-      default: return "text";
+      case InputKind::Date:
+        return "date";
+      case InputKind::Number:
+        return "number";
+      case InputKind::Choice:
+        return "choice";
+      case InputKind::Flag:
+        return "flag";
+      case InputKind::File:
+        return "file";
+      default:
+        return "text";
     }
   }();
   const std::string common = " id=\"" + id + "\" name=\"" + name + "\" data-kind=\"" + kind + "\"";
@@ -109,7 +124,12 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
       out << "<input" << common << " type=\"checkbox\" value=\"1\">";
       break;
     case InputKind::File:
-      out << "<input" << common << " type=\"file\">";
+      // How a list comes in, said the same for every file input.
+      out << "<input" << common << " type=\"file\" aria-describedby=\"" << id
+          << "-how\"><span id=\"" << id
+          << "-how\" "
+             "class=\"hint\">ファイルを選ぶか、ここにドロップするか、表を貼り付けます（Ctrl+V）。</"
+             "span>";
       break;
     default:
       out << "<input" << common << " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"";
@@ -133,7 +153,8 @@ void WriteSection(std::ostream& out, const Question& q) {
   const std::string heading = Html(texts ? texts->heading : q.title);
   out << "<section id=\"" << id << "\" class=\"page\" aria-labelledby=\"" << id << "-h\">\n"
       << "  <h2 id=\"" << id << "-h\">" << heading << "</h2>\n"
-      << "  <form data-question=\"" << id << "\"" << (HasKind(q, InputKind::Birth) ? " data-birth" : "")
+      << "  <form data-question=\"" << id << "\""
+      << (HasKind(q, InputKind::Birth) ? " data-birth" : "")
       << (q.handMadePage ? "" : " data-copy-sentence") << " novalidate>\n"
       << "    <p>" << Html(texts ? texts->intro : q.synopsisJa) << "</p>\n";
   for (const InputSpec& in : q.inputs) {
@@ -145,15 +166,11 @@ void WriteSection(std::ostream& out, const Question& q) {
         << "の進み具合\"></progress>\n";
   }
   out << "    <button type=\"submit\">" << Html(texts ? texts->button : u"OK") << "</button>\n";
-  if (texts && !texts->hint.empty()) out << "    <p class=\"hint\">" << Html(texts->hint) << "</p>\n";
+  if (texts && !texts->hint.empty())
+    out << "    <p class=\"hint\">" << Html(texts->hint) << "</p>\n";
+  // The copy and save buttons and the table's frame are added by the page
+  // when an answer needs them.
   out << "    <div class=\"result\" aria-live=\"polite\"></div>\n"
-      << "    <div class=\"table-tools\" hidden>\n"
-      << "      <button type=\"button\" class=\"copy\">コピー</button>\n"
-      << "      <button type=\"button\" class=\"save\" hidden>保存</button>\n"
-      << "      <span class=\"note\" aria-live=\"polite\"></span>\n"
-      << "    </div>\n"
-      << "    <div class=\"table-wrap\" tabindex=\"0\" role=\"region\" aria-label=\"" << heading
-      << "の表\" hidden></div>\n"
       << "  </form>\n"
       << "</section>\n";
 }

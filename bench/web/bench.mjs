@@ -14,8 +14,11 @@
 // Figures are medians; ratios are paired (each round's web / floor), with the
 // interquartile range and min–max of those ratios. Nothing polls on the
 // page's thread: observers note the presentation times and report once
-// through a binding. Both servers gzip and send COOP/COEP, which gives the
-// page fine-grained timings.
+// through a binding. Both servers gzip, as web hosts do. BENCH_ISOLATED=1 also
+// sends COOP/COEP, which gives fine-grained timings (paint and element times
+// are otherwise coarsened to 4 ms) but puts the page in a cross-origin
+// isolated process, where Chromium looks up a font for each Japanese
+// character again (86 look-ups in one load of the page): not how users meet it.
 //   node bench/web/bench.mjs FLOOR_DIR WEB_DIR [WEB_DIR...] [--rounds N] [--trace FILE]
 // Several web editions (builds to compare) are measured in the same run, each
 // paired with the floor's measurement of the same round.
@@ -37,6 +40,7 @@ const traceFile = option('--trace');
 const rounds = Number(option('--rounds') || 20);
 const [floorDir, ...webDirs] = args;
 const SLOW_EVERY = 4;
+const isolated = process.env.BENCH_ISOLATED === '1';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
@@ -54,8 +58,8 @@ function serve(dir) {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
         'Cache-Control': 'no-store',
-        'Cross-Origin-Opener-Policy': 'same-origin',
-        'Cross-Origin-Embedder-Policy': 'require-corp',
+        ...(isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin',
+          'Cross-Origin-Embedder-Policy': 'require-corp' } : {}),
       });
       res.end(gzip ? zlib.gzipSync(body, { level: 6 }) : body);
     } catch { res.writeHead(404).end(); }
@@ -247,6 +251,7 @@ for (const web of webs) {
     ['click answer / floor click answer', web.results.map((r) => r.click), floorResults.map((r) => r.click), 1.25],
     ['second visit answer / floor first paint', web.results.map((r) => r.second), floorResults.map((r) => r.paint), 1.6],
     ['slow 4G first answer / floor first paint', web.slow.map((r) => r.answer), floorSlow.map((r) => r.paint), null],
+    ['slow 4G first paint / floor first paint', web.slow.map((r) => r.paint), floorSlow.map((r) => r.paint), null],
   ];
   console.log(`${rounds} rounds (slow 4G: ${web.slow.length}); ms medians; paired ratio median (IQR; min–max)`);
   console.log('| measure | web ms | floor ms | ratio | IQR | min–max | target |');

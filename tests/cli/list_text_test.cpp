@@ -34,18 +34,27 @@ TEST(TextDecoder, ChunksOfEverySizeGiveTheSameText) {
       {"UTF-8 recognised", utf8, InputEncoding::kRecognised, utf8, InputEncoding::kUtf8},
       {"BOM recognised", "\xEF\xBB\xBF" + utf8, InputEncoding::kRecognised, "\xEF\xBB\xBF" + utf8,
        InputEncoding::kUtf8},
-      {"code page 932 recognised", cp932, InputEncoding::kRecognised, utf8, InputEncoding::kCodePage932},
-      {"code page 932 given", cp932, InputEncoding::kCodePage932, utf8, InputEncoding::kCodePage932},
+      {"code page 932 recognised", cp932, InputEncoding::kRecognised, utf8,
+       InputEncoding::kCodePage932},
+      {"code page 932 given", cp932, InputEncoding::kCodePage932, utf8,
+       InputEncoding::kCodePage932},
       {"ASCII alone", "a,b\r\n", InputEncoding::kRecognised, "a,b\r\n", InputEncoding::kRecognised},
-      {"bad UTF-8 bytes replaced", "a\xFF" "b\xE5\xB9", InputEncoding::kUtf8,
-       "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD", InputEncoding::kUtf8},
+      {"bad UTF-8 bytes replaced",
+       "a\xFF"
+       "b\xE5\xB9",
+       InputEncoding::kUtf8,
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD\xEF\xBF\xBD",
+       InputEncoding::kUtf8},
       {"a lone lead byte of code page 932", "a\x82", InputEncoding::kCodePage932, "a\xEF\xBF\xBD",
        InputEncoding::kCodePage932},
   };
   for (const Case& c : kCases) {
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1 << 16}}) {
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1 << 16}}) {
       InputEncoding judged{};
-      EXPECT_EQ(Decode(c.bytes, c.given, chunk, &judged), c.text) << c.name << ", chunks of " << chunk;
+      EXPECT_EQ(Decode(c.bytes, c.given, chunk, &judged), c.text)
+          << c.name << ", chunks of " << chunk;
       EXPECT_EQ(judged, c.judged) << c.name << ", chunks of " << chunk;
     }
   }

@@ -42,7 +42,8 @@ std::string Slurp(const std::string& path) {
 }
 
 void Spit(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 class RosterCli : public ::testing::Test {
@@ -59,7 +60,7 @@ class RosterCli : public ::testing::Test {
   // Runs nenrix-cli roster ARGS with standard input from `stdinPath` (empty:
   // /dev/null) and standard output to a file, or thrown away.
   CliResult Cli(std::vector<std::string> arguments, const std::string& stdinPath = {},
-          const std::string& lang = "C.UTF-8", bool keepOut = true) {
+                const std::string& lang = "C.UTF-8", bool keepOut = true) {
     CliResult run;
     const std::string outPath = keepOut ? Path("stdout") : "/dev/null";
     const std::string errPath = Path("stderr");
@@ -69,13 +70,18 @@ class RosterCli : public ::testing::Test {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::string langVariable = "LANG=" + lang;
-    char* envp[] = {langVariable.data(), nullptr};
+    // Under AddressSanitizer freed blocks wait in a quarantine that would
+    // count as resident memory; without it the sets compare as in a release.
+    std::string asanOptions = "ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0";
+    char* envp[] = {langVariable.data(), asanOptions.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(),
-                                     O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(
+        &actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp);
     posix_spawn_file_actions_destroy(&actions);
@@ -121,13 +127,41 @@ TEST_F(RosterCli, ExitCodesSummariesAndTheCoresRows) {
   const Case kCases[] = {
       {"every row read", {Path("good.csv"), "--on", "2026/12/16"}, false, 0, "2行、読めない行 0\n"},
       {"standard input", {"-", "--on=2026/12/16"}, true, 0, "2行、読めない行 0\n"},
-      {"some rows not read", {Path("bad.csv"), "--on", "2026/12/16"}, false, 1, "4行、読めない行 2\n"},
-      {"no birth column", {Path("nocolumn.csv")}, false, 2, "nenrix-cli: 生年月日の列が見つかりません。"},
-      {"no such column", {Path("good.csv"), "--column", "誕生"}, false, 2, "nenrix-cli: 列「誕生」"},
-      {"a 基準日 that is no date", {Path("good.csv"), "--on", "x"}, false, 2, "nenrix-cli: 基準日が"},
-      {"unknown option", {Path("good.csv"), "--bogus"}, false, 2, "nenrix-cli: unknown option '--bogus'"},
-      {"unknown encoding", {"--encoding", "latin1"}, false, 2, "nenrix-cli: '--encoding' takes auto, utf-8 or cp932"},
-      {"two files", {Path("good.csv"), Path("good.csv")}, false, 2, "nenrix-cli: wrong number of arguments for 'roster'"},
+      {"some rows not read",
+       {Path("bad.csv"), "--on", "2026/12/16"},
+       false,
+       1,
+       "4行、読めない行 2\n"},
+      {"no birth column",
+       {Path("nocolumn.csv")},
+       false,
+       2,
+       "nenrix-cli: 生年月日の列が見つかりません。"},
+      {"no such column",
+       {Path("good.csv"), "--column", "誕生"},
+       false,
+       2,
+       "nenrix-cli: 列「誕生」"},
+      {"a 基準日 that is no date",
+       {Path("good.csv"), "--on", "x"},
+       false,
+       2,
+       "nenrix-cli: 基準日が"},
+      {"unknown option",
+       {Path("good.csv"), "--bogus"},
+       false,
+       2,
+       "nenrix-cli: unknown option '--bogus'"},
+      {"unknown encoding",
+       {"--encoding", "latin1"},
+       false,
+       2,
+       "nenrix-cli: '--encoding' takes auto, utf-8 or cp932"},
+      {"two files",
+       {Path("good.csv"), Path("good.csv")},
+       false,
+       2,
+       "nenrix-cli: wrong number of arguments for 'roster'"},
       {"no such file", {Path("none.csv")}, false, 2, "nenrix-cli: " + Path("none.csv")},
   };
   for (const Case& c : kCases) {
@@ -144,7 +178,8 @@ TEST_F(RosterCli, ExitCodesSummariesAndTheCoresRows) {
   // 4月1日 of the school year of the date given.
   EXPECT_EQ(Cli({Path("good.csv"), "--on", "2027/3/31", "--school-year"}).out,
             CoreOutput(kList, {2026, 4, 1}));
-  EXPECT_EQ(Cli({Path("good.csv"), "--today", "2026/12/16"}).out, CoreOutput(kList, {2026, 12, 16}));
+  EXPECT_EQ(Cli({Path("good.csv"), "--today", "2026/12/16"}).out,
+            CoreOutput(kList, {2026, 12, 16}));
 }
 
 TEST_F(RosterCli, CodePage932InAndOut) {
@@ -165,10 +200,12 @@ TEST_F(RosterCli, CodePage932InAndOut) {
     const files::TextEncoding encoding = std::string_view(lang) == "C.UTF-8"
                                              ? files::TextEncoding::kUtf8WithByteOrderMark
                                              : files::TextEncoding::kCodePage932;
-    const CliResult run = Cli({Path("cp932.csv"), "--on", "2026/12/16", "--output", Path("saved.csv")}, "", lang);
+    const CliResult run =
+        Cli({Path("cp932.csv"), "--on", "2026/12/16", "--output", Path("saved.csv")}, "", lang);
     EXPECT_EQ(run.exitCode, 0) << lang;
     EXPECT_EQ(run.out, "") << lang;
-    EXPECT_EQ(Slurp(Path("saved.csv")), files::EncodeTextFile(FromUtf8(expected), encoding)) << lang;
+    EXPECT_EQ(Slurp(Path("saved.csv")), files::EncodeTextFile(FromUtf8(expected), encoding))
+        << lang;
   }
   const std::string beyond = "生年月日,名\r\nS55.5.3,𠮷野\r\n";
   Spit(Path("beyond.csv"), beyond);
@@ -193,7 +230,8 @@ TEST_F(RosterCli, MemoryStaysTheSameForAHundredTimesTheRows) {
   const auto write = [&](const std::string& name, int rows) {
     std::ofstream out(Path(name), std::ios::binary);
     out << "番号,氏名,生年月日\r\n";
-    const char* forms[] = {"S55.5.3", "1980-05-03", "昭和55年5月3日", "19800503", "29344", "H1.1.8"};
+    const char* forms[] = {"S55.5.3",  "1980-05-03", "昭和55年5月3日",
+                           "19800503", "29344",      "H1.1.8"};
     for (int i = 0; i < rows; ++i) out << i << ",氏名" << i << "," << forms[i % 6] << "\r\n";
   };
   write("small.csv", 10'000);
@@ -202,12 +240,15 @@ TEST_F(RosterCli, MemoryStaysTheSameForAHundredTimesTheRows) {
   const CliResult large = Cli({Path("large.csv"), "--on", "2026/12/16"}, "", "C.UTF-8", false);
   EXPECT_EQ(small.err, "10,000行、読めない行 0\n");
   EXPECT_EQ(large.err, "1,000,000行、読めない行 0\n");
-  EXPECT_LE(large.maxRssKb, small.maxRssKb + 1024) << small.maxRssKb << " KB, then " << large.maxRssKb;
+  EXPECT_LE(large.maxRssKb, small.maxRssKb + 1024)
+      << small.maxRssKb << " KB, then " << large.maxRssKb;
   // Written to a file, too.
-  const CliResult saved = Cli({Path("large.csv"), "--on", "2026/12/16", "--output", Path("large-out.csv")},
-                        "", "C.UTF-8", false);
+  const CliResult saved =
+      Cli({Path("large.csv"), "--on", "2026/12/16", "--output", Path("large-out.csv")}, "",
+          "C.UTF-8", false);
   EXPECT_EQ(saved.exitCode, 0);
-  EXPECT_LE(saved.maxRssKb, small.maxRssKb + 1024) << small.maxRssKb << " KB, then " << saved.maxRssKb;
+  EXPECT_LE(saved.maxRssKb, small.maxRssKb + 1024)
+      << small.maxRssKb << " KB, then " << saved.maxRssKb;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page 名簿（一括） in the window: a pasted list read beside the window's
 // thread gives the rows of the core's stream; its saved file is the bytes
 // nenrix-cli roster --output writes.
+#include <sys/wait.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -8,6 +9,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +49,8 @@ TEST_F(RosterPageTest, PastedCellsGiveTheCoresRowsAndTheSavedFile) {
   ASSERT_NE(page, nullptr);
   auto* basis = Find<platform::TDateTimePicker>(Main(), u"RosterBasis");
   basis->SetValue(EncodeDate(2026, 12, 16));
-  const QString pasted = u"氏名\t生年月日\n山田\tS55.5.3\n鈴木\t平成32年1月1日\n佐藤\t令和2年4月1日\n"_s;
+  const QString pasted =
+      u"氏名\t生年月日\n山田\tS55.5.3\n鈴木\t平成32年1月1日\n佐藤\t令和2年4月1日\n"_s;
   page->OpenText(pasted);
   QTRY_VERIFY_WITH_TIMEOUT(!page->Busy(), 10000);
   QApplication::processEvents();
@@ -60,8 +64,16 @@ TEST_F(RosterPageTest, PastedCellsGiveTheCoresRowsAndTheSavedFile) {
 
   // コピー: every column, tab-separated.
   Click(Find<QAbstractButton>(Main(), u"RosterCopy"));
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-      u"氏名\t生年月日\t生年月日（西暦）\t和暦\t満年齢\t学年\t干支\t数え年\t次の誕生日\t備考\n"_s));
+  RosterOptions tsv;
+  tsv.basis = {2026, 12, 16};
+  tsv.outputSeparator = '\t';
+  tsv.lineEnd = "\n";
+  RosterStream tsvStream(tsv);
+  std::string copied = tsvStream.Feed(pasted.toStdString());
+  copied += tsvStream.Finish();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(copied));
+  EXPECT_TRUE(
+      QApplication::clipboard()->text().startsWith(u"氏名\t生年月日\t生年月日（西暦）\t和暦\t"_s));
 
   // 保存: the file as the command line's --output writes it.
   QTemporaryDir dir;
@@ -72,6 +84,18 @@ TEST_F(RosterPageTest, PastedCellsGiveTheCoresRowsAndTheSavedFile) {
   std::ostringstream saved;
   saved << in.rdbuf();
   EXPECT_EQ(saved.str(), files::EncodeTextFile(FromUtf8(expected), files::SystemTextEncoding()));
+  // The same list through nenrix-cli roster --output, in this process's locale.
+  const QString list = dir.filePath(u"list.tsv"_s);
+  std::ofstream(list.toStdString(), std::ios::binary) << pasted.toStdString();
+  const QString byCli = dir.filePath(u"cli.csv"_s);
+  const std::string command = std::string("'") + NENRIX_CLI_PATH + "' roster '" +
+                              list.toStdString() + "' --on 2026-12-16 --output '" +
+                              byCli.toStdString() + "' 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);  // a row not read
+  std::ifstream cliIn(byCli.toStdString(), std::ios::binary);
+  std::ostringstream cliSaved;
+  cliSaved << cliIn.rdbuf();
+  EXPECT_EQ(saved.str(), cliSaved.str());
 
   // Another column chosen: the list is read again by it.
   auto* column = Find<QComboBox>(Main(), u"RosterColumn");
@@ -91,7 +115,8 @@ TEST_F(RosterPageTest, OpensAFileInCodePage932) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"名簿.csv"_s);
   const std::string bytes = *files::EncodeCodePage932(FromUtf8(list));
-  std::ofstream(path.toStdString(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+  std::ofstream(path.toStdString(), std::ios::binary)
+      .write(bytes.data(), std::streamsize(bytes.size()));
   services->openAnswers.push_back(path);
   Click(Find<QAbstractButton>(Main(), u"RosterOpen"));
   EXPECT_EQ(services->openRequests, 1);
@@ -99,7 +124,8 @@ TEST_F(RosterPageTest, OpensAFileInCodePage932) {
   QApplication::processEvents();
   EXPECT_EQ(page->Model().Csv(), CoreCsv(list, {2026, 12, 16}));
   EXPECT_EQ(page->Model().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), u"誕生日"_s);
-  EXPECT_EQ(page->Model().data(page->Model().index(0, 4), Qt::DisplayRole).toString(), u"昭和55年5月3日"_s);
+  EXPECT_EQ(page->Model().data(page->Model().index(0, 4), Qt::DisplayRole).toString(),
+            u"昭和55年5月3日"_s);
   EXPECT_EQ(Find<QComboBox>(Main(), u"RosterColumn")->currentText(), u"3: 誕生日"_s);
 }
 
@@ -140,7 +166,8 @@ TEST_F(RosterPageTest, RowsShowWhileAListIsReadAndItCanBeStopped) {
   page->OpenText(QString::fromStdString(list));
   QTRY_VERIFY_WITH_TIMEOUT(page->Model().rowCount() > 0, 10000);
   Click(Find<QAbstractButton>(Main(), u"RosterCancel"));
-  QTRY_VERIFY_WITH_TIMEOUT(!page->Busy() && !Find<QWidget>(Main(), u"RosterProgress")->isVisible(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!page->Busy() && !Find<QWidget>(Main(), u"RosterProgress")->isVisible(),
+                           10000);
   const QString status = Find<QLabel>(Main(), u"RosterStatus")->text();
   if (status.startsWith(u"中止しました"_s)) {
     EXPECT_LT(page->Model().rowCount(), kRows);

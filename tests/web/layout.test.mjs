@@ -92,6 +92,32 @@ for (const [width, section, fields] of [
   });
 }
 
+// The first screen holds the birth date, the navigation and the first
+// question; the others come when the browser is idle, or at once when the
+// address names one of them.
+test('the first screen, then the other questions; a question the address names at once', async () => {
+  const shown = await page.evaluate(() => [...document.querySelectorAll('section.page')].map((s) => s.id));
+  // A browser of its own: no service worker of the other tests serves the core.
+  const own = await launch();
+  const later = await own.context.newPage();
+  await later.route('**/nenrix.wasm', async (route) => {
+    // The core held back: what the page shows without it.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await route.continue();
+  });
+  await later.goto(`${server.origin}/?today=2012-11-17`);
+  await later.waitForSelector('#age-now');
+  assert.deepEqual(await later.evaluate(() => [...document.querySelectorAll('section.page')].map((s) => s.id)), [shown[0]]);
+  assert.equal(await later.locator('nav a').count(), shown.length);
+  await later.goto(`${server.origin}/?today=2012-11-17#birthday`);
+  await later.waitForSelector('#birthday');
+  assert.ok(await later.locator('#birthday').isVisible());
+  assert.ok(await later.locator('#birthday h2').evaluate((h) => h.getBoundingClientRect().top < innerHeight));
+  await later.waitForSelector('html[data-placed]');
+  assert.deepEqual(await later.evaluate(() => [...document.querySelectorAll('section.page')].map((s) => s.id)), shown);
+  await own.close();
+});
+
 test('the version of the program shows on the page', async () => {
   const number = version().trim().split(' ').pop();
   assert.equal(await page.locator('#version').textContent(), number);

@@ -117,6 +117,28 @@ for (const [name, encode] of encodings) {
   }
 }
 
+test('a list pasted (Ctrl+V) onto the file input as nenrix-cli roster', async () => {
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
+  const file = path.join(dir, 'pasted.csv');
+  writeFileSync(file, LIST);
+  const expected = cliRoster(file);
+  await page.fill('#roster-on', '');
+  await page.evaluate((text) => navigator.clipboard.writeText(text), LIST);
+  await page.locator('#roster-file').focus();
+  await page.keyboard.press('Control+V');
+  await page.waitForFunction(() => document.querySelector('#roster .note')?.textContent !== '');
+  const region = page.locator('#roster .result');
+  await region.evaluate((el) => {
+    el.replaceChildren();
+    delete el.dataset.kind;
+  });
+  await page.locator('#roster button[type=submit]').click();
+  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  assert.equal(await resultText(region), `warning:警告\n${expected.err.trim()}`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#roster .save').click()]);
+  assert.deepEqual(readFileSync(await download.path()), Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), expected.out]));
+});
+
 test('a list with no birth-date column: the core error, nothing to save', async () => {
   const file = path.join(dir, 'none.csv');
   writeFileSync(file, '名前,メモ\r\n山田,a\r\n');

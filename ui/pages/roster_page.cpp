@@ -77,7 +77,8 @@ void Feed(const Source& source, RosterStream& stream, std::string& out, Each eac
     stream.Feed(decoded, out);
     done += got;
     const bool more = got == buffer.size();
-    if (!each(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0) || !more) break;
+    if (!each(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0) || !more)
+      break;
   }
   std::fclose(file);
 }
@@ -148,9 +149,10 @@ void RosterModel::Append(std::string bytes, const std::vector<std::uint64_t>& li
   }
   const bool first = starts_.empty();
   if (first) {
-    const std::vector<std::string> header = SplitRosterLine(
-        LineWithoutEnd(std::string_view(bytes).substr(0, lineStarts.size() > 1 ? lineStarts[1] : bytes.size())),
-        ',');
+    const std::vector<std::string> header =
+        SplitRosterLine(LineWithoutEnd(std::string_view(bytes).substr(
+                            0, lineStarts.size() > 1 ? lineStarts[1] : bytes.size())),
+                        ',');
     beginResetModel();
     text_ = std::move(bytes);
     starts_ = lineStarts;
@@ -176,7 +178,8 @@ void RosterModel::Append(std::string bytes, const std::vector<std::uint64_t>& li
 RosterPage::RosterPage(const PageContext& context) : Page(context) {
   setAcceptDrops(true);
   auto* intro = new platform::TLabel(
-      u"RosterIntro"_s, u"名簿（CSV・タブ区切り）の全員の年齢・学年・和暦を一度に求めます。"_s, this);
+      u"RosterIntro"_s, u"名簿（CSV・タブ区切り）の全員の年齢・学年・和暦を一度に求めます。"_s,
+      this);
   intro->setGeometry(8, 0, 344, 12);
 
   open_ = new platform::TButton(u"RosterOpen"_s, u"開く(&O)…"_s, this);
@@ -206,14 +209,14 @@ RosterPage::RosterPage(const PageContext& context) : Page(context) {
   basisLabel->setGeometry(8, 49, 62, 12);
   basis_ = new platform::TDateTimePicker(u"RosterBasis"_s, context.startDate, this);
   basis_->setAccessibleName(u"基準日"_s);
-  basis_->setGeometry(72, 43, 112, 24);
+  basis_->setGeometry(72, 43, 110, 24);
   basisLabel->setBuddy(basis_);
   platform::Connect(basis_, &platform::TDateTimePicker::Change, this, [this] { Start(true); });
   today_ = new platform::TButton(u"RosterToday"_s, u"今日(&T)"_s, this);
-  today_->setGeometry(188, 43, 50, 24);
+  today_->setGeometry(186, 43, 50, 24);
   platform::Connect(today_, &QPushButton::clicked, this, [this] { SetBasis(LocalToday()); });
-  schoolYear_ = new platform::TButton(u"RosterSchoolYear"_s, u"4月1日（今年度）(&A)"_s, this);
-  schoolYear_->setGeometry(242, 43, 110, 24);
+  schoolYear_ = new platform::TButton(u"RosterSchoolYear"_s, u"4月1日（今年度）(&N)"_s, this);
+  schoolYear_->setGeometry(240, 43, 112, 24);
   platform::Connect(schoolYear_, &QPushButton::clicked, this,
                     [this] { SetBasis(SchoolYearFirstDay(LocalToday())); });
 
@@ -234,12 +237,13 @@ RosterPage::RosterPage(const PageContext& context) : Page(context) {
   progress_->setRange(0, kProgressSteps);
   progress_->setGeometry(8, 246, 160, 18);
   progress_->hide();
-  cancel_ = new platform::TButton(u"RosterCancel"_s, u"中止(&X)"_s, this);
+  cancel_ = new platform::TButton(u"RosterCancel"_s, u"中止(&Q)"_s, this);
   cancel_->setGeometry(172, 243, 64, 24);
   cancel_->hide();
   platform::Connect(cancel_, &QPushButton::clicked, this, [this] { Stop(); });
 
-  status_ = new platform::TLabel(u"RosterStatus"_s, u"名簿を開くか、表を貼り付けてください。"_s, this);
+  status_ =
+      new platform::TLabel(u"RosterStatus"_s, u"名簿を開くか、表を貼り付けてください。"_s, this);
   status_->setAccessibleName(u"名簿の状態"_s);
   status_->SetWrapping(true);
   status_->setGeometry(8, 268, 222, 30);
@@ -312,7 +316,8 @@ void RosterPage::Start(bool keepColumn) {
   const std::uint64_t generation = ++generation_;
   RosterOptions options;
   options.basis = DecodeDate(basis_->Value());
-  if (keepColumn && column_->currentIndex() >= 0) options.column = std::to_string(column_->currentIndex() + 1);
+  if (keepColumn && column_->currentIndex() >= 0)
+    options.column = std::to_string(column_->currentIndex() + 1);
   Source source{path_.isEmpty() ? std::string() : QFile::encodeName(path_).toStdString(), pasted_};
   cancel_requested_ = false;
   finished_ = false;
@@ -323,7 +328,8 @@ void RosterPage::Start(bool keepColumn) {
   save_->setEnabled(false);
   status_->setText(u"読み込んでいます…"_s);
 
-  worker_ = std::thread([this, generation, options = std::move(options), source = std::move(source)] {
+  worker_ = std::thread([this, generation, options = std::move(options),
+                         source = std::move(source)] {
     struct Batch {
       std::string bytes;
       std::vector<std::uint64_t> starts;
@@ -414,10 +420,12 @@ void RosterPage::Finished(RosterCounts counts, std::optional<std::u16string> fai
                           bool cancelled) {
   progress_->hide();
   cancel_->hide();
-  if (model_.columnCount() > 0 && column_->count() != model_.columnCount() - static_cast<int>(kRosterAddedHeaders.size())) {
+  if (model_.columnCount() > 0 &&
+      column_->count() != model_.columnCount() - static_cast<int>(kRosterAddedHeaders.size())) {
     column_->clear();
     for (int c = 0; c < model_.columnCount() - static_cast<int>(kRosterAddedHeaders.size()); ++c) {
-      column_->addItem(u"%1: %2"_s.arg(c + 1).arg(model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+      column_->addItem(u"%1: %2"_s.arg(c + 1).arg(
+          model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
     }
   }
   if (column) column_->setCurrentIndex(static_cast<int>(*column));
@@ -441,8 +449,8 @@ void RosterPage::Copy() {
   options.lineEnd = "\n";
   RosterStream stream(options);
   std::string out;
-  Feed({path_.isEmpty() ? std::string() : QFile::encodeName(path_).toStdString(), pasted_}, stream, out,
-       [](double) { return true; });
+  Feed({path_.isEmpty() ? std::string() : QFile::encodeName(path_).toStdString(), pasted_}, stream,
+       out, [](double) { return true; });
   stream.Finish(out);
   QGuiApplication::clipboard()->setText(FromUtf8Bytes(out));
 }

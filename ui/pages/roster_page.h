@@ -103,8 +103,8 @@ class RosterPage final : public Page {
   platform::TButton* save_;
   RosterModel model_;
 
-  QString path_;            // the file of the list, or empty
-  std::string pasted_;      // the pasted list (UTF-8) when there is no file
+  QString path_;        // the file of the list, or empty
+  std::string pasted_;  // the pasted list (UTF-8) when there is no file
   std::thread worker_;
   std::atomic<bool> cancel_requested_{false};
   std::atomic<bool> finished_{true};

@@ -85,10 +85,49 @@ function show(region, outcome) {
 // The texts a form's コピー and 保存 give, from its last outcome.
 const lastTexts = new WeakMap();
 
-// `table`: the rows to show beside an outcome that is no table (a list's).
+// The copy and save buttons and the table's frame of a form, made when an
+// answer first needs them.
+function toolsOf(form) {
+  const made = $('.table-tools', form);
+  if (made) return made;
+  const tools = document.createElement('div');
+  tools.className = 'table-tools';
+  tools.hidden = true;
+  const button = (text, className) => {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.className = className;
+    b.textContent = text;
+    return b;
+  };
+  const copy = button('コピー', 'copy');
+  const saving = button('保存', 'save');
+  saving.hidden = true;
+  const note = document.createElement('span');
+  note.className = 'note';
+  note.setAttribute('aria-live', 'polite');
+  tools.append(copy, saving, note);
+  const wrap = document.createElement('div');
+  wrap.className = 'table-wrap';
+  wrap.tabIndex = 0;
+  wrap.setAttribute('role', 'region');
+  wrap.setAttribute('aria-label', `${$('h2', form.closest('section')).textContent}の表`);
+  wrap.hidden = true;
+  $('.result', form).after(tools, wrap);
+  copy.addEventListener('click', async () => {
+    const outcome = lastTexts.get(form);
+    if (!outcome) return;
+    const done = await copyText(outcome.copy);
+    note.textContent = done ? 'コピーしました。' : 'コピーできませんでした。';
+  });
+  saving.addEventListener('click', () => save(form));
+  return tools;
+}
+
+// `rows`: a table to show beside an outcome that is none (a list's first rows).
 function showOutcome(form, outcome, rows = null) {
   show($('.result', form), outcome);
-  const tools = $('.table-tools', form);
+  const tools = toolsOf(form);
   const wrap = $('.table-wrap', form);
   $('.note', form).textContent = '';
   const table = outcome.kind === 'table' ? outcome : rows;
@@ -237,9 +276,16 @@ function wireFile(form) {
   });
   form.addEventListener('paste', (event) => {
     const text = event.clipboardData.getData('text/plain');
-    if (event.target !== input || !text) return;
+    // Pasted into a box of the form is the box's; anywhere else in it, the list.
+    if (
+      !text ||
+      (event.target !== input && event.target.matches('input:not([type=file]), textarea'))
+    ) {
+      return;
+    }
     event.preventDefault();
     pasted = new File([text], 'clipboard.txt');
+    toolsOf(form).hidden = false;
     $('.note', form).textContent = '貼り付けた表を使います。';
   });
   form.addEventListener('submit', (event) => {
@@ -285,13 +331,6 @@ function wire(root) {
         ask(form);
       });
     }
-    $('.copy', form).addEventListener('click', async () => {
-      const outcome = lastTexts.get(form);
-      if (!outcome) return;
-      const done = await copyText(outcome.copy);
-      $('.note', form).textContent = done ? 'コピーしました。' : 'コピーできませんでした。';
-    });
-    $('.save', form).addEventListener('click', () => save(form));
   }
   for (const input of $$('input.num', root)) keepDigits(input);
 }

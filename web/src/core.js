@@ -2,6 +2,7 @@
 // async module: it does not wait for the page to be parsed), so that it is
 // ready by the time the page's script runs. ?today=YYYY-MM-DD fixes the
 // core's "today" (for demonstrations and tests).
+
 import createNenrix from './nenrix.js';
 
 export const corePromise = createNenrix().then((core) => {
