@@ -1239,7 +1239,12 @@ class MonkeyTest : public WindowsTest {
                   std::to_string(rows) + " rows");
     if (!copiedAgeTable_) return;
     Log().Note("age table copied");
-    if (ErrorBoxThisStep()) return Fail("copying the age table showed an error");
+    // A save that was to fail in the same step (into a directory or a
+    // missing folder, in another window) shows its own error box.
+    const bool failingSave =
+        services->saveRequests.size() > savesBefore_ &&
+        (nextSave_ == SaveAnswer::Directory || nextSave_ == SaveAnswer::MissingFolder);
+    if (ErrorBoxThisStep() && !failingSave) return Fail("copying the age table showed an error");
     if (QGuiApplication::clipboard()->text() != ShownAgeTable(false))
       return Fail("the clipboard differs from the age table");
   }

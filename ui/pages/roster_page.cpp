@@ -342,7 +342,10 @@ void RosterPage::Start(bool keepColumn) {
           this,
           [this, generation, shared] {
             if (generation != generation_) return;
+            const bool first = model_.rowCount() == 0;
             model_.Append(std::move(shared->bytes), shared->starts);
+            // The columns as wide as the rows in view need (not the whole list).
+            if (first && model_.rowCount() > 0) table_->resizeColumnsToContents();
             progress_->setValue(static_cast<int>(shared->fraction * kProgressSteps));
             if (shared->column && column_->currentIndex() != static_cast<int>(*shared->column)) {
               column_->setCurrentIndex(static_cast<int>(*shared->column));
