@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/holidays.h"
 #include "platform/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -85,6 +86,34 @@ void MakeJapaneseCalendar(QCalendarWidget* calendar) {
   }
 }
 
+// National holidays in red, as Japanese calendars print them: a deep red on
+// a light calendar, a light one on a dark calendar, so that either reads.
+QColor HolidayColour(const QPalette& palette) {
+  return palette.color(QPalette::Base).lightness() < 128 ? QColor(255, 128, 128)
+                                                         : QColor(204, 0, 0);
+}
+
+// Marks the holidays of the month shown and of the days of its neighbours
+// that the grid shows too, each with its name as the day's tool tip.
+void MarkHolidays(QCalendarWidget* calendar) {
+  calendar->setDateTextFormat(QDate(), QTextCharFormat());  // clears every day's format
+  const QDate shown(calendar->yearShown(), calendar->monthShown(), 1);
+  if (!shown.isValid()) return;
+  const QColor colour = HolidayColour(calendar->palette());
+  for (int offset = -1; offset <= 1; ++offset) {
+    const QDate month = shown.addMonths(offset);
+    if (!month.isValid()) continue;
+    for (const Holiday& holiday : HolidaysOf(month.year())) {
+      if (holiday.date.month != month.month()) continue;
+      QTextCharFormat format;
+      format.setForeground(colour);
+      format.setToolTip(ToQ(HolidayText(holiday.info)));
+      calendar->setDateTextFormat(QDate(holiday.date.year, holiday.date.month, holiday.date.day),
+                                  format);
+    }
+  }
+}
+
 // The digit a key types, full-width ones as ASCII; nothing for other keys.
 std::optional<QChar> TypedDigit(const QKeyEvent* event) {
   if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return std::nullopt;
@@ -145,9 +174,15 @@ std::optional<TDateTime> TDateTimePicker::MaxDate() const {
 bool TDateTimePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 void TDateTimePicker::PrepareCalendar() {
-  if (calendarPrepared_) return;
-  calendarPrepared_ = true;
-  MakeJapaneseCalendar(calendarWidget());
+  QCalendarWidget* calendar = calendarWidget();
+  if (!calendarPrepared_) {
+    calendarPrepared_ = true;
+    MakeJapaneseCalendar(calendar);
+    connect(calendar, &QCalendarWidget::currentPageChanged, calendar,
+            [calendar] { MarkHolidays(calendar); });
+  }
+  // Each time it opens: the palette may have changed since.
+  MarkHolidays(calendar);
 }
 
 void TDateTimePicker::mousePressEvent(QMouseEvent* event) {

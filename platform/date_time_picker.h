@@ -50,9 +50,9 @@ class TDateTimePicker : public QDateTimeEdit {
   bool hasMaxDate_ = false;
   bool programChange_ = false;
   QString typedDigits_;  // the digits typed in a row, up to eight
-  // Makes the drop-down calendar Japanese before it first opens. Qt makes
+  // Makes the drop-down calendar Japanese before it first opens (Qt makes
   // the calendar only then, and making it at start would cost the window
-  // half its start-up time.
+  // half its start-up time), and marks the holidays each time it opens.
   void PrepareCalendar();
   bool calendarPrepared_ = false;
 };

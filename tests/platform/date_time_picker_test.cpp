@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "calc/holidays.h"
 #include "calc/nenrix_calc.h"
 #include "platform/date_time_picker.h"
+#include "platform/strings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -217,6 +219,71 @@ TEST_F(PickerTest, CalendarIsJapanese) {
     }
   }
   EXPECT_EQ(header, u"2026年12月"_s);
+}
+
+// The calendar shows the national holidays in red with their names, the
+// days of the neighbouring months in its grid too, and only those; on a dark
+// palette in a red that reads there.
+TEST_F(PickerTest, CalendarShowsHolidaysInRed) {
+  picker->SetValue(Day(2025, 5, 10));
+  window.show();
+  QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+  QCalendarWidget* calendar = picker->calendarWidget();
+  ASSERT_TRUE(calendar->isVisible());
+  calendar->setCurrentPage(2025, 5);
+  struct Case {
+    QDate date;
+    QString name;  // empty: no holiday
+  };
+  const Case cases[] = {
+      {QDate(2025, 4, 29), u"昭和の日"_s},
+      {QDate(2025, 5, 3), u"憲法記念日"_s},
+      {QDate(2025, 5, 4), u"みどりの日"_s},
+      {QDate(2025, 5, 5), u"こどもの日"_s},
+      {QDate(2025, 5, 6), u"振替休日"_s},
+      {QDate(2025, 5, 7), {}},
+      {QDate(2025, 5, 11), {}},
+      {QDate(2025, 6, 1), {}},
+  };
+  const auto check = [&](const QColor& red) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+      const QTextCharFormat format = calendar->dateTextFormat(c.date);
+      if (c.name.isEmpty()) {
+        EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush));
+      } else {
+        EXPECT_EQ(format.foreground().color(), red);
+        EXPECT_EQ(format.toolTip(), c.name);
+      }
+    }
+  };
+  const QColor lightRed = calendar->dateTextFormat(QDate(2025, 5, 3)).foreground().color();
+  EXPECT_GT(lightRed.red(), 150);
+  EXPECT_LT(lightRed.green(), 60);
+  check(lightRed);
+  // Another month: its own holidays, the old ones cleared.
+  calendar->setCurrentPage(2019, 5);
+  const auto enthronement = HolidayOn({2019, 5, 1});
+  ASSERT_TRUE(enthronement.has_value());
+  EXPECT_EQ(calendar->dateTextFormat(QDate(2019, 5, 1)).toolTip(),
+            platform::ToQ(HolidayText(*enthronement)));
+  EXPECT_FALSE(
+      calendar->dateTextFormat(QDate(2025, 5, 3)).hasProperty(QTextFormat::ForegroundBrush));
+  EXPECT_TRUE(
+      calendar->dateTextFormat(QDate(2019, 4, 30)).hasProperty(QTextFormat::ForegroundBrush));
+
+  // On a dark palette, opened again: a light red, far from the dark ground.
+  calendar->hide();
+  QPalette dark = calendar->palette();
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  calendar->setPalette(dark);
+  QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+  calendar->setCurrentPage(2025, 5);
+  const QColor darkRed = calendar->dateTextFormat(QDate(2025, 5, 3)).foreground().color();
+  EXPECT_GT(darkRed.lightness() - 30, 100);
+  EXPECT_GT(darkRed.red(), darkRed.green() + 80);
+  check(darkRed);
 }
 
 }  // namespace
