@@ -32,7 +32,7 @@ class AgeTableWindow : public platform::TForm {
   void ShowTable(AgeTableAnswer answer);
   // The rows the window shows (none before the first table).
   const std::vector<AgeTableRow>& Rows() const;
-  // Asked when the window is closed with its own button "閉じる": true ends
+  // Asked when the window is closed with its own button "閉じる(&C)": true ends
   // the program. Without it the program goes on.
   void SetQuitOption(std::function<bool()> quitAfterResult);
 
@@ -51,7 +51,7 @@ class AgeTableWindow : public platform::TForm {
   void FitColumns();
   void LayOut();  // places the grid and the buttons in the window's size
   void Close();   // 閉じる
-  void Copy();    // コピー(&C)
+  void Copy();    // コピー(&P)
   void Save();    // 保存(&S)
 
   AgeTableModel* model_ = nullptr;

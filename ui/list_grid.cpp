@@ -31,9 +31,9 @@ void MakeReadOnlyList(QTableView& grid, int rowHeight) {
 }
 
 ListButtons MakeListButtons(QWidget& window, QWidget& grid) {
-  const ListButtons buttons{new platform::TButton(u"Button2"_s, u"コピー(&C)"_s, &window),
+  const ListButtons buttons{new platform::TButton(u"Button2"_s, u"コピー(&P)"_s, &window),
                             new platform::TButton(u"Button3"_s, u"保存(&S)"_s, &window),
-                            new platform::TButton(u"Button1"_s, u"閉じる"_s, &window)};
+                            new platform::TButton(u"Button1"_s, u"閉じる(&C)"_s, &window)};
   buttons.copy->resize(97, kListButtonHeight);
   buttons.save->resize(97, kListButtonHeight);
   buttons.close->resize(75, kListButtonHeight);

@@ -17,8 +17,9 @@ namespace nenrix::ui {
 // only a heading; the last column takes the rest of the width.
 void MakeReadOnlyList(QTableView& grid, int rowHeight);
 
-// A list window's buttons: "コピー(&C)" (Button2), "保存(&S)" (Button3) and
-// "閉じる" (Button1), each at its size, after the grid in the tab order.
+// A list window's buttons: "コピー(&P)" (Button2), "保存(&S)" (Button3) and
+// "閉じる(&C)" (Button1, Alt+C as in the school list), each at its size,
+// after the grid in the tab order.
 struct ListButtons {
   platform::TButton* copy;
   platform::TButton* save;

@@ -438,8 +438,8 @@ TEST_F(AgeTableTest, WindowIsCreatedAtStartAndBuiltWhenFirstShown) {
   // At its full size (the screen may have made it smaller) every column fits.
   AgeTable().resize(896, 474);
   const std::pair<QAbstractButton*, QString> buttons[] = {
-      {Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる"_s},
-      {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&C)"_s},
+      {Find<QAbstractButton>(AgeTable(), u"Button1"), u"閉じる(&C)"_s},
+      {Find<QAbstractButton>(AgeTable(), u"Button2"), u"コピー(&P)"_s},
       {Find<QAbstractButton>(AgeTable(), u"Button3"), u"保存(&S)"_s}};
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->text(), caption);

@@ -248,7 +248,7 @@ RosterPage::RosterPage(const PageContext& context) : Page(context) {
   status_->SetWrapping(true);
   status_->setGeometry(8, 268, 222, 30);
 
-  copy_ = new platform::TButton(u"RosterCopy"_s, u"コピー(&C)"_s, this);
+  copy_ = new platform::TButton(u"RosterCopy"_s, u"コピー(&P)"_s, this);
   copy_->setGeometry(234, 270, 58, 25);
   platform::Connect(copy_, &QPushButton::clicked, this, [this] { Copy(); });
   save_ = new platform::TButton(u"RosterSave"_s, u"保存(&S)…"_s, this);
