@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -198,6 +199,20 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
     PrepareCalendar();
   }
   const std::optional<QChar> digit = TypedDigit(event);
+  if (handsOnText_ && !digit && !event->text().isEmpty() && event->text().front().isPrint() &&
+      !event->text().front().isSpace() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    HandOn(event->text());
+    event->accept();
+    return;
+  }
+  if (digit) {
+    if (typedRun_.isEmpty()) beforeRun_ = value_;
+    typedRun_ += *digit;
+  } else {
+    typedRun_.clear();
+    beforeRun_.reset();
+  }
   if (!digit) {
     typedDigits_.clear();
   } else {
@@ -236,7 +251,36 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
   QDateTimeEdit::keyPressEvent(event);
 }
 
+void TDateTimePicker::HandOn(const QString& text) {
+  const QString whole = typedRun_ + text;
+  if (beforeRun_) {
+    value_ = *beforeRun_;
+    ShowValue();
+  }
+  typedRun_.clear();
+  beforeRun_.reset();
+  typedDigits_.clear();
+  emit TextTyped(whole);
+}
+
+bool TDateTimePicker::event(QEvent* event) {
+  if (event->type() == QEvent::InputMethod && handsOnText_) {
+    const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) {
+      return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+    });
+    if (!text.isEmpty() && !digits) {
+      HandOn(text);
+      event->accept();
+      return true;
+    }
+  }
+  return QDateTimeEdit::event(event);
+}
+
 void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
+  typedRun_.clear();
+  beforeRun_.reset();
   typedDigits_.clear();
   QDateTimeEdit::focusOutEvent(event);
 }

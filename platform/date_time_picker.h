@@ -25,11 +25,18 @@ class TDateTimePicker : public QDateTimeEdit {
   // The latest selectable date (a whole day).
   void SetMaxDate(TDateTime date);
   std::optional<TDateTime> MaxDate() const;
+  // A text typed into the picker that it cannot take as digits (昭和55年,
+  // 1980/5/3) is handed on whole, with the digits typed just before it, by
+  // TextTyped; the picker goes back to the value it had before them. Off
+  // until asked for.
+  void SetTakesOnlyDigits(bool on) { handsOnText_ = on; }
 
  signals:
   // The user changed the value (typing, arrow keys, calendar); never emitted
   // for the program's own changes.
   void Change();
+  // A text handed on (SetTakesOnlyDigits).
+  void TextTyped(const QString& text);
 
  protected:
   // Tab leaves the picker (Qt would step through the year, month and day).
@@ -39,6 +46,8 @@ class TDateTimePicker : public QDateTimeEdit {
   // digits count as ASCII ones.
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // An input method's text: digits as typed digits, anything else handed on.
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -50,6 +59,12 @@ class TDateTimePicker : public QDateTimeEdit {
   bool hasMaxDate_ = false;
   bool programChange_ = false;
   QString typedDigits_;  // the digits typed in a row, up to eight
+  // Handing on text that is no digits; the digits typed in a row since the
+  // last other key, whole, and the value before the first of them.
+  bool handsOnText_ = false;
+  QString typedRun_;
+  std::optional<TDateTime> beforeRun_;
+  void HandOn(const QString& text);
   // Makes the drop-down calendar Japanese before it first opens (Qt makes
   // the calendar only then, and making it at start would cost the window
   // half its start-up time), and marks the holidays each time it opens.

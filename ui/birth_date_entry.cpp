@@ -59,6 +59,17 @@ BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(windo
   platform::Connect(picker_, &platform::TDateTimePicker::Change, this,
                     [this] { WritePickerDate(); });
   platform::Connect(eraButton_, &QPushButton::clicked, this, [this] { EraButtonClick(); });
+  // A date typed into the picker in a form it cannot take (昭和55年5月3日)
+  // goes whole into the box, where typing goes on; the pages read it there.
+  picker_->SetTakesOnlyDigits(true);
+  QObject::connect(picker_, &platform::TDateTimePicker::TextTyped, this,
+                   [this](const QString& text) {
+                     platform::RunHandler([this, &text] {
+                       box_->setFocus(Qt::OtherFocusReason);
+                       box_->SetTextColor(window_->palette().color(QPalette::ButtonText));
+                       box_->setText(text);
+                     });
+                   });
 }
 
 void BirthDateEntry::ShowToday(TDateTime today) {

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <functional>
 
+#include <QInputMethodEvent>
 #include "text_fits.h"
+
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -278,6 +280,64 @@ TEST_F(MainWindowTest, NavigationCaptionsAreDrawnBold) {
     EXPECT_GE(bold, plain * 5 / 4) << bold << " against " << plain;
     EXPECT_LE(std::abs(boldLeft - regularLeft), 1);
   }
+}
+
+// The picker has the focus at start. A date typed there in a form it cannot
+// take as digits (an era date, slashes) goes whole into the birth-date box,
+// the picker staying as it was, and OK answers for it; digits alone stay the
+// picker's own.
+TEST_F(MainWindowTest, TypingADateIntoThePickerAtStartGoesWholeToTheBox) {
+  ShowMainWindow();
+  auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  auto* box = Find<QLineEdit>(Main(), u"Edit3");
+  ASSERT_EQ(QApplication::focusWidget(), picker);
+  struct Case {
+    const char* name;
+    QString typed;
+    QString answer;  // the answer's start
+  };
+  const Case cases[] = {
+      {"an era date, key by key", u"昭和55年5月3日"_s, u"1980年05月03日(土) 生まれの方は"_s},
+      {"slashes after digits", u"1980/5/3"_s, u"1980年05月03日(土) 生まれの方は"_s},
+      {"an era letter", u"S55.5.3"_s, u"1980年05月03日(土) 生まれの方は"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result().hide();
+    box->setText(ui::EntryExampleText);
+    picker->setFocus();
+    const TDateTime before = picker->Value();
+    for (const QChar ch : c.typed) {
+      QWidget* focus = QApplication::focusWidget();
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(focus, char(ch.unicode()));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
+    EXPECT_EQ(box->text(), c.typed);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(picker->Value(), before) << "the picker stays as it was";
+    PressOk();
+    ASSERT_TRUE(Result().isVisible());
+    EXPECT_TRUE(Find<QLabel>(Result(), u"Label2")->text().startsWith(c.answer));
+    EXPECT_TRUE(Boxes().empty());
+  }
+  // An input method's text comes in one piece.
+  Result().hide();
+  box->setText(ui::EntryExampleText);
+  picker->setFocus();
+  const TDateTime before = picker->Value();
+  QInputMethodEvent commit;
+  commit.setCommitString(u"平成元年1月8日"_s);
+  QApplication::sendEvent(picker, &commit);
+  EXPECT_EQ(box->text(), u"平成元年1月8日"_s);
+  EXPECT_EQ(picker->Value(), before);
+  // Eight digits are the picker's whole date, as before.
+  picker->setFocus();
+  for (const char ch : std::string("19800503")) QTest::keyClick(picker, ch);
+  EXPECT_EQ(DecodeDate(picker->Value()), (CivilDate{1980, 5, 3}));
+  EXPECT_EQ(QApplication::focusWidget(), picker);
 }
 
 TEST_F(MainWindowTest, FocusingTheBoxClearsOnlyTheExampleText) {

@@ -441,6 +441,11 @@ class MonkeyTest : public WindowsTest {
     QObject::connect(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1"),
                      &platform::TDateTimePicker::Change, &Main(),
                      [this] { birthPickerChanged_ = true; });
+    // A text the picker hands on to the box (昭和55年…) is the box's, not
+    // the picker's date; the picker went back to what it was.
+    QObject::connect(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1"),
+                     &platform::TDateTimePicker::TextTyped, &Main(),
+                     [this] { birthPickerChanged_ = false; });
   }
 
   void TearDown() override {
