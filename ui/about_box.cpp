@@ -66,20 +66,37 @@ QColor ReadableOn(const QColor& color, const QColor& background) {
 }
 
 // The title picture's ink runs from this blue to a darker one; on a window
-// where either reads below 3:1 (a dark theme) the picture lies on a light
-// plate of its own.
+// where either reads below 3:1 (a dark theme) the picture is drawn in light
+// tints of the same blues instead, straight on the window: no plate of its own.
 const QColor kTitleInkLight(0x2f, 0x78, 0xd0);
 const QColor kTitleInkDark(0x17, 0x3f, 0x7a);
-const QColor kTitlePlate(0xf4, 0xf4, 0xf4);
 
-void FitTitleTo(QWidget* title, const QColor& window) {
+// The picture with each pixel's lightness moved into the light tints (the
+// darker ink the lighter tint), its hue, saturation and alpha kept.
+QPixmap LightTints(const QPixmap& picture) {
+  QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(pixels[x]) == 0) continue;
+      QColor colour = QColor::fromRgba(pixels[x]);
+      float h = 0, sat = 0, l = 0, a = 0;
+      colour.getHslF(&h, &sat, &l, &a);
+      colour.setHslF(h < 0 ? 0 : h, sat, 0.8f + 0.16f * (1.0f - l), a);
+      pixels[x] = colour.rgba();
+    }
+  }
+  QPixmap tinted = QPixmap::fromImage(std::move(image));
+  tinted.setDevicePixelRatio(picture.devicePixelRatio());
+  return tinted;
+}
+
+void FitTitleTo(QLabel* title, const QPixmap& picture, const QColor& window) {
   constexpr double kMinimumContrast = 3.0;
-  const bool plate = Contrast(kTitleInkLight, window) < kMinimumContrast ||
-                     Contrast(kTitleInkDark, window) < kMinimumContrast;
-  title->setAutoFillBackground(plate);
-  QPalette palette = title->palette();
-  palette.setColor(QPalette::Window, plate ? kTitlePlate : window);
-  title->setPalette(palette);
+  const bool dark = Contrast(kTitleInkLight, window) < kMinimumContrast ||
+                    Contrast(kTitleInkDark, window) < kMinimumContrast;
+  title->setAutoFillBackground(false);
+  title->setPixmap(dark ? LightTints(picture) : picture);
 }
 
 void SetLinkLook(platform::TLabel* label, const QColor& color, bool underlined) {
@@ -139,10 +156,10 @@ void AboutBox::Build() {
 
   auto* title = new platform::TImage(u"Image2"_s, this);
   title->setGeometry(89, 12, 216, 53);
-  title->setPixmap(platform::PicturePixmap(u"title", kTitlePictureSize));
+  titlePicture_ = platform::PicturePixmap(u"title", kTitlePictureSize);
   title->setAccessibleName(u"Nenrix"_s);
   title_ = title;
-  FitTitleTo(title_, palette().color(QPalette::Window));
+  FitTitleTo(title_, titlePicture_, palette().color(QPalette::Window));
 
   for (platform::TLabel* label : {version_, siteLabel, link_}) {
     label->setAccessibleName(label->text());
@@ -176,7 +193,7 @@ void AboutBox::changeEvent(QEvent* event) {
   // Before the controls are built there is no link to colour.
   if (event->type() == QEvent::PaletteChange && Built()) {
     SetLinkLook(link_, linkHovered_ ? kLinkHoverColor : kLinkColor, linkHovered_);
-    FitTitleTo(title_, palette().color(QPalette::Window));
+    FitTitleTo(title_, titlePicture_, palette().color(QPalette::Window));
   }
   TDialog::changeEvent(event);
 }

@@ -1,6 +1,8 @@
 // The about box.
 #pragma once
 
+#include <QPixmap>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -31,7 +33,8 @@ class AboutBox : public platform::TDialog {
   QString notice_;                       // Label5's text, of the day the program started
   platform::TLabel* version_ = nullptr;  // Label2
   platform::TLabel* link_ = nullptr;     // Label4
-  QWidget* title_ = nullptr;             // Image2, the title picture
+  QLabel* title_ = nullptr;              // Image2, the title picture
+  QPixmap titlePicture_;                 // as drawn on a light window
 };
 
 }  // namespace nenrix::ui

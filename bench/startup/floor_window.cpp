@@ -1,7 +1,9 @@
 // The start-up floor: a bare Qt Widgets program of the main window's shape
-// (611 x 474 fixed client area with ten navigation buttons, about 50 widgets at fixed places,
-// IPAPGothic 12 px) with no logic, no pictures and no other windows. Whatever Nenrix needs beyond
-// this to show its main window is its own cost.
+// (a fixed client area 611 wide with as many navigation buttons as the main
+// window has pages, given as its argument (ten by default): 402 high for
+// eight and 36 more for each one beyond them; about 50 widgets at fixed
+// places, IPAPGothic 12 px) with no logic, no pictures and no other windows.
+// Whatever Nenrix needs beyond this to show its main window is its own cost.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +16,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -104,9 +109,11 @@ int main(int argc, char* argv[]) {
   font.setPixelSize(12);
   QApplication::setFont(font);
 
+  const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  const int extra = rows > 8 ? (rows - 8) * 36 : 0;
   QWidget window;
   window.setWindowTitle(u"Nenrix floor"_s);
-  window.setFixedSize(611, 474);
+  window.setFixedSize(611, 402 + extra);
 
   Text(&window, u"生年月日"_s, 9, 18, 52);
   Picker(&window, 63, 12, 164, 24, 16);
@@ -115,7 +122,7 @@ int main(int argc, char* argv[]) {
   Place(new QPushButton(u"和暦→西暦 ▼"_s, &window), 63, 39, 90, 22);
   Place(new QCheckBox(u"結果表示後、終了する"_s, &window), 468, 42, 135, 17);
 
-  auto* column = Place(new QFrame(&window), 6, 66, 233, 369);
+  auto* column = Place(new QFrame(&window), 6, 66, 233, 297 + extra);
   column->setAutoFillBackground(true);
   QPalette sky = column->palette();
   sky.setColor(QPalette::Window, QColor(166, 202, 240));
@@ -130,9 +137,9 @@ int main(int argc, char* argv[]) {
                               u"学歴（履歴書用）"_s,
                               u"誕生日から分かること"_s,
                               u"和暦・西暦の変換"_s};
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* button = Place(new QToolButton(column), 4, 3 + 36 * i, 225, 37);
-    button->setText(captions[i]);
+    button->setText(captions[i % std::size(captions)]);
     button->setCheckable(true);
     button->setAutoExclusive(true);
     button->setAutoRaise(true);
@@ -142,9 +149,9 @@ int main(int argc, char* argv[]) {
   auto* pages = Place(new QStackedWidget(&window), 245, 65, 356, 298);
   BuildPages(pages);
 
-  Place(new QPushButton(u"バージョン情報(&A)"_s, &window), 7, 441, 153, 25);
-  Place(new QPushButton(u"終了(&X)"_s, &window), 166, 441, 153, 25);
-  Place(new QPushButton(u"OK"_s, &window), 432, 441, 169, 25)->setDefault(true);
+  Place(new QPushButton(u"バージョン情報(&A)"_s, &window), 7, 369 + extra, 153, 25);
+  Place(new QPushButton(u"終了(&X)"_s, &window), 166, 369 + extra, 153, 25);
+  Place(new QPushButton(u"OK"_s, &window), 432, 369 + extra, 169, 25)->setDefault(true);
 
   auto* eraPanel = Place(new QFrame(&window), 186, 24, 341, 69);
   eraPanel->setFrameShape(QFrame::Panel);

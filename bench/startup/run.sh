@@ -82,12 +82,16 @@ else
 fi
 nenrix_size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
 
+# The floor is told the number of pages, so that it has the window's size.
+args_of() { [[ $1 == floor ]] && echo "$pages"; true; }
+
 measure() {  # name path round
   local name=$1 path=$2 round=$3 line size=$nenrix_size
+  # shellcheck disable=SC2046
   if ! line=$(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
       XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
       "$probe" --size "$size" --quiet-ms "${QUIET_MS:-200}" --settle-ms "${SETTLE_MS:-1000}" \
-      -- "$(realpath "$path")"); then
+      -- "$(realpath "$path")" $(args_of "$name")); then
     echo "launch of $name failed" >&2
     exit 1
   fi
@@ -104,7 +108,7 @@ count_instructions() {  # name path
   env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
     XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
     "$probe" --size "$size" --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \
-    -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" "$(realpath "$path")" \
+    -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" "$(realpath "$path")" $(args_of "$name") \
     >/dev/null 2>"$work/valgrind.$name.log" || { cat "$work/valgrind.$name.log" >&2; exit 1; }
   local dumps
   dumps=$(cat "$work/cg.$name".[0-9]* | awk '/^totals:/ { sum += $2 } END { printf "%.0f", sum }')
@@ -133,8 +137,8 @@ run_all() {
 }
 
 # A private session bus for all launches, as a desktop session has one.
-export display probe runs work instructions nenrix_size
-export -f measure count_instructions run_all
+export display probe runs work instructions nenrix_size pages
+export -f args_of measure count_instructions run_all
 programs_text=$(printf '%s\n' "${programs[@]}")
 export programs_text
 dbus-run-session -- bash -c '

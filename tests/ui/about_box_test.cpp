@@ -110,11 +110,10 @@ TEST_F(AboutBoxTest, LayoutAndTexts) {
   EXPECT_EQ(Find<QLabel>(About(), u"Image2")->geometry(), QRect(89, 12, 216, 53));
 }
 
-// The title picture keeps at least 3:1 against what lies behind it, on a
-// light window as on a dark one; on the usual light grey it stays bare.
+// The title picture keeps at least 3:1 against the window, on a light
+// window as on a dark one, with no plate behind it: on a dark window it is
+// drawn in light tints of its blues; on the usual light grey as it is.
 TEST_F(AboutBoxTest, TheTitleReadsOnADarkWindowToo) {
-  // The lightest and the darkest blue of the title's ink.
-  const QColor inks[] = {QColor(0x2f, 0x78, 0xd0), QColor(0x17, 0x3f, 0x7a)};
   const auto luminance = [](const QColor& c) {
     const auto channel = [](double v) {
       return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -127,28 +126,36 @@ TEST_F(AboutBoxTest, TheTitleReadsOnADarkWindowToo) {
   };
   Click(Find<QAbstractButton>(Main(), u"BitBtn2"));
   auto* title = Find<QLabel>(About(), u"Image2");
-  const struct {
-    QColor window;
-    bool plate;
-  } kCases[] = {{QColor(0xef, 0xef, 0xef), false},
-                {QColor(0x2b, 0x2b, 0x2b), true},
-                {QColor(Qt::black), true},
-                {QColor(0x60, 0x60, 0x60), true},
-                {QColor(Qt::white), false}};
-  for (const auto& c : kCases) {
+  const QImage light = title->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QColor windows[] = {QColor(0xef, 0xef, 0xef), QColor(0x2b, 0x2b, 0x2b), QColor(Qt::black),
+                            QColor(0x60, 0x60, 0x60), QColor(Qt::white)};
+  for (const QColor& window : windows) {
+    SCOPED_TRACE(window.name().toStdString());
     QPalette palette = About().palette();
-    palette.setColor(QPalette::Window, c.window);
+    palette.setColor(QPalette::Window, window);
     About().setPalette(palette);
-    EXPECT_EQ(title->autoFillBackground(), c.plate) << c.window.name().toStdString();
-    // What shows behind the picture: a corner of the grabbed label, where the
-    // picture is transparent.
-    const QColor behind = title->grab().toImage().pixelColor(1, 1);
-    for (const QColor& ink : inks) {
-      EXPECT_GE(contrast(ink, behind), 3.0)
-          << ink.name().toStdString() << " on " << behind.name().toStdString() << " (window "
-          << c.window.name().toStdString() << ")";
+    EXPECT_FALSE(title->autoFillBackground()) << "no plate";
+    const QImage image = title->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    int ink = 0;
+    double worst = 21;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+        const QColor stored = QColor::fromRgba(light.pixel(x, y));
+        // The blue ink, not its edges blended with the window or the picture's white.
+        if (pixel.alpha() < 255 || stored.blue() < stored.red() + 60) continue;
+        ++ink;
+        worst = std::min(worst, contrast(pixel, window));
+      }
     }
+    EXPECT_GT(ink, 100);
+    EXPECT_GE(worst, 3.0);
   }
+  // On the light grey of the stored layout: the picture as it is.
+  QPalette grey = About().palette();
+  grey.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+  About().setPalette(grey);
+  EXPECT_EQ(title->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), light);
 }
 
 TEST_F(AboutBoxTest, PicturesAreDrawn) {
