@@ -308,7 +308,7 @@ Inputs CatalogPage::Read() const {
     } else if (field.edit) {
       inputs.values[id] = FromQ(field.edit->text());
     } else if (field.flag && field.flag->isChecked()) {
-      inputs.values[id] = u"1";
+      inputs.values.insert_or_assign(id, std::u16string(1, u'1'));  // a flag that is set
     }
   }
   return inputs;

@@ -5,6 +5,7 @@
 // the controls the page makes when it first shows.
 #include <QAccessible>
 
+#include "ui/page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -157,6 +158,47 @@ TEST_F(AccessibilityBusTest, ControlsOfAPageShownForTheFirstTimeAreAnnounced) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QDateTimeEdit>(Main(), u"DateTimePicker2"))
                 ->text(QAccessible::Name),
             u"年齢を求める日付"_s);
+}
+
+// A page made from its catalog entry: its answer is in the accessible tree
+// (the values by their own names, the area's description the whole answer),
+// and a new answer is announced, once for each press.
+TEST_F(AccessibilityBusTest, AnAnswerInAPageIsHeardAndAnnounced) {
+  const auto indexOf = [](std::string_view id) {
+    for (const ui::PageRow& row : ui::PageRows()) {
+      if (row.question->id == id) return row.index;
+    }
+    return -1;
+  };
+  Find<QLineEdit>(Main(), u"Edit3")->setText(u"1980/5/3"_s);
+  Click(NavigationButton(indexOf("era-convert")));
+  auto* input = Find<QLineEdit>(Main(), u"era-convert/text");
+  QWidget* area = Find(Main(), u"era-convert/answer-area");
+  const AccessibleEvents events;
+  input->setText(u"S55"_s);
+  input->setFocus();
+  QTest::keyClick(input, Qt::Key_Return);
+  EXPECT_TRUE(events.Sent(area, QAccessible::DescriptionChanged));
+  EXPECT_TRUE(events.Sent(area, QAccessible::Alert));
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(area);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_TRUE(spoken->text(QAccessible::Description).contains(u"1980"_s));
+  // The sentence is a child of the area, heard by its text.
+  bool heard = false;
+  for (int i = 0; i < spoken->childCount(); ++i) {
+    heard = heard || spoken->child(i)->text(QAccessible::Name) == u"昭和55年は1980年です。"_s;
+  }
+  EXPECT_TRUE(heard);
+
+  // 誕生日から分かること: each value is a node named by the value.
+  Click(NavigationButton(indexOf("birthday")));
+  QAccessibleInterface* facts =
+      QAccessible::queryAccessibleInterface(Find(Main(), u"birthday/answer-area"));
+  ASSERT_NE(facts, nullptr);
+  QStringList names;
+  for (int i = 0; i < facts->childCount(); ++i) names << facts->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(names.contains(u"昭和55年5月3日"_s)) << names.join(u" | "_s).toStdString();
+  EXPECT_TRUE(names.contains(u"和暦"_s));
 }
 
 }  // namespace
