@@ -263,6 +263,11 @@ std::vector<Question> DateQuestions() {
     q.commandOrder = 103;
     questions.push_back(std::move(q));
   }
+  // The four are parts of one page.
+  for (Question& q : questions) {
+    q.page = u"日付の計算";
+    q.pageId = "dates";
+  }
   return questions;
 }
 
