@@ -85,7 +85,7 @@ test('an empty birth box shows the picker date it used', async () => {
 // carry the core's caption, an unreadable year the error box.
 test('era panel: conversions, warnings and errors as nenrix-cli era', async () => {
   await page.fill('#birth-date', '2012-11-17');
-  for (const [era, index, year] of [['昭和', 2, '55'], ['平成', 3, '31'], ['明治', 0, '1'], ['令和', 4, '1']]) {
+  for (const [era, index, year] of [['昭和', 2, '55'], ['平成', 3, '31'], ['明治', 0, '1'], ['令和', 4, '1'], ['平成', 3, '元']]) {
     await page.locator('#era-toggle').click();
     await page.selectOption('#era-panel-era', { index });
     await page.fill('#era-panel-year', year);
