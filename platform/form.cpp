@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/fonts.h"
 
@@ -149,13 +150,16 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 template <class Window>
 bool FormBase<Window>::event(QEvent* event) {
   // The show event comes before the window appears: centre it on the work area
-  // at its first showing; later showings keep wherever it was.
+  // at its first showing; later showings keep wherever it was. A window larger
+  // than the work area keeps its top-left corner, and so its title bar (the
+  // frame's top, where move() puts it), on the area: its bottom or right end
+  // goes off instead.
   if (event->type() == QEvent::Show && !shownOnce_) {
     shownOnce_ = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
-      this->move(area.x() + (area.width() - this->width()) / 2,
-                 area.y() + (area.height() - this->height()) / 2);
+      this->move(std::max(area.x(), area.x() + (area.width() - this->width()) / 2),
+                 std::max(area.y(), area.y() + (area.height() - this->height()) / 2));
     }
     FirstShow();
   }

@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
@@ -57,6 +58,8 @@ qreal HighestRatio() {
 }
 
 }  // namespace
+
+bool HasPicture(QStringView name) { return QFile::exists(SvgPath(name)); }
 
 QIcon Picture(QStringView name, QSize size) {
   if (RenderingsFit()) {

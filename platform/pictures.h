@@ -12,6 +12,8 @@
 namespace nenrix::platform {
 
 // The picture `name` (the SVG's base name) as an icon for `size` pixels.
+// Whether the program holds the picture `name`.
+bool HasPicture(QStringView name);
 QIcon Picture(QStringView name, QSize size);
 
 // The picture `name` drawn at `size` pixels for the screens' pixel ratio.

@@ -226,10 +226,11 @@ void AgeTableWindow::Copy() {
 
 void AgeTableWindow::Save() {
   const std::u16string text = AgeTableCsv(Rows());
-  saveRequest_.fileName = SuggestedFile(lastFolder_, u"年齢早見表_%1.csv"_s.arg(referenceYear_));
+  if (!confirmedOnce_) saveRequest_.fileName = u"年齢早見表_%1.csv"_s.arg(referenceYear_);
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  lastFolder_ = QFileInfo(choice->fileName).absolutePath();
+  confirmedOnce_ = true;
+  saveRequest_.fileName = choice->fileName;
   saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
   status_->setText(SavedText(choice->fileName));

@@ -47,7 +47,7 @@ class AgeTableWindow : public platform::TForm {
   // The save dialog's settings; the file name and filter of the last
   // confirmed save are carried into the next one.
   platform::SaveRequest saveRequest_;
-  QString lastFolder_;  // of the last confirmed save; the name is suggested anew
+  bool confirmedOnce_ = false;  // before the first, the name is suggested
   void FitColumns();
   void LayOut();  // places the grid and the buttons in the window's size
   void Close();   // 閉じる

@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/date_time_picker.h"
 #include "platform/strings.h"
-#include "ui/pages/era_panel.h"
+#include "ui/era_panel.h"
 
 using namespace Qt::StringLiterals;
 

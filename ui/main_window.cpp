@@ -2,9 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -12,7 +14,7 @@
 #include "platform/pictures.h"
 #include "ui/about_box.h"
 #include "ui/birth_date_entry.h"
-#include "ui/pages/era_panel.h"
+#include "ui/era_panel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +54,10 @@ int ExtraHeight() {
 }
 
 // The navigation buttons show 32 x 32 pictures, the other buttons 16 x 16.
-QIcon NavigationPicture(QStringView name) { return platform::Picture(name, QSize(32, 32)); }
+// A page whose picture is not there yet shows the general one of the tables.
+QIcon NavigationPicture(QStringView name) {
+  return platform::Picture(platform::HasPicture(name) ? name : u"nav-age-table", QSize(32, 32));
+}
 QIcon ButtonPicture(QStringView name) { return platform::Picture(name, QSize(16, 16)); }
 
 // Top row in `top`, bottom row in `bottom`, each row between them
@@ -131,6 +136,7 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   SizeLabelsToText(this);
 
   startDate_ = TodayDate();
+  today_ = startDate_;
   pageContext_.emplace(PageContext{*birth_, result, schoolList, ageTable, startDate_,
                                    [this] { return QuitAfterResult(); }});
 
@@ -138,6 +144,34 @@ MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& 
   ConnectHandlers();
   platform::RunHandler([this] { FormCreate(); });
   birth_->Picker()->setFocus();
+  midnight_ = new QTimer(this);
+  midnight_->setSingleShot(true);
+  platform::Connect(midnight_, &QTimer::timeout, this, [this] {
+    FollowToday();
+    WaitForMidnight();
+  });
+  WaitForMidnight();
+}
+
+// A second after the next local midnight.
+void MainWindow::WaitForMidnight() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime next(now.date().addDays(1), QTime(0, 0, 1));
+  midnight_->start(static_cast<int>(std::clamp<qint64>(now.msecsTo(next), 1000, 86'401'000)));
+}
+
+void MainWindow::FollowToday() {
+  const TDateTime today = TodayDate();
+  if (today == today_) return;
+  today_ = today;
+  for (Page* page : madePages_) {
+    if (page) page->FollowToday(today);
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) platform::RunHandler([this] { FollowToday(); });
+  return TForm::event(event);
 }
 
 void MainWindow::MakeNavigation() {
@@ -157,9 +191,8 @@ void MainWindow::MakeNavigation() {
   }
   int top = kNavigationFirstTop;
   for (const PageRow& row : PageRows()) {
-    auto* button =
-        new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption.toString(),
-                         NavigationPicture(row.picture), navigation_);
+    auto* button = new TSpeedButton(u"SpeedButton%1"_s.arg(row.index + 1), row.navigationCaption,
+                                    NavigationPicture(row.picture), navigation_);
     SetPixelFont(button, 12, true);
     button->setPalette(palette);
     button->setGeometry(QRect(QPoint(kNavigationLeft, top), kNavigationButtonSize));
@@ -227,7 +260,7 @@ Page& MainWindow::PageAt(int index) {
   Q_ASSERT(row);
   Page*& page = madePages_.at(static_cast<std::size_t>(index));
   if (page) return *page;
-  page = row->make(*pageContext_);
+  page = row->make(*pageContext_, *row->question);
   page->setObjectName(u"TabSheet%1"_s.arg(index + 1));
   SizeLabelsToText(page);
   QWidget* placeholder = pages_->widget(index);
@@ -301,8 +334,9 @@ void MainWindow::ShowPage(int index) { pages_->setCurrentWidget(&PageAt(index));
 
 // "OK" fills an empty birth-date box, then does what the showing page does.
 void MainWindow::Ok() {
-  birth_->Normalize();
-  PageAt(pages_->currentIndex()).Ok();
+  Page& page = PageAt(pages_->currentIndex());
+  if (page.OkFillsBirthBox()) birth_->Normalize();
+  page.Ok();
 }
 
 bool MainWindow::QuitAfterResult() const { return quitAfterResult_->isChecked(); }

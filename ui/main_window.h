@@ -37,12 +37,17 @@ class MainWindow final : public platform::TForm {
   Page& PageAt(int index);
   // The era panel with its controls, made now if it has not opened yet.
   EraPanel& EraPanelWithControls();
+  // Whether a new day has begun since the last look; if so, the pages whose
+  // dates started at today and were left as they were move them to it. Runs
+  // just after each midnight and when the window becomes active.
+  void FollowToday();
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // closing the main window ends the program
   void changeEvent(QEvent* event) override;      // a new palette recolours the birth date
   // Up, Down and Enter on the navigation buttons.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void MakeNavigation();
@@ -69,6 +74,9 @@ class MainWindow final : public platform::TForm {
   // The day the window was made: today for the pickers' limits, and this
   // year for the reference year, whenever their pages first show.
   TDateTime startDate_ = 0;
+  TDateTime today_ = 0;  // the day FollowToday last saw
+  class QTimer* midnight_ = nullptr;
+  void WaitForMidnight();
   std::optional<PageContext> pageContext_;
   // The pages made so far, by their index (nullptr for a page not made yet,
   // whose place in PageControl1 an empty widget holds).

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
+#include "calc/catalog.h"
 #include "calc/core.h"
 
 namespace nenrix::ui {
@@ -50,6 +53,12 @@ class Page : public QWidget {
   // filled when it was empty. A page without an answer of its own reads the
   // birth text all the same: an unreadable one reaches the default error box.
   virtual void Ok();
+  // Whether "OK" first fills an empty birth-date box from the picker (a page
+  // that reads a blank box as "no birth date" says no).
+  virtual bool OkFillsBirthBox() const { return true; }
+  // A new day has begun: a date that started at today and that the user
+  // left as it was moves to the new today.
+  virtual void FollowToday(TDateTime today) { (void)today; }
 
  protected:
   // The outcome of an "OK" use case: the answer in the result dialog, a
@@ -62,15 +71,20 @@ class Page : public QWidget {
   PageContext context_;
 };
 
-// One row per page, from the top of the navigation column to its bottom:
-// the only list of pages. Ctrl+1, Ctrl+2, ... choose the rows in this order.
+// One row per page, from the top of the navigation column to its bottom, in
+// the order of the questions in the catalog: the only list of pages. Ctrl+1,
+// Ctrl+2, ... choose the rows in this order.
 struct PageRow {
-  QStringView navigationCaption;
-  QStringView picture;  // the navigation button's picture (resources/)
+  QString navigationCaption;
+  // The navigation button's picture (resources/); nav-<question id> for a
+  // page made from its catalog entry.
+  QString picture;
   // The page's place in PageControl1: the page is TabSheet<index + 1>, its
   // navigation button SpeedButton<index + 1>, whatever the row's place.
   int index;
-  Page* (*make)(const PageContext& context);
+  const Question* question;
+  // A hand-made page's class, or the page made from the question's entry.
+  Page* (*make)(const PageContext& context, const Question& question);
 };
 
 std::span<const PageRow> PageRows();

@@ -1,16 +1,14 @@
-// The pages of the main window, one row each: the navigation column, its
-// shortcuts and the page control are all made from this table. A new page is
-// a use case in calc/use_cases/, a class in ui/pages/ (and its CMake entry),
-// one row here and its picture in resources/ (docs/architecture.md).
+// The pages of the main window, one row per question of the catalog: the
+// navigation column, its shortcuts and the page control are all made from
+// these rows. A question gets its page from its catalog entry (CatalogPage);
+// only the pages whose layout is fixed are classes of their own, named here.
+#include "ui/catalog_page.h"
 #include "ui/page.h"
 #include "ui/pages/age_now_page.h"
+#include "ui/pages/age_on_date_page.h"
 #include "ui/pages/age_table_page.h"
-#include "ui/pages/age_then_page.h"
 #include "ui/pages/birth_range_page.h"
-#include "ui/pages/birthday_page.h"
 #include "ui/pages/dog_cat_page.h"
-#include "ui/pages/education_page.h"
-#include "ui/pages/era_convert_page.h"
 #include "ui/pages/roster_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
@@ -19,27 +17,65 @@ namespace nenrix::ui {
 namespace {
 
 template <class P>
-Page* Make(const PageContext& context) {
+Page* Make(const PageContext& context, const Question&) {
   return new P(context);
+}
+
+Page* MakeCatalogPage(const PageContext& context, const Question& question) {
+  return new CatalogPage(context, question);
+}
+
+// The hand-made pages: their question, navigation caption, picture, place
+// in PageControl1 and class.
+struct HandMade {
+  std::string_view id;
+  std::u16string_view caption;
+  std::u16string_view picture;
+  int index;
+  Page* (*make)(const PageContext&, const Question&);
+};
+constexpr HandMade kHandMade[] = {
+    {"age-now", u"現在の年齢", u"nav-age-now", 0, &Make<AgeNowPage>},
+    {"age-then", u"あのとき何歳？", u"nav-age-then", 1, &Make<AgeOnDatePage>},
+    {"at-age", u"○歳のとき、何年何月？", u"nav-year-at-age", 2, &Make<YearAtAgePage>},
+    {"school", u"小・中・高校在籍年一覧を生成", u"nav-school", 3, &Make<SchoolPage>},
+    {"dog-cat", u"犬・猫→ヒト　年齢変換", u"nav-dog-cat", 4, &Make<DogCatPage>},
+    {"born", u"○歳の人の誕生年は？", u"nav-birth-range", 5, &Make<BirthRangePage>},
+    {"age-table", u"年齢早見表", u"nav-age-table", 6, &Make<AgeTablePage>},
+    // Placed by the catalog's order, as a page made from its entry is.
+    {"roster", u"名簿（一括）", u"nav-roster", -1, &Make<RosterPage>},
+};
+constexpr int kFirstCatalogIndex = 7;
+
+std::vector<PageRow> MakeRows() {
+  std::vector<PageRow> rows;
+  int next = kFirstCatalogIndex;
+  for (const Question& question : Questions()) {
+    if (question.id == kEraPanelId) continue;
+    const QString picture = QStringLiteral("nav-") +
+                            QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
+    const HandMade* own = nullptr;
+    for (const HandMade& page : kHandMade) {
+      if (page.id == question.id) own = &page;
+    }
+    if (!own && !question.answer) continue;  // no form answers it
+    if (own) {
+      rows.push_back({QString::fromUtf16(own->caption.data(), qsizetype(own->caption.size())),
+                      QString::fromUtf16(own->picture.data(), qsizetype(own->picture.size())),
+                      own->index >= 0 ? own->index : next++, &question, own->make});
+    } else {
+      rows.push_back({QString::fromUtf16(question.title.data(), qsizetype(question.title.size())),
+                      picture, next++, &question, &MakeCatalogPage});
+    }
+  }
+  return rows;
 }
 
 }  // namespace
 
 std::span<const PageRow> PageRows() {
-  static const PageRow kRows[] = {
-      {u"現在の年齢", u"nav-age-now", 0, &Make<AgeNowPage>},
-      {u"あのとき何歳？", u"nav-age-then", 1, &Make<AgeThenPage>},
-      {u"○歳のとき、何年何月？", u"nav-year-at-age", 2, &Make<YearAtAgePage>},
-      {u"○歳の人の誕生年は？", u"nav-birth-range", 5, &Make<BirthRangePage>},
-      {u"小・中・高校在籍年一覧を生成", u"nav-school", 3, &Make<SchoolPage>},
-      {u"犬・猫→ヒト　年齢変換", u"nav-dog-cat", 4, &Make<DogCatPage>},
-      {u"年齢早見表", u"nav-age-table", 6, &Make<AgeTablePage>},
-      {u"学歴（履歴書用）", u"nav-education", 7, &Make<EducationPage>},
-      {u"誕生日から分かること", u"nav-birthday", 8, &Make<BirthdayPage>},
-      {u"和暦・西暦の変換", u"nav-era-convert", 9, &Make<EraConvertPage>},
-      {u"名簿（一括）", u"nav-roster", 10, &Make<RosterPage>},
-  };
-  return kRows;
+  static const std::vector<PageRow> rows = MakeRows();
+  return rows;
 }
 
 const PageRow* FindPageRow(int index) {

@@ -99,10 +99,11 @@ void SchoolListWindow::SaveList() {
   }
   const std::u16string text = SchoolListText(rows);
 
-  saveRequest_.fileName = SuggestedFile(lastFolder_, u"在籍年一覧.txt"_s);
+  if (!confirmedOnce_) saveRequest_.fileName = u"在籍年一覧.txt"_s;
   const auto choice = platform::TheServices().SaveFileName(this, saveRequest_);
   if (!choice) return;
-  lastFolder_ = QFileInfo(choice->fileName).absolutePath();
+  confirmedOnce_ = true;
+  saveRequest_.fileName = choice->fileName;
   saveRequest_.filterIndex = choice->filterIndex;
   platform::WriteSystemTextFile(choice->fileName, text);
   status_->setText(SavedText(choice->fileName));

@@ -28,10 +28,10 @@ class SchoolListWindow : public platform::TForm {
   void Build() override;
 
  private:
-  // The save dialog's settings: the suggested name 在籍年一覧.txt in the
-  // folder of the last confirmed save, whose filter is carried too.
+  // The save dialog's settings: the name and filter of the last confirmed
+  // save, or before the first one the suggested name 在籍年一覧.txt.
   platform::SaveRequest saveRequest_;
-  QString lastFolder_;
+  bool confirmedOnce_ = false;
   void Close();     // 閉じる(&C)
   void SaveList();  // リストを保存(&S)
 

@@ -17,7 +17,8 @@
 #                window is complete, a figure that does not move with the
 #                machine's load
 #
-# Environment: JOBS (build jobs, default 2), QUIET_MS (200), SETTLE_MS (1000).
+# Environment: JOBS (build jobs, default 2), QUIET_MS (200), SETTLE_MS (1000),
+# PAGES (the main window's pages, for a program built without page_count).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -40,7 +41,7 @@ bench/setup-locale.sh
 if [[ -z $build ]]; then
   build=build/bench-gui
   targets=(nenrix_floor startup_probe)
-  if [[ -f app/CMakeLists.txt ]]; then targets+=(nenrix); fi
+  if [[ -f app/CMakeLists.txt ]]; then targets+=(nenrix startup_page_count); fi
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DNENRIX_BUILD_BENCH=ON -DNENRIX_BUILD_GUI=ON -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$build" -j "${JOBS:-2}" --target "${targets[@]}"
@@ -71,9 +72,14 @@ display=":$(head -n1 "$work/display")"
 mkdir -m 700 "$work/runtime"
 
 # The main window's size: its navigation column grows one step (36 px) for
-# every page beyond eight, as ui/page_rows.cpp lists them. The floor has the
-# window's shape, and so its size.
-pages=$(grep -c '&Make<' ui/page_rows.cpp)
+# every page beyond eight, one for each question of the catalog that has a
+# page (page_count prints their number). The floor has the window's shape,
+# and so its size.
+if [[ -x $build/bench/startup/page_count ]]; then
+  pages=$("$build/bench/startup/page_count")
+else
+  pages=${PAGES:-8}
+fi
 nenrix_size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
 
 measure() {  # name path round

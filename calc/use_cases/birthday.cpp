@@ -58,7 +58,8 @@ std::int64_t DaysBetween(const CivilDate& from, const CivilDate& to) {
 }
 
 std::u16string NextBirthdayText(const CivilDate& birth, const CivilDate& on) {
-  const CivilDate next = NextBirthday(birth, on);
+  // On the day of birth the next birthday is the first one, a year later.
+  const CivilDate next = on == birth ? BirthdayIn(birth, on.year + 1) : NextBirthday(birth, on);
   if (next.year > detail::kLastYear) return u"なし";
   const std::u16string age = Years(CalendarAge(birth, next));
   if (next == on) return Join(DayText(next), u"　今日です（", age, u"になりました）");

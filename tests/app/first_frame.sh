@@ -5,7 +5,10 @@
 # window, nothing may damage it again while no input comes, except the text
 # cursor blinking in the focused box (a rectangle at most 8 x 40 pixels).
 #
-#   first_frame.sh PROGRAM PROBE [LAUNCHES [HEIGHT]]
+#   first_frame.sh PROGRAM PROBE [LAUNCHES [PAGE_COUNT]]
+#
+# PAGE_COUNT prints the number of pages; the window's client height is 402
+# for up to eight and 36 more for each page beyond them.
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -17,7 +20,11 @@ program=$1
 probe=$2
 launches=${3:-2}
 width=611
-height=${4:-402}
+height=402
+if [[ -n ${4:-} ]]; then
+  pages=$("$4")
+  (( pages > 8 )) && height=$((402 + (pages - 8) * 36))
+fi
 caret_width=8
 caret_height=40
 

@@ -4,7 +4,10 @@
 # name typed, as a user may), the rows show with the row not read marked in
 # its colour, a screenshot is saved, and the program ends with Alt+X.
 #
-#   roster_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE ROW_INDEX
+#   roster_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE PAGE_COUNT
+#
+# PAGE_COUNT --captions prints the column's captions, from which the row of
+# 名簿（一括） is taken.
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -14,7 +17,9 @@ if [[ ${1:-} != --inside ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
 fi
 shift
-program=$1 shot=$2 title=$3 row=$4
+program=$1 shot=$2 title=$3
+row=$(("$($4 --captions | grep -n -x '名簿（一括）' | cut -d: -f1)" - 1))
+((row >= 0)) || { echo "no row 名簿（一括）"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 list=$work/roster.csv  # typed into the dialog: ASCII keys only

@@ -3,7 +3,10 @@
 # checks that the window shows its navigation gradient, saves a screenshot,
 # then ends the program with its quit accelerator (Alt+X) and expects exit 0.
 #
-#   start_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE CLIENT_SIZE
+#   start_under_xvfb.sh PROGRAM SCREENSHOT.png TITLE PAGE_COUNT
+#
+# PAGE_COUNT prints the number of pages; the main window's client area is
+# 611 x 402 for up to eight and 36 pixels taller for each page beyond them.
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -16,7 +19,8 @@ shift
 program=$1
 shot=$2
 title=$3  # the main window's caption, with the version the build gives it
-client=${4:-611x402}  # the main window's client size, WIDTHxHEIGHT
+pages=$("$4")
+client=611x$((pages > 8 ? 402 + (pages - 8) * 36 : 402))  # the main window's client size
 
 # The time limit is a safety net only: a program that never shows or never
 # ends fails the test instead of hanging it.

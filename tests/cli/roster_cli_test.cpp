@@ -18,6 +18,12 @@
 #include "calc/unicode.h"
 #include "files/plain_text_file.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NENRIX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace nenrix {
 namespace {
 
@@ -216,6 +222,11 @@ TEST_F(RosterCli, CodePage932InAndOut) {
 // Memory does not grow with the rows: the largest resident set of a run over
 // 10^6 rows is that of a run over 10^4, within the noise of a page or two.
 TEST_F(RosterCli, MemoryStaysTheSameForAHundredTimesTheRows) {
+#if defined(__SANITIZE_ADDRESS__) || defined(NENRIX_ADDRESS_SANITIZER)
+  // AddressSanitizer keeps freed memory in quarantine, so the resident set
+  // grows with the work done; the release build measures it.
+  GTEST_SKIP() << "the resident set is measured without AddressSanitizer";
+#endif
   const auto write = [&](const std::string& name, int rows) {
     std::ofstream out(Path(name), std::ios::binary);
     out << "番号,氏名,生年月日\r\n";

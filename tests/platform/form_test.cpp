@@ -48,6 +48,33 @@ TEST_F(FormTest, FirstShowingIsCentredAndAMovedWindowStaysPut) {
   EXPECT_EQ(form.pos(), QPoint(10, 20));
 }
 
+// A window that cannot fit the work area (a fixed window at a large scale
+// on a small screen) opens with its top-left corner, and so its title bar,
+// on the area; one that fits only one way is centred the other way.
+TEST(LargeFormTest, AWindowThatCannotFitKeepsItsTopLeftCornerOnTheWorkArea) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QSize size;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"taller and wider", area.size() + QSize(200, 150), area.topLeft()},
+      {"taller only", QSize(300, area.height() + 100),
+       QPoint(area.x() + (area.width() - 300) / 2, area.y())},
+      {"wider only", QSize(area.width() + 100, 200),
+       QPoint(area.x(), area.y() + (area.height() - 200) / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm large(u"Form8"_s, u"大"_s, c.size, FormBorder::Single);
+    large.ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+    EXPECT_EQ(large.pos(), c.expected);
+    EXPECT_TRUE(area.contains(large.frameGeometry().topLeft()));
+  }
+}
+
 TEST_F(FormTest, TheCloseBoxAndHideFormOnlyHide) {
   QPointer<TForm> alive(&form);
   form.ShowForm();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "platform/text_file.h"
 #include "tests/platform/file_bytes.h"
@@ -262,6 +263,38 @@ TEST_F(AgeTableTest, RowOfTheBirthYearIsSelectedAndInView) {
   }
 }
 
+// The page's answer comes from its own button, and "OK" and Enter in 基準年
+// give the same: the table, with the birth-date box read and never filled in.
+TEST_F(AgeTableTest, EnterInTheReferenceYearAndOkShowTheTable) {
+  ShowMainWindow();
+  Click(NavigationButton(kPageIndex));
+  auto* year = Find<QLineEdit>(Main(), u"Edit5");
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Enter in 基準年",
+       [&] {
+         year->setFocus();
+         QTest::keyClick(year, Qt::Key_Return);
+       }},
+      {"OK", [&] { Click(Find<QAbstractButton>(Main(), u"Button1")); }},
+  };
+  for (const auto& [name, press] : ways) {
+    SCOPED_TRACE(name);
+    AgeTable().hide();
+    year->setText(u"2000"_s);
+    press();
+    EXPECT_TRUE(AgeTable().isVisible());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Model()->index(0, 0).data().toString(), u"2000年"_s);
+    EXPECT_EQ(SelectedBirthYear(), 0);
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), ui::EntryExampleText);
+  }
+  // A year out of range warns as the page's button does.
+  year->setText(u"1867"_s);
+  Click(Find<QAbstractButton>(Main(), u"Button1"));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, kYearWarning);
+}
+
 TEST_F(AgeTableTest, PickedBirthDateSelectsItsYear) {
   Find<QLineEdit>(Main(), u"Edit5")->setText(u"2012"_s);
   auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
@@ -357,8 +390,7 @@ TEST_F(SaveAgeTableTest, AsksForACsvFileAndOffersTheLastOneNextTime) {
   EXPECT_EQ(first.fileName, u"年齢早見表_2012.csv"_s) << "named after the reference year";
   EXPECT_EQ(first.defaultSuffix, u"csv"_s);
   EXPECT_EQ(services->saveOwners[0], &AgeTable());
-  EXPECT_EQ(services->saveRequests[1].fileName, dir_.filePath(u"年齢早見表_2012.csv"_s))
-      << "in the folder of the last save";
+  EXPECT_EQ(services->saveRequests[1].fileName, path) << "the last confirmed name";
   EXPECT_EQ(Find<QLabel>(AgeTable(), u"Label2")->text(), u"保存しました: table.csv"_s);
   EXPECT_EQ(services->saveRequests[1].filterIndex, 1);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"table.csv"_s});

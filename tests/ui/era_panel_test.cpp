@@ -234,7 +234,6 @@ TEST_F(EraPanelTest, EmptyEraYearOnlyClosesThePanel) {
 
 // Failures that the handler leaves to the default error box; nothing changes.
 TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
-  const QString refused = u"カレンダーに日付または時刻を設定できません."_s;
   struct Case {
     const char* name;
     Era era;
@@ -246,11 +245,6 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
       {"letters", kShowa, u"abc"_s, Day(1980, 5, 3), FailureMessage([] { ReadInteger(u"abc"); })},
       {"元 is no number", kHeisei, u"元"_s, Day(1980, 5, 3),
        FailureMessage([] { ReadInteger(u"元"); })},
-      {"29 February into a common year", kShowa, u"50"_s, Day(2012, 2, 29),
-       FailureMessage([] { ReadShortDate(u"1975/02/29"); })},
-      {"after the picker's latest date", kReiwa, u"100"_s, Day(1980, 5, 3), refused},
-      {"the day after tomorrow", kHeisei, u"24"_s, Day(1980, 11, 19), refused},
-      {"next year", kReiwa, u"1"_s, Day(1980, 1, 1), refused},
   };
   for (const auto& c : cases) {
     Boxes().clear();
@@ -263,6 +257,95 @@ TEST_F(EraPanelTest, FailuresReachTheDefaultErrorBoxAndChangeNothing) {
     EXPECT_EQ(Boxes()[0].text, platform::ErrorBoxText(c.message)) << c.name;
     ExpectUnchanged(before, c.name);
   }
+}
+
+// A day the picker cannot take (after tomorrow) and 29 February into a
+// common year are the panel's own warnings, in its style (a message box of
+// the main window with a caption), not the picker's or the reading's failure;
+// the panel stays open and nothing changes.
+TEST_F(EraPanelTest, AFutureDayOrAMissing29FebruaryIsThePanelsWarning) {
+  struct Case {
+    const char* name;
+    Era era;
+    QString eraYear;
+    TDateTime pickerDay;
+    QString caption;
+    QString text;
+  };
+  const Case cases[] = {
+      {"令和10", kReiwa, u"10"_s, Day(1980, 5, 3), u"その年はまだ来ていません"_s,
+       u"令和10年は2028年です。\r\nまだ来ていない年は生年月日にできません。"_s},
+      {"next year", kReiwa, u"1"_s, Day(1980, 1, 1), u"その年はまだ来ていません"_s,
+       u"令和1年は2019年です。\r\nまだ来ていない年は生年月日にできません。"_s},
+      {"the day after tomorrow", kHeisei, u"24"_s, Day(1980, 11, 19), u"その日はまだ来ていません"_s,
+       u"2012年11月19日はまだ来ていません。\r\n生年月日には明日までの日付を入力してください。"_s},
+      {"29 February into 1975", kShowa, u"50"_s, Day(2012, 2, 29), u"その年に2月29日はありません"_s,
+       u"1975年は、うるう年ではないため2月29日がありません。\r\n"
+       u"月日を選び直してから変換してください。"_s},
+      {"29 February into 1990, typed in full width", kHeisei, u"２"_s, Day(1988, 2, 29),
+       u"その年に2月29日はありません"_s,
+       u"1990年は、うるう年ではないため2月29日がありません。\r\n"
+       u"月日を選び直してから変換してください。"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Boxes().clear();
+    Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1")->SetDateKeepingTime(c.pickerDay);
+    const Untouched before = Now();
+    Convert(c.era, c.eraYear, c.pickerDay);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].kind, ShownBox::Kind::Message);
+    EXPECT_EQ(Boxes()[0].owner, &Main());
+    EXPECT_EQ(Boxes()[0].icon, platform::BoxIcon::Warning);
+    EXPECT_EQ(Boxes()[0].caption, c.caption);
+    EXPECT_EQ(Boxes()[0].text, c.text);
+    EXPECT_TRUE(Find(Main(), u"Panel2")->isVisible());
+    ExpectUnchanged(before, c.name);
+  }
+  // 29 February into a leap year converts.
+  Boxes().clear();
+  Convert(kShowa, u"55"_s, Day(2012, 2, 29));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1980年02月29日"_s);
+}
+
+// By keyboard alone: Tab and Shift+Tab cycle the open panel's controls in
+// their order (変換, the year box, the era list) and never leave it; Enter in
+// any of them converts, and the main window's OK does not answer.
+TEST_F(EraPanelTest, TabCyclesInsideTheOpenPanelAndEnterConverts) {
+  auto* button = Find<QAbstractButton>(Main(), u"Button3");
+  auto* picker = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  picker->SetDateKeepingTime(Day(1980, 5, 3));
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+  auto* year = Find<QLineEdit>(Main(), u"Wareki");
+  auto* era = Find<QComboBox>(Main(), u"ComboBox1");
+  auto* convert = Find<QAbstractButton>(Main(), u"BitBtn1");
+  ASSERT_EQ(QApplication::focusWidget(), year);
+  const QWidget* forward[] = {era, convert, year, era, convert, year};
+  for (const QWidget* expected : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+  }
+  const QWidget* backward[] = {convert, era, year};
+  for (const QWidget* expected : backward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+  }
+  for (QWidget* focus :
+       {static_cast<QWidget*>(year), static_cast<QWidget*>(era), static_cast<QWidget*>(convert)}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    if (Find(Main(), u"Panel2")->isHidden()) QTest::keyClick(button, Qt::Key_Space);
+    era->setCurrentIndex(kShowa);
+    year->setText(u"30"_s);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(Find(Main(), u"Panel2")->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit3")->text(), u"1955年05月03日"_s);
+    EXPECT_FALSE(Result().isVisible()) << "OK did not answer";
+    picker->SetDateKeepingTime(Day(1980, 5, 3));
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(EraPanelTest, PickerTakesDatesUpToTomorrow) {

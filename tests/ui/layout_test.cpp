@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/catalog_page.h"
 #include "ui/page.h"
 #include "ui_fixture.h"
 
@@ -37,7 +38,6 @@ const Row kMainWindow[] = {
     {"SpeedButton4", "Panel1", 4, 147, 225, 37, u"小・中・高校在籍年一覧を生成"_s},
     {"SpeedButton5", "Panel1", 4, 183, 225, 37, u"犬・猫→ヒト　年齢変換"_s},
     {"SpeedButton7", "Panel1", 4, 219, 225, 37, u"年齢早見表"_s},
-    {"SpeedButton8", "Panel1", 4, 255, 225, 37, u"学歴（履歴書用）"_s},
     {"PageControl1", "Form1", 245, 65, 356, 298, {}},
     {"Label3", "TabSheet1", 8, 3, 280, 12,
      u"現在の年齢を表示するには「OK」をクリックしてください。"_s},
@@ -73,55 +73,6 @@ const Row kMainWindow[] = {
     {"Button5", "TabSheet7", 131, 40, 150, 25, u"早見表を表示(&H)"_s},
     {"Label20", "TabSheet7", 12, 78, 330, 30,
      u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s},
-    {"Label21", "TabSheet8", 12, 3, 330, 30,
-     u"生年月日から、履歴書の学歴欄に書く入学・卒業の年月を求めます。"_s},
-    {"Label22", "TabSheet8", 20, 44, 72, 12, u"幼稚園(&K)"_s},
-    {"ComboBox3", "TabSheet8", 96, 40, 150, 20, {}},
-    {"Label23", "TabSheet8", 20, 72, 72, 12, u"進学(&N)"_s},
-    {"ComboBox4", "TabSheet8", 96, 68, 150, 20, {}},
-    {"Label24", "TabSheet8", 20, 100, 72, 12, u"大学院(&D)"_s},
-    {"ComboBox5", "TabSheet8", 96, 96, 150, 20, {}},
-    {"Label25", "TabSheet8", 20, 128, 72, 12, u"浪人(&R)"_s},
-    {"ComboBox6", "TabSheet8", 96, 124, 150, 20, {}},
-    {"Label26", "TabSheet8", 20, 156, 72, 12, u"留年(&Y)"_s},
-    {"ComboBox7", "TabSheet8", 96, 152, 150, 20, {}},
-    {"Button6", "TabSheet8", 96, 186, 150, 25, u"学歴を表示(&G)"_s},
-    {"Label27", "TabSheet8", 12, 224, 330, 30,
-     u"大学院は、進学が大学のときに選べます。留年の年数は最後の学校に加えます。"_s},
-    {"SpeedButton9", "Panel1", 4, 291, 225, 37, u"誕生日から分かること"_s},
-    {"SpeedButton10", "Panel1", 4, 327, 225, 37, u"和暦・西暦の変換"_s},
-    {"SpeedButton11", "Panel1", 4, 363, 225, 37, u"名簿（一括）"_s},
-    {"RosterIntro", "TabSheet11", 8, 0, 344, 12,
-     u"名簿（CSV・タブ区切り）の全員の年齢・学年・和暦を一度に求めます。"_s},
-    {"RosterOpen", "TabSheet11", 8, 16, 72, 24, u"開く(&O)…"_s},
-    {"RosterPaste", "TabSheet11", 84, 16, 80, 24, u"貼り付け(&V)"_s},
-    {"RosterColumnLabel", "TabSheet11", 168, 21, 100, 12, u"生年月日の列(&L)"_s},
-    {"RosterColumn", "TabSheet11", 270, 16, 82, 24, {}},
-    {"RosterBasisLabel", "TabSheet11", 8, 49, 62, 12, u"基準日(&K)"_s},
-    {"RosterBasis", "TabSheet11", 72, 43, 110, 24, {}},
-    {"RosterToday", "TabSheet11", 186, 43, 50, 24, u"今日(&T)"_s},
-    {"RosterSchoolYear", "TabSheet11", 240, 43, 112, 24, u"4月1日（今年度）(&N)"_s},
-    {"RosterTable", "TabSheet11", 0, 72, 356, 168, {}},
-    {"RosterProgress", "TabSheet11", 8, 246, 160, 18, {}},
-    {"RosterCancel", "TabSheet11", 172, 243, 64, 24, u"中止(&Q)"_s},
-    {"RosterStatus", "TabSheet11", 8, 268, 222, 30, u"名簿を開くか、表を貼り付けてください。"_s},
-    {"RosterCopy", "TabSheet11", 234, 270, 58, 25, u"コピー(&C)"_s},
-    {"RosterSave", "TabSheet11", 296, 270, 56, 25, u"保存(&S)…"_s},
-    {"BirthdayIntro", "TabSheet9", 8, 0, 293, 12,
-     u"生年月日から分かることを、基準日の時点で一覧にします。"_s},
-    {"BirthdayReferenceLabel", "TabSheet9", 8, 25, 36, 12, u"基準日"_s},
-    {"BirthdayReferenceDate", "TabSheet9", 52, 18, 164, 24, {}},
-    {"BirthdayNote", "TabSheet9", 8, 240, 340, 26,
-     u"満年齢は誕生日で数えます。ページ「現在の年齢」は1年を365.25日として数えるため、"
-     u"誕生日の前後で1日違うことがあります。"_s},
-    {"BirthdayCopy", "TabSheet9", 246, 270, 102, 25, u"コピー(&C)"_s},
-    {"EraConvertIntro", "TabSheet10", 8, 0, 340, 26,
-     u"西暦の年、和暦の年、または日付を入力して「変換」を押してください。"_s},
-    {"EraConvertText", "TabSheet10", 8, 32, 220, 22, {}},
-    {"EraConvertButton", "TabSheet10", 236, 30, 112, 25, u"変換(&V)"_s},
-    {"EraConvertExamples", "TabSheet10", 8, 62, 340, 26,
-     u"例：1980、１９８０年、昭和55、S55、平成元年、R1、1980/5/3、昭和55年5月3日"_s},
-    {"EraConvertCopy", "TabSheet10", 246, 170, 102, 25, u"コピー(&C)"_s},
     {"BitBtn2", "Form1", 7, 369 + MainWindowExtraHeight(), 153, 25, u"バージョン情報(&A)"_s},
     {"BitBtn3", "Form1", 166, 369 + MainWindowExtraHeight(), 153, 25, u"終了(&X)"_s},
     {"Button1", "Form1", 432, 369 + MainWindowExtraHeight(), 169, 25, u"OK"_s},
@@ -137,6 +88,20 @@ const Row kResultDialog[] = {
     {"Image1", "Form4", 16, 8, 32, 32, {}},
     {"Button1", "Form4", 243, 60, 121, 23, u"OK"_s},
 };
+
+// The pages whose layout the table pins: the first seven of PageControl1;
+// the pages after them lay themselves out.
+constexpr int kPinnedPages = 7;
+
+// Whether `w` lies on a page after the pinned ones.
+bool OnLaterPage(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    if (!qobject_cast<const ui::Page*>(p)) continue;
+    const auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    return stack && stack->indexOf(const_cast<QWidget*>(p)) >= kPinnedPages;
+  }
+  return false;
+}
 
 // Our own controls, not the parts Qt builds inside them.
 bool IsOurControl(const QWidget* w) {
@@ -205,9 +170,28 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheTableSays) {
   Find(Main(), u"Panel2")->show();
   Find(Main(), u"Panel2")->hide();
   CheckRows(&Main(), kMainWindow);
-  // Every control of the window is in the table.
+  // The navigation buttons of the later pages follow, one step each; a page
+  // made from its catalog entry has the question's title.
+  const auto rows = ui::PageRows();
+  for (std::size_t place = 0; place < rows.size(); ++place) {
+    if (rows[place].index < kPinnedPages) continue;
+    QAbstractButton* button = NavigationButton(rows[place].index);
+    EXPECT_EQ(button->geometry(), QRect(4, 3 + 36 * int(place), 225, 37));
+    if (qobject_cast<ui::CatalogPage*>(&Main().PageAt(rows[place].index))) {
+      EXPECT_EQ(button->text(), Q(rows[place].question->title));
+    }
+  }
+  // Every other control of the window is in the table.
+  const auto onCatalogPage = [](const QWidget* w) { return OnLaterPage(w); };
   for (const QWidget* w : Main().findChildren<QWidget*>()) {
     if (!IsOurControl(w) || w->objectName().startsWith(u"TabSheet"_s)) continue;
+    if (onCatalogPage(w)) continue;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w);
+        b && b->parentWidget()->objectName() == u"Panel1"_s &&
+        std::none_of(std::begin(kMainWindow), std::end(kMainWindow),
+                     [w](const Row& r) { return w->objectName() == QLatin1StringView(r.name); })) {
+      continue;  // a catalog page's navigation button, checked above
+    }
     EXPECT_TRUE(std::any_of(std::begin(kMainWindow), std::end(kMainWindow), [w](const Row& r) {
       return w->objectName() == QLatin1StringView(r.name);
     })) << w->objectName().toStdString();
@@ -276,44 +260,24 @@ TEST_F(LayoutTest, TabGoesThroughTheControlsInTheirOrder) {
     Click(NavigationButton(page->index));
   }
   Click(Find<QAbstractButton>(Main(), u"SpeedButton1"));
-  EXPECT_EQ(FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
-            (frame + QStringList{u"DateTimePicker2"_s,
-                                 u"Edit2"_s,
-                                 u"Edit1"_s,
-                                 u"Button4"_s,
-                                 u"ComboBox2"_s,
-                                 u"Button2"_s,
-                                 u"Edit4"_s,
-                                 u"RadioButton1"_s,
-                                 u"RadioButton2"_s,
-                                 u"DateTimePicker3"_s,
-                                 u"Edit5"_s,
-                                 u"Button5"_s,
-                                 u"ComboBox3"_s,
-                                 u"ComboBox4"_s,
-                                 u"ComboBox5"_s,
-                                 u"ComboBox6"_s,
-                                 u"ComboBox7"_s,
-                                 u"Button6"_s,
-                                 u"BirthdayReferenceDate"_s,
-                                 u"BirthdayCopy"_s,
-                                 u"EraConvertText"_s,
-                                 u"EraConvertButton"_s,
-                                 u"EraConvertCopy"_s,
-                                 u"RosterOpen"_s,
-                                 u"RosterPaste"_s,
-                                 u"RosterColumn"_s,
-                                 u"RosterBasis"_s,
-                                 u"RosterToday"_s,
-                                 u"RosterSchoolYear"_s,
-                                 u"RosterCancel"_s,
-                                 u"RosterCopy"_s,
-                                 u"RosterSave"_s,
-                                 u"SpeedButton1"_s,
-                                 u"Button3"_s,
-                                 u"BitBtn1"_s,
-                                 u"Wareki"_s,
-                                 u"ComboBox1"_s}));
+  // The pages after the pinned ones, in their places: their controls in the
+  // order each page gives.
+  QStringList catalogPages;
+  for (int index = kPinnedPages; index < int(pages.size()); ++index) {
+    if (ui::Page* page = &Main().PageAt(index)) {
+      for (QWidget* w : page->FocusOrder()) {
+        if (w->focusPolicy() & Qt::TabFocus && IsOurControl(w)) catalogPages << w->objectName();
+      }
+    }
+  }
+  EXPECT_EQ(
+      FocusChain(&Main(), Find(Main(), u"DateTimePicker1")),
+      (frame +
+       QStringList{u"DateTimePicker2"_s, u"Edit2"_s, u"Edit1"_s, u"Button4"_s, u"ComboBox2"_s,
+                   u"Button2"_s, u"Edit4"_s, u"RadioButton1"_s, u"RadioButton2"_s,
+                   u"DateTimePicker3"_s, u"Edit5"_s, u"Button5"_s} +
+       catalogPages +
+       QStringList{u"SpeedButton1"_s, u"Button3"_s, u"BitBtn1"_s, u"Wareki"_s, u"ComboBox1"_s}));
 }
 
 TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {

@@ -35,6 +35,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -46,7 +47,7 @@
 #include "platform/fonts.h"
 #include "platform/text_file.h"
 #include "ui/age_table_window.h"
-#include "ui/education_window.h"
+#include "ui/catalog_page.h"
 #include "ui_fixture.h"
 
 #if defined(__has_feature)
@@ -73,7 +74,7 @@ constexpr std::size_t kEventsReported = 300;
 // No single event takes this long, even under the sanitizers.
 constexpr auto kHangLimit = std::chrono::seconds(120);
 constexpr int kLongTextLength = 10000;
-constexpr long kEventsToReachEverything = 10000;
+constexpr long kEventsToReachEverything = 15000;
 
 const QColor kExampleGrey(128, 128, 128);
 const QString kSeparator = QString(QChar(0x2026));
@@ -607,6 +608,21 @@ class MonkeyTest : public WindowsTest {
     }
     if (!neighbours.empty()) {
       QWidget* neighbour = neighbours[Pick(neighbours.size())];
+      // A free box beside it (a page's amount, a second date) filled as a
+      // user fills it, then OK, which answers: an answer enables コピー.
+      if (auto* box = qobject_cast<platform::TEdit*>(neighbour);
+          box && !box->inputMethodHints().testFlag(Qt::ImhDigitsOnly) && Chance(50)) {
+        const QString text = Chance(50) ? QString::number(1 + Pick(400)) + u"日"_s
+                                        : QString::fromUtf16(kDateTexts[Pick(6)]);
+        Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " for its neighbour");
+        const QPointer<QWidget> guard(box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        if (!guard || !guard->isVisible()) return nullptr;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(guard, text);
+        followUps_.push_back([this] { ClickReadingButton("after filling a neighbour"); });
+        return nullptr;
+      }
       auto* list = qobject_cast<QComboBox*>(neighbour);
       if (!list || Chance(50)) return neighbour;
       // A list steps to its next or previous choice by a key, as a click
@@ -620,22 +636,43 @@ class MonkeyTest : public WindowsTest {
     // Each page in turn, the one steered to least; there, the boxes filled
     // and the button pressed least, on the button itself.
     const bool toPage = Chance(50);
+    // A page known to hold a control not reached yet goes first (a page's
+    // button is known by the page it showed when clicked).
+    const auto holdsUnreached = [this](const QAbstractButton* b) {
+      const auto page = pageOfButton_.find(NameOf(b));
+      if (page == pageOfButton_.end() || !page->second) return false;
+      for (const QWidget* w : page->second->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_s) &&
+            !reached_.contains(NameOf(w)))
+          return true;
+      }
+      return false;
+    };
     QAbstractButton* least = nullptr;
+    bool leastHoldsUnreached = false;
     for (QAbstractButton* b : ReachableOf<QAbstractButton>()) {
       if (b->window() != &Main() || b->objectName().startsWith(u"SpeedButton"_s) != toPage)
         continue;
-      if (!least || steeredPresses_[NameOf(b)] < steeredPresses_[NameOf(least)]) least = b;
+      const bool holds = toPage && holdsUnreached(b);
+      if (!least || (holds && !leastHoldsUnreached) ||
+          (holds == leastHoldsUnreached &&
+           steeredPresses_[NameOf(b)] < steeredPresses_[NameOf(least)])) {
+        least = b;
+        leastHoldsUnreached = holds;
+      }
     }
     if (!least) return nullptr;
     ++steeredPresses_[NameOf(least)];
     if (toPage) return least;
-    // The page's boxes filled as a user fills them: dates, and numbers in
-    // the boxes of digits.
+    // The page's boxes filled as a user fills them: dates (the birth date
+    // always), amounts (100日) in a page's free boxes now and then, and
+    // numbers in the boxes of digits.
     for (platform::TEdit* box : ReachableOf<platform::TEdit>()) {
       if (box->window() != &Main()) continue;
-      const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
-                               ? RandomNumberText(rng_)
-                               : QString::fromUtf16(kDateTexts[Pick(6)]);
+      const QString text =
+          box->inputMethodHints().testFlag(Qt::ImhDigitsOnly) ? RandomNumberText(rng_)
+          : box->parentWidget() != &Main() && Chance(50) ? QString::number(1 + Pick(400)) + u"日"_s
+                                                         : QString::fromUtf16(kDateTexts[Pick(6)]);
       Log().Add("fill " + NameOf(box) + " with " + Printable(text) + " to open a window");
       const QPointer<QWidget> guard(box);
       QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
@@ -674,6 +711,9 @@ class MonkeyTest : public WindowsTest {
               NameOf(aimed));
     QPointer<QWidget> guard(target);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    // Which page a speed button shows, for the steering.
+    if (guard && target->objectName().startsWith(u"SpeedButton"_s) && target->window() == &Main())
+      pageOfButton_[NameOf(target)] = Pages()->currentWidget();
     if (twice && guard && guard->isVisible()) {
       QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
       if (guard) QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
@@ -727,9 +767,14 @@ class MonkeyTest : public WindowsTest {
     const auto boxes = ReachableOf<platform::TEdit>();
     if (boxes.empty()) return Idle("fill: no box reachable");
     platform::TEdit* box = boxes[Pick(boxes.size())];
-    const QString text = box->inputMethodHints().testFlag(Qt::ImhDigitsOnly)
-                             ? RandomNumberText(rng_)
-                             : RandomText(rng_, TextKind::DateLike, 1 + int(Pick(12)));
+    // A free box takes a number now and then, bare or with what it counts
+    // (an amount such as 100日 or 3w).
+    static const QString kCounters[] = {u""_s,   u"日"_s, u"週"_s, u"ヶ月"_s,
+                                        u"年"_s, u"d"_s,  u"m"_s};
+    const QString text =
+        box->inputMethodHints().testFlag(Qt::ImhDigitsOnly) ? RandomNumberText(rng_)
+        : Chance(25) ? RandomNumberText(rng_) + kCounters[Pick(std::size(kCounters))]
+                     : RandomText(rng_, TextKind::DateLike, 1 + int(Pick(12)));
     Log().Add("fill " + NameOf(box) + " with " + Printable(text));
     const QPointer<QWidget> guard(box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
@@ -1075,8 +1120,8 @@ class MonkeyTest : public WindowsTest {
     return false;
   }
 
-  // A save dialog belongs to the school list or the age table and suggests
-  // its name in the folder of that window's last confirmed save (each window
+  // A save dialog belongs to the school list or the age table and offers
+  // the name and filter of that window's last confirmed save (each window
   // keeps its own). The
   // school list's file holds grid rows 1 to 12 as they stand, each ending in
   // CR LF; the age table's holds the table it shows as CSV. A save that
@@ -1089,28 +1134,23 @@ class MonkeyTest : public WindowsTest {
       const platform::SaveRequest& request = services->saveRequests[i];
       const QWidget* owner = services->saveOwners[i];
       if (owner == &Main()) return;  // the 名簿 page's save is checked by its own test
-      const auto* education = qobject_cast<const ui::EducationWindow*>(owner);
+      const auto* page = qobject_cast<const ui::CatalogPage*>(owner);
       LastSave* last = owner == &SchoolList() ? &schoolListSave_
                        : owner == &AgeTable() ? &ageTableSave_
-                       : education            ? &educationSave_
+                       : page                 ? &pageSaves_[page]
                                               : nullptr;
       if (!last) return Fail("the save dialog has another owner: " + NameOf(owner));
-      // The suggested name (the age table's after its reference year) in the
-      // folder of the last confirmed save, or alone before the first.
-      const QFileInfo offered(request.fileName);
-      const bool inFolder = last->fileName.isEmpty() ? !request.fileName.contains(u'/')
-                                                     : offered.absolutePath() ==
-                                                           QFileInfo(last->fileName).absolutePath();
-      // The 学歴 window offers its last confirmed name, or 学歴.csv before it.
-      const bool named = education ? (last->fileName.isEmpty() ? offered.fileName() == u"学歴.csv"_s
-                                                               : request.fileName == last->fileName)
-                         : owner == &SchoolList()
-                             ? offered.fileName() == u"在籍年一覧.txt"_s
-                             : offered.fileName().startsWith(u"年齢早見表_"_s) &&
-                                   offered.fileName().endsWith(u".csv"_s);
-      if (!inFolder || !named || request.filterIndex != last->filter)
+      // The last confirmed name, or before the first the suggested one (the
+      // age table's after its reference year, a page's the core's), alone.
+      const bool named =
+          !last->fileName.isEmpty() ? request.fileName == last->fileName
+          : owner == &SchoolList()  ? request.fileName == u"在籍年一覧.txt"_s
+          : page ? request.fileName.endsWith(u".csv"_s) && !request.fileName.contains(u'/')
+                 : request.fileName.startsWith(u"年齢早見表_"_s) &&
+                       request.fileName.endsWith(u".csv"_s) && !request.fileName.contains(u'/');
+      if (!named || request.filterIndex != last->filter)
         return Fail("the save dialog of " + NameOf(owner) +
-                    " did not start from its last confirmed folder and filter");
+                    " did not start from its last confirmed name and filter");
       const SaveAnswer answer = i == savesBefore_ ? nextSave_ : SaveAnswer::Cancel;
       Log().Note(std::string("save dialog of ") + NameOf(owner) +
                  " answered: " + kSaveAnswerNames[int(answer)]);
@@ -1138,15 +1178,16 @@ class MonkeyTest : public WindowsTest {
     if (ErrorBoxThisStep()) return Fail("saving to a writable file failed");
     QFile saved(nextSavePath_);
     if (!saved.open(QIODevice::ReadOnly)) return Fail("the saved file is missing");
-    if (const auto* education =
-            qobject_cast<const ui::EducationWindow*>(services->saveOwners[savesBefore_])) {
-      if (saved.readAll() != platform::EncodeSystemTextFile(EducationCsv(education->Answer().rows)))
-        return Fail("the saved file differs from the 学歴 window's lines");
-      return;
-    }
     if (services->saveOwners[savesBefore_] == &AgeTable()) {
       if (saved.readAll() != platform::EncodeSystemTextFile(platform::FromQ(ShownAgeTable(true))))
         return Fail("the saved file differs from the age table");
+      return;
+    }
+    if (const auto* page =
+            qobject_cast<const ui::CatalogPage*>(services->saveOwners[savesBefore_])) {
+      // The core's file of the answer shown.
+      if (!page->Shown() || saved.readAll() != platform::EncodeSystemTextFile(page->Shown()->csv))
+        return Fail("the saved file differs from the answer of " + NameOf(page));
       return;
     }
     QString text;
@@ -1220,7 +1261,12 @@ class MonkeyTest : public WindowsTest {
                   std::to_string(rows) + " rows");
     if (!copiedAgeTable_) return;
     Log().Note("age table copied");
-    if (ErrorBoxThisStep()) return Fail("copying the age table showed an error");
+    // A save that was to fail in the same step (into a directory or a
+    // missing folder, in another window) shows its own error box.
+    const bool failingSave =
+        services->saveRequests.size() > savesBefore_ &&
+        (nextSave_ == SaveAnswer::Directory || nextSave_ == SaveAnswer::MissingFolder);
+    if (ErrorBoxThisStep() && !failingSave) return Fail("copying the age table showed an error");
     if (QGuiApplication::clipboard()->text() != ShownAgeTable(false))
       return Fail("the clipboard differs from the age table");
   }
@@ -1296,9 +1342,11 @@ class MonkeyTest : public WindowsTest {
   };
   LastSave schoolListSave_;
   LastSave ageTableSave_;
-  LastSave educationSave_;
+  std::map<const QWidget*, LastSave> pageSaves_;
   // The buttons steered to, by name, and how often.
   std::map<std::string, int> steeredPresses_;
+  // The page each speed button showed when last clicked.
+  std::map<std::string, QPointer<QWidget>> pageOfButton_;
   // What Steered() gives when it has pressed a button itself.
   static inline QWidget* const kSteeredAlready = reinterpret_cast<QWidget*>(std::uintptr_t{1});
   int savedFiles_ = 0;

@@ -448,7 +448,7 @@ TEST_F(SaveListTest, ReplacesALongerFileWithoutAsking) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(SaveListTest, NextDialogSuggestsTheNameInTheLastConfirmedFolderAndFilter) {
+TEST_F(SaveListTest, NextDialogOffersTheLastConfirmedNameAndFilter) {
   const QString first = dir_.filePath(u"first.txt"_s);
   Answer(first, 1);
   Save();
@@ -457,7 +457,7 @@ TEST_F(SaveListTest, NextDialogSuggestsTheNameInTheLastConfirmedFolderAndFilter)
   Save();  // no answer scripted: cancelled too
   ASSERT_EQ(services->saveRequests.size(), 3u);
   for (std::size_t i = 1; i < 3; ++i) {
-    EXPECT_EQ(services->saveRequests[i].fileName, dir_.filePath(u"在籍年一覧.txt"_s)) << i;
+    EXPECT_EQ(services->saveRequests[i].fileName, first) << i;
     EXPECT_EQ(services->saveRequests[i].filterIndex, 1) << i;
   }
 }

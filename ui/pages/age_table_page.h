@@ -14,6 +14,10 @@ class AgeTablePage final : public Page {
   explicit AgeTablePage(const PageContext& context);
 
   std::vector<QWidget*> FocusOrder() const override;
+  // "OK" (and Enter in 基準年) shows the table, as Button5 does; a blank
+  // birth-date box stays blank and selects no row.
+  void Ok() override { ShowTable(); }
+  bool OkFillsBirthBox() const override { return false; }
 
  private:
   void ShowTable();  // Button5

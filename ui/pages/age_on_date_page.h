@@ -7,10 +7,10 @@
 
 namespace nenrix::ui {
 
-class AgeThenPage final : public Page {
+class AgeOnDatePage final : public Page {
   Q_OBJECT
  public:
-  explicit AgeThenPage(const PageContext& context);
+  explicit AgeOnDatePage(const PageContext& context);
 
   std::vector<QWidget*> FocusOrder() const override;
   void Ok() override;

@@ -1,4 +1,4 @@
-#include "ui/pages/age_then_page.h"
+#include "ui/pages/age_on_date_page.h"
 
 #include "ui/birth_date_entry.h"
 
@@ -12,7 +12,7 @@ constexpr TDateTime kReferencePickerStored = 41158.95499986111;
 
 }  // namespace
 
-AgeThenPage::AgeThenPage(const PageContext& context) : Page(context) {
+AgeOnDatePage::AgeOnDatePage(const PageContext& context) : Page(context) {
   auto* intro = new platform::TLabel(u"Label5"_s, u"指定した時点での年齡を計算します。"_s, this);
   intro->setGeometry(8, 0, 189, 12);
   referenceDate_ =
@@ -28,9 +28,9 @@ AgeThenPage::AgeThenPage(const PageContext& context) : Page(context) {
   sentence->setBuddy(referenceDate_);
 }
 
-std::vector<QWidget*> AgeThenPage::FocusOrder() const { return {referenceDate_}; }
+std::vector<QWidget*> AgeOnDatePage::FocusOrder() const { return {referenceDate_}; }
 
-void AgeThenPage::Ok() {
+void AgeOnDatePage::Ok() {
   ShowResult(nenrix::AgeThenPage({Context().birth.Entry(), referenceDate_->Value()}));
 }
 

@@ -1,7 +1,11 @@
-#include "ui/pages/era_panel.h"
+#include "ui/era_panel.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
+#include <variant>
 
+#include "calc/catalog.h"
 #include "calc/core.h"
 #include "platform/application.h"
 #include "platform/date_time_picker.h"
@@ -14,6 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace nenrix::ui {
 
+using platform::FromQ;
 using platform::TBitBtn;
 using platform::TComboBox;
 using platform::TEdit;
@@ -50,7 +55,26 @@ void EraPanel::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // The year box and the era list pass Enter on; the main window's default
+  // button must not take it while the panel is open.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && era_) {
+    event->accept();
+    platform::RunHandler([this] { Convert(); });
+    return;
+  }
   TPanel::keyPressEvent(event);
+}
+
+bool EraPanel::focusNextPrevChild(bool next) {
+  if (!era_ || isHidden()) return TPanel::focusNextPrevChild(next);
+  // The controls in their tab order: 変換, the year box, the era list.
+  const std::array<QWidget*, 3> order = {convert_, eraYear_, era_};
+  const auto at = std::find(order.begin(), order.end(), focusWidget());
+  std::size_t index = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
+  index = next ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
+  order[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void EraPanel::MakeControls() {
@@ -101,6 +125,12 @@ void EraPanel::Convert() {
   platform::TDateTimePicker* picker = birth_.Picker();
   const auto outcome =
       EraYearPanel({era_->currentIndex(), platform::FromQ(eraYear_->text()), picker->Value()});
+  const auto* converted = std::get_if<EraPanelAnswer>(&outcome);
+  if (const std::optional<Warning> refusal =
+          Refusal(converted ? converted->newPickerValue : std::nullopt)) {
+    ShowWarning(*refusal, window());
+    return;
+  }
   ShowOutcome(outcome, window(), [this, picker](const EraPanelAnswer& answer) {
     if (answer.newPickerValue) {
       picker->SetValue(*answer.newPickerValue);
@@ -109,6 +139,43 @@ void EraPanel::Convert() {
     }
     hide();
   });
+}
+
+}  // namespace nenrix::ui
+
+namespace nenrix::ui {
+
+std::optional<Warning> EraPanel::Refusal(std::optional<TDateTime> newValue) const {
+  const platform::TDateTimePicker* picker = birth_.Picker();
+  if (newValue) {
+    const std::optional<TDateTime> latest = picker->MaxDate();
+    if (!latest || *newValue < *latest + 1) return std::nullopt;
+    const CivilDate day = DecodeDate(*newValue);
+    const std::u16string year = FromQ(era_->currentText()) + FromQ(eraYear_->text()) + u"年";
+    if (day.year > DecodeDate(*latest).year) {
+      return Warning{u"その年はまだ来ていません",
+                     year + u"は" + IntegerText(day.year) +
+                         u"年です。\r\nまだ来ていない年は生年月日にできません。"};
+    }
+    return Warning{u"その日はまだ来ていません",
+                   FormatDate(DayPattern, *newValue) +
+                       u"はまだ来ていません。\r\n生年月日には明日までの日付を入力してください。"};
+  }
+  // 29 February of the picker into a year without it: the panel's question
+  // gives the Western year alone (from 1 January).
+  const CivilDate picked = DecodeDate(picker->Value());
+  if (picked.month != 2 || picked.day != 29) return std::nullopt;
+  Inputs inputs;
+  inputs.values = {{"era", FromQ(era_->currentText())}, {"year", FromQ(eraYear_->text())}};
+  inputs.today = TodayDate();
+  const Outcome<Reply> western = Answer(kEraPanelId, inputs);
+  const auto* reply = std::get_if<Reply>(&western);
+  if (!reply || !reply->date) return std::nullopt;
+  const std::u16string year = IntegerText(DecodeDate(*reply->date).year) + u"年";
+  return Warning{u"その年に2月29日はありません",
+                 year +
+                     u"は、うるう年ではないため2月29日がありません。\r\n"
+                     u"月日を選び直してから変換してください。"};
 }
 
 }  // namespace nenrix::ui
