@@ -194,8 +194,8 @@ const Question* FindQuestion(std::string_view id);
 
 // A page of the forms: one question, or the questions that name one `page`.
 struct QuestionPage {
-  std::string_view id;        // the question's id, or the shared page's pageId
-  std::u16string_view title;  // the question's title, or the shared page's title
+  std::string_view id;                     // the question's id, or the shared page's pageId
+  std::u16string_view title;               // the question's title, or the shared page's title
   std::vector<const Question*> questions;  // in the catalog's order
   bool shared() const { return questions.size() > 1 || !questions.front()->page.empty(); }
 };

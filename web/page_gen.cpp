@@ -182,9 +182,8 @@ void WriteSection(std::ostream& out, const Question& q, bool part) {
     WriteInput(out, q, in, web::InputTextsOf(q.id, in.id));
   }
   for (const InputSpec& in : q.inputs) {
-    const std::u16string_view sentence = in.kind == InputKind::Choice && OnForms(in)
-                                             ? StartSentence(in)
-                                             : std::u16string_view();
+    const std::u16string_view sentence =
+        in.kind == InputKind::Choice && OnForms(in) ? StartSentence(in) : std::u16string_view();
     if (sentence.empty()) continue;
     out << "    <p class=\"sentence\" data-sentence-of=\"" << Html(in.id)
         << "\" aria-live=\"polite\">" << Html(sentence) << "</p>\n";
