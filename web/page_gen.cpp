@@ -78,8 +78,9 @@ std::u16string_view StartSentence(const InputSpec& input) {
 }
 
 // One input of a form: its label and its control, named by the input's id.
+// `tail`: what the control's row ends with (the form's sentence end).
 void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
-                const web::InputTexts* texts) {
+                const web::InputTexts* texts, const std::string& tail = {}) {
   const std::string id = std::string(q.id) + "-" + std::string(in.id);
   const std::string name = Html(in.id);
   const std::string label = Html(texts && !texts->label.empty() ? texts->label : in.label);
@@ -154,6 +155,7 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
       out << ">";
   }
   if (!after.empty()) out << "<span aria-hidden=\"true\">" << after << "</span>";
+  out << tail;
   out << "</div>\n";
 }
 
@@ -177,17 +179,25 @@ void WriteSection(std::ostream& out, const Question& q, bool part) {
       << (HasKind(q, InputKind::Birth) ? " data-birth" : "")
       << (q.handMadePage ? "" : " data-copy-sentence") << " novalidate>\n"
       << "    <p>" << Html(texts ? texts->intro : q.synopsisJa) << "</p>\n";
+  // The sentence a choice ends (の人の誕生年を表示。) continues the form's
+  // first box, as the desktop page reads; after the inputs when that is a
+  // group of radio buttons.
+  std::string sentence;
+  for (const InputSpec& in : q.inputs) {
+    const std::u16string_view start =
+        in.kind == InputKind::Choice && OnForms(in) ? StartSentence(in) : std::u16string_view();
+    if (start.empty()) continue;
+    sentence = "<span class=\"sentence\" data-sentence-of=\"" + Html(in.id) +
+               "\" aria-live=\"polite\">" + Html(start) + "</span>";
+    break;
+  }
   for (const InputSpec& in : q.inputs) {
     if (!OnForms(in) || in.kind == InputKind::Birth) continue;
-    WriteInput(out, q, in, web::InputTextsOf(q.id, in.id));
+    const bool radios = in.kind == InputKind::Choice && in.choices.size() == 2;
+    WriteInput(out, q, in, web::InputTextsOf(q.id, in.id), radios ? std::string() : sentence);
+    if (!radios) sentence.clear();
   }
-  for (const InputSpec& in : q.inputs) {
-    const std::u16string_view sentence =
-        in.kind == InputKind::Choice && OnForms(in) ? StartSentence(in) : std::u16string_view();
-    if (sentence.empty()) continue;
-    out << "    <p class=\"sentence\" data-sentence-of=\"" << Html(in.id)
-        << "\" aria-live=\"polite\">" << Html(sentence) << "</p>\n";
-  }
+  if (!sentence.empty()) out << "    <p>" << sentence << "</p>\n";
   if (HasKind(q, InputKind::File)) {
     out << "    <progress hidden max=\"1\" value=\"0\" aria-label=\"" << heading
         << "の進み具合\"></progress>\n";
