@@ -52,6 +52,10 @@ struct ChoiceItem {
   // The end of the form's sentence while this choice is chosen (誕生年:
   // "の人の誕生年を表示。" for 今日); empty: the form shows none.
   std::u16string_view sentence;
+
+  constexpr ChoiceItem() = default;
+  constexpr ChoiceItem(std::string_view k, std::u16string_view l, std::u16string_view s = {})
+      : key(k), label(l), sentence(s) {}
 };
 
 // A message of the command line in both languages.
