@@ -450,6 +450,7 @@ std::vector<Question> MakeQuestions() {
     InputSpec on = OnInput(u"日付", "the date, not after today", u"日付（今日まで）");
     on.required = true;
     on.notAfterToday = true;
+    on.defaultText = [](TDateTime today) { return ShortDateText(AgeThenStartDate(today)); };
     on.optionOrder = 1;
     on.optionHelpEn = "  --on DATE      (%s) answer for DATE (age: up to today)\n";
     on.optionHelpJa = "  --on 日付      （%s）この日付の時点で求める（age は今日まで）\n";
@@ -487,6 +488,7 @@ std::vector<Question> MakeQuestions() {
     months.helpEn = "and months, digits (default 0)";
     months.helpJa = u"ヶ月（数字、既定 0）";
     months.digitsOnly = true;
+    months.boxText = MonthsBoxText;
     q.inputs = {BirthInput(), years, months};
     q.handMadePage = true;
     q.answer = AtAgeAnswer;
@@ -515,7 +517,8 @@ std::vector<Question> MakeQuestions() {
     reference.id = "reference";
     reference.kind = InputKind::Choice;
     reference.label = u"基準";
-    reference.choices = {{"today", u"今日"}, {"date", u"指定日"}};
+    reference.choices = {{"today", u"今日", kRangeSentenceToday},
+                         {"date", u"指定日", kRangeSentenceChosen}};
     reference.faces = InputFaces::FormOnly;
     InputSpec on = OnInput(u"指定日", "the date to answer for (default: today)",
                            u"この日付の時点で求める（既定は今日）");
@@ -906,6 +909,23 @@ const Question* FindQuestion(std::string_view id) {
     if (question.id == id) return &question;
   }
   return nullptr;
+}
+
+std::vector<QuestionPage> Pages() {
+  std::vector<QuestionPage> pages;
+  for (const Question& question : AllQuestions()) {
+    if (question.id == kEraPanelId) continue;
+    if (!question.page.empty() && !pages.empty() && pages.back().id == question.pageId) {
+      pages.back().questions.push_back(&question);
+      continue;
+    }
+    if (question.page.empty()) {
+      pages.push_back({question.id, question.title, {&question}});
+    } else {
+      pages.push_back({question.pageId, question.page, {&question}});
+    }
+  }
+  return pages;
 }
 
 std::vector<const Question*> CommandLineQuestions() {

@@ -2,7 +2,9 @@
 // (each page of the main window, the era panel, every question to come).
 //
 // API in brief. Questions() lists every Question in page order; FindQuestion(id)
-// finds one. A Question carries its id, title, the command-line command that
+// finds one; Pages() gives the pages the forms show them on (a question has a
+// page of its own unless it names a shared one, `page`). A Question carries
+// its id, title, the command-line command that
 // asks it, a one-line synopsis in Japanese and English, its inputs as data
 // (InputSpec: kind, label, option name or operand, choices, default, bounds,
 // which input enables it) and `answer`, which wraps the question's use case.
@@ -47,6 +49,13 @@ enum class InputKind {
 struct ChoiceItem {
   std::string_view key;       // the command line's value (UTF-8); empty: not offered there
   std::u16string_view label;  // the text a list shows
+  // The end of the form's sentence while this choice is chosen (誕生年:
+  // "の人の誕生年を表示。" for 今日); empty: the form shows none.
+  std::u16string_view sentence;
+
+  constexpr ChoiceItem() = default;
+  constexpr ChoiceItem(std::string_view k, std::u16string_view l, std::u16string_view s = {})
+      : key(k), label(l), sentence(s) {}
 };
 
 // A message of the command line in both languages.
@@ -79,6 +88,9 @@ struct InputSpec {
   // ("歳は数字で正しく入力してください。"), before the answer.
   bool digitsOnly = false;
   bool notAfterToday = false;  // Date: refused with kReferenceAfterTodayText
+  // The text a form's box shows once a question is answered, from what was
+  // typed (an empty ヶ月 box becomes 0); nullptr: the box keeps its text.
+  std::u16string (*boxText)(std::u16string_view typed) = nullptr;
   // Ignored while the input `enabledBy` holds a value for which enabledWhen
   // is false (大学院 only after 大学); the command line then refuses it with
   // `notEnabled`. While `enabledBy` holds no value, the input applies.
@@ -170,10 +182,31 @@ struct Question {
   int commandOrder = 1000;
   // Whether the command line offers it (the era panel's command is `era ERA YEAR`).
   bool onCommandLine = true;
+  // The page that shows it with other questions, on the web page and the
+  // desktop: its title (the navigation's caption and heading; 日付の計算) and
+  // its id (the web page's address of it, the desktop's object name). Empty:
+  // the question has a page of its own, named by its id and title. The
+  // questions of one page stand together in the catalog; the page stands
+  // where its first question does, and shows them in the catalog's order,
+  // each under its own title.
+  std::u16string_view page;
+  std::string_view pageId;
 };
 
 std::span<const Question> Questions();
 const Question* FindQuestion(std::string_view id);
+
+// A page of the forms: one question, or the questions that name one `page`.
+struct QuestionPage {
+  std::string_view id;                     // the question's id, or the shared page's pageId
+  std::u16string_view title;               // the question's title, or the shared page's title
+  std::vector<const Question*> questions;  // in the catalog's order
+  bool shared() const { return questions.size() > 1 || !questions.front()->page.empty(); }
+};
+
+// The pages in the catalog's order, the era panel's question left out (it
+// belongs to the birth-date entry).
+std::vector<QuestionPage> Pages();
 
 // The questions in the command line's order (commandOrder, then catalog order),
 // only those the command line offers.

@@ -89,7 +89,10 @@ Outcome<Reply> HolidaysAnswer(const Inputs& in) {
     std::u16string year;
     detail::AppendDecimal(year, list.year);
     reply.fileName = u"祝日" + year + u".csv";
+    // The heading says what the mark means too: every face shows a heading.
     reply.texts.heading = year + u"年の祝日・休日";
+    if (!list.notes.empty())
+      reply.texts.heading += u"（（予測）は官報で公表される前の計算による日）";
     // --csv prints the lines of the file alone; the marks are in the names.
     if (csv) {
       reply.notes = std::move(list.notes);
@@ -262,6 +265,11 @@ std::vector<Question> DateQuestions() {
         "                              （予測））（ページ「祝日一覧」）\n";
     q.commandOrder = 103;
     questions.push_back(std::move(q));
+  }
+  // The four are parts of one page.
+  for (Question& q : questions) {
+    q.page = u"日付の計算";
+    q.pageId = "dates";
   }
   return questions;
 }

@@ -14,6 +14,7 @@
 // stream(id, values, read, write) runs a question that reads a whole list.
 //   {kind: "warning", caption, text}                   an empty caption: 警告
 //   {kind: "error", message}                           the default error box
+// and beside any of them `boxes`: input id -> the text its box now shows.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -201,6 +202,10 @@ val Questions() {
       q.set("synopsis", std::u16string(question.synopsisJa));
       q.set("command", std::string(question.command));
       q.set("handMade", question.handMadePage);
+      if (!question.page.empty()) {
+        q.set("page", std::u16string(question.page));
+        q.set("pageId", std::string(question.pageId));
+      }
       val inputs = val::array();
       for (const InputSpec& input : question.inputs) {
         if (input.faces == InputFaces::CommandLineOnly) continue;
@@ -216,6 +221,7 @@ val Questions() {
           val item = val::object();
           item.set("key", FromUtf8(choice.key));
           item.set("label", std::u16string(choice.label));
+          if (!choice.sentence.empty()) item.set("sentence", std::u16string(choice.sentence));
           choices.call<void>("push", item);
         }
         in.set("choices", choices);
@@ -273,7 +279,19 @@ val AnswerOf(const std::string& id, val values, const std::u16string& birthText,
       if (!value.isString()) continue;
       inputs.values.emplace(key, value.as<std::u16string>());
     }
-    return ToJs(Answer(id, inputs));
+    val out = ToJs(Answer(id, inputs));
+    // The boxes the core rewrites once answered (an empty ヶ月 box shows 0).
+    if (const Question* question = FindQuestion(id)) {
+      val boxes = val::object();
+      for (const InputSpec& input : question->inputs) {
+        const auto typed = inputs.values.find(input.id);
+        if (input.boxText != nullptr && typed != inputs.values.end()) {
+          boxes.set(std::string(input.id), input.boxText(typed->second));
+        }
+      }
+      out.set("boxes", boxes);
+    }
+    return out;
   } catch (...) {
     return FailureOutcome();
   }

@@ -61,9 +61,26 @@ std::u16string FixedDefault(const InputSpec& input) {
 
 bool OnForms(const InputSpec& input) { return input.faces != InputFaces::CommandLineOnly; }
 
+// The form's sentence end while a choice is chosen, for the page to show.
+std::string SentenceAttribute(const ChoiceItem& choice) {
+  return choice.sentence.empty() ? std::string()
+                                 : " data-sentence=\"" + Html(choice.sentence) + "\"";
+}
+
+// The sentence end of the choice a form starts with (its fixed default, else
+// the first), when its choices have one.
+std::u16string_view StartSentence(const InputSpec& input) {
+  const std::u16string fixed = FixedDefault(input);
+  for (const ChoiceItem& c : input.choices) {
+    if (FromUtf8(c.key) == fixed || c.label == fixed) return c.sentence;
+  }
+  return input.choices.empty() ? std::u16string_view() : input.choices.front().sentence;
+}
+
 // One input of a form: its label and its control, named by the input's id.
+// `tail`: what the control's row ends with (the form's sentence end).
 void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
-                const web::InputTexts* texts) {
+                const web::InputTexts* texts, const std::string& tail = {}) {
   const std::string id = std::string(q.id) + "-" + std::string(in.id);
   const std::string name = Html(in.id);
   const std::string label = Html(texts && !texts->label.empty() ? texts->label : in.label);
@@ -95,7 +112,8 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
       const std::string rid = id + "-" + Html(c.key);
       out << "      <div class=\"row\"><input id=\"" << rid << "\" type=\"radio\" name=\"" << name
           << "\" data-kind=\"choice\" value=\"" << Html(c.key) << "\"" << (on ? " checked" : "")
-          << "><label for=\"" << rid << "\">" << Html(c.label) << "</label></div>\n";
+          << SentenceAttribute(c) << "><label for=\"" << rid << "\">" << Html(c.label)
+          << "</label></div>\n";
     }
     out << "    </fieldset>\n";
     return;
@@ -106,8 +124,8 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
       out << "<select" << common << ">";
       for (const ChoiceItem& c : in.choices) {
         const bool on = !fixed.empty() && (FromUtf8(c.key) == fixed || c.label == fixed);
-        out << "<option value=\"" << Html(c.key) << "\"" << (on ? " selected" : "") << ">"
-            << Html(c.label) << "</option>";
+        out << "<option value=\"" << Html(c.key) << "\"" << (on ? " selected" : "")
+            << SentenceAttribute(c) << ">" << Html(c.label) << "</option>";
       }
       out << "</select>";
       break;
@@ -137,6 +155,7 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
       out << ">";
   }
   if (!after.empty()) out << "<span aria-hidden=\"true\">" << after << "</span>";
+  out << tail;
   out << "</div>\n";
 }
 
@@ -147,20 +166,38 @@ bool HasKind(const Question& q, InputKind kind) {
   return false;
 }
 
-void WriteSection(std::ostream& out, const Question& q) {
+// A question's section: a page of its own (h2), or a part of a shared page (h3).
+void WriteSection(std::ostream& out, const Question& q, bool part) {
   const web::QuestionTexts* texts = web::TextsOf(q.id);
   const std::string id = Html(q.id);
   const std::string heading = Html(texts ? texts->heading : q.title);
-  out << "<section id=\"" << id << "\" class=\"page\" aria-labelledby=\"" << id << "-h\">\n"
-      << "  <h2 id=\"" << id << "-h\">" << heading << "</h2>\n"
+  const char* h = part ? "h3" : "h2";
+  out << "<section id=\"" << id << "\" class=\"" << (part ? "part" : "page")
+      << "\" aria-labelledby=\"" << id << "-h\">\n"
+      << "  <" << h << " id=\"" << id << "-h\">" << heading << "</" << h << ">\n"
       << "  <form data-question=\"" << id << "\""
       << (HasKind(q, InputKind::Birth) ? " data-birth" : "")
       << (q.handMadePage ? "" : " data-copy-sentence") << " novalidate>\n"
       << "    <p>" << Html(texts ? texts->intro : q.synopsisJa) << "</p>\n";
+  // The sentence a choice ends (の人の誕生年を表示。) continues the form's
+  // first box, as the desktop page reads; after the inputs when that is a
+  // group of radio buttons.
+  std::string sentence;
+  for (const InputSpec& in : q.inputs) {
+    const std::u16string_view start =
+        in.kind == InputKind::Choice && OnForms(in) ? StartSentence(in) : std::u16string_view();
+    if (start.empty()) continue;
+    sentence = "<span class=\"sentence\" data-sentence-of=\"" + Html(in.id) +
+               "\" aria-live=\"polite\">" + Html(start) + "</span>";
+    break;
+  }
   for (const InputSpec& in : q.inputs) {
     if (!OnForms(in) || in.kind == InputKind::Birth) continue;
-    WriteInput(out, q, in, web::InputTextsOf(q.id, in.id));
+    const bool radios = in.kind == InputKind::Choice && in.choices.size() == 2;
+    WriteInput(out, q, in, web::InputTextsOf(q.id, in.id), radios ? std::string() : sentence);
+    if (!radios) sentence.clear();
   }
+  if (!sentence.empty()) out << "    <p>" << sentence << "</p>\n";
   if (HasKind(q, InputKind::File)) {
     out << "    <progress hidden max=\"1\" value=\"0\" aria-label=\"" << heading
         << "の進み具合\"></progress>\n";
@@ -193,21 +230,38 @@ int main(int argc, char** argv) {
     std::string page((std::istreambuf_iterator<char>(file)), {});
     if (!file && !file.eof()) throw std::runtime_error("cannot read the template");
     std::ostringstream nav, first, later, era;
-    bool placedFirst = false;
-    for (const Question& q : Questions()) {
-      if (q.id == kEraPanelId) {
-        for (const InputSpec& in : q.inputs) {
-          if (OnForms(in) && in.kind != InputKind::Date) {
-            WriteInput(era, q, in, web::InputTextsOf(q.id, in.id));
-          }
+    if (const Question* panel = FindQuestion(kEraPanelId)) {
+      for (const InputSpec& in : panel->inputs) {
+        if (OnForms(in) && in.kind != InputKind::Date) {
+          WriteInput(era, *panel, in, web::InputTextsOf(panel->id, in.id));
         }
+      }
+    }
+    bool placedFirst = false;
+    for (const QuestionPage& p : Pages()) {
+      std::ostringstream& out = placedFirst ? later : first;
+      placedFirst = true;
+      if (!p.shared()) {
+        const Question& q = *p.questions.front();
+        const web::QuestionTexts* texts = web::TextsOf(q.id);
+        nav << "    <li><a href=\"#" << Html(q.id) << "\">"
+            << Html(texts ? texts->heading : q.title) << "</a></li>\n";
+        WriteSection(out, q, false);
         continue;
       }
-      const web::QuestionTexts* texts = web::TextsOf(q.id);
-      nav << "    <li><a href=\"#" << Html(q.id) << "\">" << Html(texts ? texts->heading : q.title)
-          << "</a></li>\n";
-      WriteSection(placedFirst ? later : first, q);
-      placedFirst = true;
+      // A shared page: its questions one under another, each with its form,
+      // and a list of them at the top to go to one.
+      const std::string id = Html(p.id);
+      nav << "    <li><a href=\"#" << id << "\">" << Html(p.title) << "</a></li>\n";
+      out << "<section id=\"" << id << "\" class=\"page\" aria-labelledby=\"" << id << "-h\">\n"
+          << "  <h2 id=\"" << id << "-h\">" << Html(p.title) << "</h2>\n"
+          << "  <ul class=\"parts\" aria-label=\"" << Html(p.title) << "の質問\">";
+      for (const Question* q : p.questions) {
+        out << "<li><a href=\"#" << Html(q->id) << "\">" << Html(q->title) << "</a></li>";
+      }
+      out << "</ul>\n";
+      for (const Question* q : p.questions) WriteSection(out, *q, true);
+      out << "</section>\n";
     }
     Replace(page, "<!--nav-->\n", nav.str());
     Replace(page, "<!--first-->\n", first.str());

@@ -62,6 +62,8 @@ inline constexpr InputTexts kInputTexts[] = {
     {"at-age", "years", u"年齢", u"歳"},
     {"at-age", "months", {}, u"時点での年月を求める"},
     {"born", "age", u"年齢:", u"歳"},
+    // The era panel's year box takes any text (digits, 元), as the desktop's.
+    {"era-panel", "year", u"和暦の年", u"年"},
 };
 
 constexpr const QuestionTexts* TextsOf(std::string_view id) {

@@ -14,6 +14,9 @@ struct AgeThenRequest {
   TDateTime reference = 0;  // DateTimePicker2's whole value, time of day included
 };
 
+// The day the page's picker starts on: the day before today.
+constexpr TDateTime AgeThenStartDate(TDateTime today) { return today - 1; }
+
 // The page's picker chooses no day after today; a reference typed elsewhere
 // (nenrix-cli's --on) after today is refused with this warning.
 inline constexpr std::u16string_view kReferenceAfterTodayText =

@@ -24,6 +24,10 @@ struct BirthYearRangeRequest {
 inline constexpr std::u16string_view kNoAgeEnteredText = u"年齢を入力してください。";
 inline constexpr std::u16string_view kUnreadableAgeText = u"年齢は数字で正しく入力してください。";
 
+// The end of the page's sentence under the age box, as the reference reads.
+inline constexpr std::u16string_view kRangeSentenceToday = u"の人の誕生年を表示。";
+inline constexpr std::u16string_view kRangeSentenceChosen = u"だった人の誕生年を表示。";
+
 // The texts of the result dialog (BirthDateRangeResult) for an age of
 // ageText years at `today` or at `chosen`, as `which` says. Full-width
 // digits count as ASCII ones, as on page ○歳.

@@ -436,6 +436,54 @@ TEST(Catalog, DefaultsAreThePagesStartValues) {
             std::string::npos);
   EXPECT_EQ(tail(Ask("born", {{"age", u"30"}, {"reference", u"today"}, {"on", u"2000/1/1"}})),
             tail(Ask("born", {{"age", u"30"}})));
+  // あのとき's date starts on the day before today; a months box left
+  // empty reads (and shows, once answered) 0.
+  const Question& then = *FindQuestion("age-then");
+  EXPECT_EQ(U8(WithDefaults(then, Inputs{{}, {}, TodayDate()}).values.at("on")), "2026/12/15");
+  const InputSpec& months = *FindInput(*FindQuestion("at-age"), "months");
+  ASSERT_NE(months.boxText, nullptr);
+  EXPECT_EQ(U8(months.boxText(u"")), "0");
+  EXPECT_EQ(U8(months.boxText(u"11")), "11");
+  // 誕生年's sentence ends as the reference chosen reads.
+  const InputSpec& reference = *FindInput(*FindQuestion("born"), "reference");
+  EXPECT_EQ(U8(FindChoice(reference, u"today")->sentence), "の人の誕生年を表示。");
+  EXPECT_EQ(U8(FindChoice(reference, u"date")->sentence), "だった人の誕生年を表示。");
+}
+
+// The pages of the forms: every question but the era panel on exactly one,
+// in the catalog's order; the questions of a shared page stand together, so
+// that no page's id comes twice; the date questions share 日付の計算.
+TEST(Catalog, PagesHoldEveryQuestionOnce) {
+  std::vector<const Question*> shown;
+  std::set<std::string_view> pageIds;
+  for (const QuestionPage& page : Pages()) {
+    SCOPED_TRACE(std::string(page.id));
+    EXPECT_TRUE(pageIds.insert(page.id).second);
+    EXPECT_FALSE(page.title.empty());
+    ASSERT_FALSE(page.questions.empty());
+    for (const Question* q : page.questions) {
+      EXPECT_EQ(q->page.empty(), !page.shared());
+      if (page.shared()) {
+        EXPECT_EQ(q->page, page.title);
+        EXPECT_EQ(q->pageId, page.id);
+      } else {
+        EXPECT_EQ(q->id, page.id);
+      }
+      shown.push_back(q);
+    }
+  }
+  std::vector<const Question*> expected;
+  for (const Question& q : Questions()) {
+    if (q.id != kEraPanelId) expected.push_back(&q);
+    EXPECT_EQ(q.page.empty(), q.pageId.empty()) << q.id;
+  }
+  EXPECT_EQ(shown, expected);
+  std::vector<std::string_view> parts;
+  for (const QuestionPage& page : Pages()) {
+    if (page.title != u"日付の計算") continue;
+    for (const Question* q : page.questions) parts.push_back(q->id);
+  }
+  EXPECT_EQ(parts, (std::vector<std::string_view>{"days", "add", "workdays", "holidays"}));
 }
 
 // The declarations a face builds on: unique ids, choices and defaults that

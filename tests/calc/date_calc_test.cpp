@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/catalog.h"
 #include "calc/holidays.h"
 #include "calc/internal.h"
 #include "tests/calc/test_support.h"
@@ -233,6 +234,19 @@ TEST(DateCalc, HolidayLists) {
     ASSERT_TRUE(std::holds_alternative<Warning>(o)) << U8(bad);
     EXPECT_EQ(std::get<Warning>(o).text, kHolidayYearText);
   }
+}
+
+// Every face shows the table's heading: it says what the mark means when a
+// holiday of the year is predicted.
+TEST(DateCalc, TheHolidayTablesHeadingExplainsTheMark) {
+  auto heading = [](const char16_t* year) {
+    Inputs in;
+    in.values = {{"year", year}};
+    const Outcome<Reply> o = Answer("holidays", in);
+    return std::holds_alternative<Reply>(o) ? U8(std::get<Reply>(o).texts.heading) : "no reply";
+  };
+  EXPECT_EQ(heading(u"2027"), "2027年の祝日・休日");
+  EXPECT_EQ(heading(u"2028"), "2028年の祝日・休日（（予測）は官報で公表される前の計算による日）");
 }
 
 // Every pair of days in two spans of years (1900 no leap year, 2000 one),

@@ -74,7 +74,7 @@ constexpr std::size_t kEventsReported = 300;
 // No single event takes this long, even under the sanitizers.
 constexpr auto kHangLimit = std::chrono::seconds(120);
 constexpr int kLongTextLength = 10000;
-constexpr long kEventsToReachEverything = 10000;
+constexpr long kEventsToReachEverything = 15000;
 
 const QColor kExampleGrey(128, 128, 128);
 const QString kSeparator = QString(QChar(0x2026));
@@ -641,11 +641,30 @@ class MonkeyTest : public WindowsTest {
     // Each page in turn, the one steered to least; there, the boxes filled
     // and the button pressed least, on the button itself.
     const bool toPage = Chance(50);
+    // A page known to hold a control not reached yet goes first (a page's
+    // button is known by the page it showed when clicked).
+    const auto holdsUnreached = [this](const QAbstractButton* b) {
+      const auto page = pageOfButton_.find(NameOf(b));
+      if (page == pageOfButton_.end() || !page->second) return false;
+      for (const QWidget* w : page->second->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_s) &&
+            !reached_.contains(NameOf(w)))
+          return true;
+      }
+      return false;
+    };
     QAbstractButton* least = nullptr;
+    bool leastHoldsUnreached = false;
     for (QAbstractButton* b : ReachableOf<QAbstractButton>()) {
       if (b->window() != &Main() || b->objectName().startsWith(u"SpeedButton"_s) != toPage)
         continue;
-      if (!least || steeredPresses_[NameOf(b)] < steeredPresses_[NameOf(least)]) least = b;
+      const bool holds = toPage && holdsUnreached(b);
+      if (!least || (holds && !leastHoldsUnreached) ||
+          (holds == leastHoldsUnreached &&
+           steeredPresses_[NameOf(b)] < steeredPresses_[NameOf(least)])) {
+        least = b;
+        leastHoldsUnreached = holds;
+      }
     }
     if (!least) return nullptr;
     ++steeredPresses_[NameOf(least)];
@@ -697,6 +716,9 @@ class MonkeyTest : public WindowsTest {
               NameOf(aimed));
     QPointer<QWidget> guard(target);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    // Which page a speed button shows, for the steering.
+    if (guard && target->objectName().startsWith(u"SpeedButton"_s) && target->window() == &Main())
+      pageOfButton_[NameOf(target)] = Pages()->currentWidget();
     if (twice && guard && guard->isVisible()) {
       QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
       if (guard) QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
@@ -1328,6 +1350,8 @@ class MonkeyTest : public WindowsTest {
   std::map<const QWidget*, LastSave> pageSaves_;
   // The buttons steered to, by name, and how often.
   std::map<std::string, int> steeredPresses_;
+  // The page each speed button showed when last clicked.
+  std::map<std::string, QPointer<QWidget>> pageOfButton_;
   // What Steered() gives when it has pressed a button itself.
   static inline QWidget* const kSteeredAlready = reinterpret_cast<QWidget*>(std::uintptr_t{1});
   int savedFiles_ = 0;

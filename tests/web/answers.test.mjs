@@ -85,7 +85,7 @@ test('an empty birth box shows the picker date it used', async () => {
 // carry the core's caption, an unreadable year the error box.
 test('era panel: conversions, warnings and errors as nenrix-cli era', async () => {
   await page.fill('#birth-date', '2012-11-17');
-  for (const [era, index, year] of [['昭和', 2, '55'], ['平成', 3, '31'], ['明治', 0, '1'], ['令和', 4, '1']]) {
+  for (const [era, index, year] of [['昭和', 2, '55'], ['平成', 3, '31'], ['明治', 0, '1'], ['令和', 4, '1'], ['平成', 3, '元']]) {
     await page.locator('#era-toggle').click();
     await page.selectOption('#era-panel-era', { index });
     await page.fill('#era-panel-year', year);
@@ -226,6 +226,55 @@ test('the birth box moves the calendar; the era panel keeps its month and day', 
   assert.equal(await page.inputValue(birth), '1912年05月03日');
   const region = await ask(page, '#age-now', {});
   assert.equal(await resultText(region), expected(cli('age', '1912/5/3')));
+});
+
+// What the page starts with and writes back, as the desktop's pages: あのとき
+// on the day before today, the 誕生年 sentence ending as the reference
+// chosen reads, an empty ヶ月 box answered as 0 and showing it.
+test('あのとき starts yesterday; 誕生年 ends its sentence by the reference; ヶ月 shows 0', async () => {
+  const fresh = await openPage(browser.context, server.origin, foreign);
+  assert.equal(await fresh.inputValue('#age-then-on'), '2012-11-16');
+  const sentence = fresh.locator('#born .sentence');
+  assert.equal(await sentence.textContent(), 'の人の誕生年を表示。');
+  await fresh.check('#born-reference-date');
+  assert.equal(await sentence.textContent(), 'だった人の誕生年を表示。');
+  await fresh.check('#born-reference-today');
+  assert.equal(await sentence.textContent(), 'の人の誕生年を表示。');
+  const region = await ask(fresh, '#at-age', { [birth]: '1980/5/3', '#at-age-years': '20', '#at-age-months': '' });
+  assert.equal(await resultText(region), expected(cli('at-age', '1980/5/3', '20', '0')));
+  assert.equal(await fresh.inputValue('#at-age-months'), '0');
+  await fresh.close();
+});
+
+// The date questions share one page, 日付の計算: one item of the navigation,
+// the section holding each question's own part, in the catalog's order.
+test('the questions of a shared page are parts of one section', async () => {
+  const questions = (await catalog(page)).filter((q) => q.id !== 'era-panel');
+  const pages = [];
+  for (const q of questions) {
+    const id = q.pageId ?? q.id;
+    if (pages.at(-1)?.id === id) pages.at(-1).parts.push(q.id);
+    else pages.push({ id, title: q.page, parts: [q.id] });
+  }
+  assert.deepEqual(
+    await page.locator('nav a').evaluateAll((as) => as.map((a) => a.getAttribute('href'))),
+    pages.map((p) => `#${p.id}`),
+  );
+  const dates = pages.find((p) => p.title === '日付の計算');
+  assert.deepEqual(dates.parts, ['days', 'add', 'workdays', 'holidays']);
+  for (const p of pages.filter((x) => x.title)) {
+    const section = page.locator(`section.page#${p.id}`);
+    assert.equal(await section.locator('h2').textContent(), p.title);
+    assert.deepEqual(
+      await section.locator('section.part').evaluateAll((ss) => ss.map((s) => s.id)),
+      p.parts,
+    );
+    for (const id of p.parts) {
+      const q = questions.find((x) => x.id === id);
+      assert.equal(await section.locator(`#${id} h3`).textContent(), q.title);
+      assert.equal(await section.locator(`.parts a[href="#${id}"]`).textContent(), q.title);
+    }
+  }
 });
 
 test('no request left the page origin', () => {

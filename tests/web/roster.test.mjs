@@ -156,6 +156,42 @@ test('a list with no birth-date column: the core error, nothing to save', async 
   assert.ok(await page.isHidden('#roster .save'));
 });
 
+// A long list can be stopped while it runs: 中止 ends the worker, the page
+// says so and offers nothing to save; the next list runs as before.
+test('a run cancelled with 中止, then a list as nenrix-cli roster', async () => {
+  const big = path.join(dir, 'big.csv');
+  writeFileSync(big, '名前,生年月日\r\n' + '山田,1980/5/3\r\n'.repeat(2_000_000));
+  await page.fill('#roster-on', '');
+  await page.setInputFiles('#roster-file', big);
+  const region = page.locator('#roster .result');
+  await region.evaluate((el) => {
+    el.replaceChildren();
+    delete el.dataset.kind;
+  });
+  const cancel = page.getByRole('button', { name: '中止' });
+  assert.ok(await cancel.isHidden());
+  await page.locator('#roster button[type=submit]').click();
+  await page.waitForFunction(() => document.querySelector('#roster progress').value > 0);
+  await cancel.click();
+  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  assert.equal(await region.locator('.answer').textContent(), '中止しました。一覧は作られていません。');
+  assert.ok(await page.isHidden('#roster progress'));
+  assert.ok(await cancel.isHidden());
+  assert.ok(await page.isHidden('#roster .save'));
+  assert.ok(await page.locator('#roster button[type=submit]').evaluate((b) => b === document.activeElement));
+  const file = path.join(dir, 'after.csv');
+  writeFileSync(file, LIST);
+  const expected = cliRoster(file);
+  await page.setInputFiles('#roster-file', file);
+  await region.evaluate((el) => {
+    el.replaceChildren();
+    delete el.dataset.kind;
+  });
+  await page.locator('#roster button[type=submit]').click();
+  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  assert.equal(await resultText(region), `warning:警告\n${expected.err.trim()}`);
+});
+
 test('no request left the page origin', () => {
   assert.deepEqual(foreign, []);
 });

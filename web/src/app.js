@@ -85,6 +85,9 @@ function show(region, outcome) {
 // The texts a form's コピー and 保存 give, from its last outcome.
 const lastTexts = new WeakMap();
 
+// The heading of a form's question (a page's, or a part's of a shared page).
+const headingOf = (form) => $('h2, h3', form.closest('section')).textContent;
+
 // The copy and save buttons and the table's frame of a form, made when an
 // answer first needs them.
 function toolsOf(form) {
@@ -111,7 +114,7 @@ function toolsOf(form) {
   wrap.className = 'table-wrap';
   wrap.tabIndex = 0;
   wrap.setAttribute('role', 'region');
-  wrap.setAttribute('aria-label', `${$('h2', form.closest('section')).textContent}の表`);
+  wrap.setAttribute('aria-label', `${headingOf(form)}の表`);
   wrap.hidden = true;
   $('.result', form).after(tools, wrap);
   copy.addEventListener('click', async () => {
@@ -205,6 +208,11 @@ async function ask(form) {
     birthBox.value,
     birthPicker.value,
   );
+  // The boxes show what the core read from them (0 for an empty ヶ月 box).
+  for (const [id, text] of Object.entries(outcome.boxes ?? {})) {
+    const box = $(`[name="${id}"]`, form);
+    if (box && box.value !== text) box.value = text;
+  }
   showOutcome(form, outcome);
   return outcome;
 }
@@ -260,9 +268,30 @@ function keepDigits(input) {
 
 // Its file is chosen, dropped onto the form or pasted; the core runs on it
 // in a worker, the progress shows, then the summary, the first rows and 保存.
+// 中止 ends the worker while it runs; the next run starts a new one.
 let worker = null;
 function wireFile(form) {
   const input = $('input[type=file]', form);
+  const progress = $('progress', form);
+  const cancel = document.createElement('button');
+  cancel.type = 'button';
+  cancel.className = 'cancel';
+  cancel.textContent = '中止';
+  cancel.hidden = true;
+  $('button[type=submit]', form).after(cancel);
+  const running = (on) => {
+    progress.hidden = !on;
+    cancel.hidden = !on;
+    if (on) form.setAttribute('aria-busy', 'true');
+    else form.removeAttribute('aria-busy');
+  };
+  cancel.addEventListener('click', () => {
+    worker?.terminate();
+    worker = null;
+    running(false);
+    showOutcome(form, { kind: 'text', text: '中止しました。一覧は作られていません。' });
+    $('button[type=submit]', form).focus();
+  });
   let pasted = null;
   input.addEventListener('change', () => {
     pasted = null;
@@ -291,16 +320,15 @@ function wireFile(form) {
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     const file = pasted ?? input.files[0] ?? new File([], 'empty.csv');
-    const progress = $('progress', form);
     progress.value = 0;
-    progress.hidden = false;
+    running(true);
     worker ??= new Worker('worker.js', { type: 'module' });
     worker.onmessage = ({ data }) => {
       if (!data.done) {
         progress.value = data.progress;
         return;
       }
-      progress.hidden = true;
+      running(false);
       const table = data.file ? { header: data.header, rows: data.rows, selected: -1 } : null;
       showOutcome(form, data.outcome, table);
       if (data.file)
@@ -320,10 +348,25 @@ function wireFile(form) {
   });
 }
 
+// A form's sentence ends as the choice chosen says.
+function followSentence(form) {
+  for (const sentence of $$('[data-sentence-of]', form)) {
+    const choices = $$(`[name="${sentence.dataset.sentenceOf}"]`, form);
+    const follow = () => {
+      const chosen = choices.find((c) => (c.type === 'radio' ? c.checked : true));
+      const item = chosen?.type === 'radio' ? chosen : chosen?.selectedOptions?.[0];
+      if (item?.dataset.sentence) sentence.textContent = item.dataset.sentence;
+    };
+    for (const c of choices) c.addEventListener('change', follow);
+    follow();
+  }
+}
+
 // The handlers of the forms under `root`.
 function wire(root) {
   for (const form of $$('form[data-question]', root)) {
     if (form.id === 'era-form') continue;
+    followSentence(form);
     if ($('input[type=file]', form)) wireFile(form);
     else {
       form.addEventListener('submit', (event) => {
@@ -442,20 +485,22 @@ let current = null;
 addEventListener('hashchange', () => {
   current = document.getElementById(decodeURIComponent(location.hash.slice(1)));
 });
+// A question's section: a page's, or a part's of a shared page.
+const QUESTION = 'section.part, section.page:not(:has(section.part))';
 document.addEventListener('focusin', (event) => {
-  const section = event.target.closest?.('section.page');
+  const section = event.target.closest?.('section.part, section.page');
   if (section) current = section;
 });
 function questionInView() {
   if (current?.isConnected) return current;
   let best = null;
   let most = 0;
-  for (const section of $$('section.page')) {
+  for (const section of $$(QUESTION)) {
     const box = section.getBoundingClientRect();
     const seen = Math.min(box.bottom, innerHeight) - Math.max(box.top, 0);
     if (seen > most) [best, most] = [section, seen];
   }
-  return best ?? $('section.page');
+  return best ?? $(QUESTION);
 }
 birthBox.addEventListener('keydown', async (event) => {
   if (event.key !== 'Enter' || event.isComposing) return;
