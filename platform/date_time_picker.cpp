@@ -8,8 +8,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTextCharFormat>
 #include <QToolButton>
