@@ -22,7 +22,7 @@ AgeOnDatePage::AgeOnDatePage(const PageContext& context) : Page(context) {
   referenceDate_->setGeometry(17, 18, 164, 24);
   // Up to the day the main window was made, the day before it to start with.
   referenceDate_->SetMaxDate(context.startDate);
-  referenceDate_->SetDateKeepingTime(context.startDate - 1);
+  referenceDate_->SetDateKeepingTime(AgeThenStartDate(context.startDate));
   auto* sentence = new platform::TLabel(u"Label8"_s, u"時点での年齢を求める"_s, this);
   sentence->setGeometry(187, 24, 115, 12);
   sentence->setBuddy(referenceDate_);
