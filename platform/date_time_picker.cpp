@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -193,10 +194,20 @@ void TDateTimePicker::mousePressEvent(QMouseEvent* event) {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
-  // F4, Alt+Down and Alt+Up open the calendar.
+  // F4, Alt+Down and Alt+Up open the calendar, as a press on its arrow does
+  // (Qt's picker opens it only for the mouse, and steps the date on Alt+Down).
   if (event->key() == Qt::Key_F4 || ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
                                      (event->modifiers() & Qt::AltModifier))) {
     PrepareCalendar();
+    const QPointF arrow(width() - 4, height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateTimeEdit::mousePressEvent(&press);
+    QMouseEvent release(QEvent::MouseButtonRelease, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QDateTimeEdit::mouseReleaseEvent(&release);
+    event->accept();
+    return;
   }
   const std::optional<QChar> digit = TypedDigit(event);
   if (handsOnText_ && !digit && !event->text().isEmpty() && event->text().front().isPrint() &&

@@ -164,6 +164,7 @@ void MainWindow::FollowToday() {
   const TDateTime today = TodayDate();
   if (today == today_) return;
   today_ = today;
+  birth_->FollowToday(today);
   for (Page* page : madePages_) {
     if (page) page->FollowToday(today);
   }
@@ -262,6 +263,8 @@ Page& MainWindow::PageAt(int index) {
   if (page) return *page;
   page = row->make(*pageContext_, *row->question);
   page->setObjectName(u"TabSheet%1"_s.arg(index + 1));
+  // A page first made after midnight starts at the new day.
+  if (today_ != startDate_) page->FollowToday(today_);
   SizeLabelsToText(page);
   QWidget* placeholder = pages_->widget(index);
   pages_->removeWidget(placeholder);

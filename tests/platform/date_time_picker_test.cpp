@@ -286,5 +286,22 @@ TEST_F(PickerTest, CalendarShowsHolidaysInRed) {
   check(darkRed);
 }
 
+// By keyboard: F4 and Alt+Down open the calendar, with its holidays marked.
+TEST_F(PickerTest, KeysOpenTheCalendarWithItsHolidays) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_F4, Qt::KeyboardModifiers()},
+        std::pair{Qt::Key_Down, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+    picker->SetValue(Day(2025, 5, 10));
+    window.show();
+    picker->setFocus();
+    QTest::keyClick(picker, key, modifiers);
+    QCalendarWidget* calendar = picker->calendarWidget();
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(picker->Value(), Day(2025, 5, 10)) << "the date stays";
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2025, 5, 5)).toolTip(), u"こどもの日"_s);
+    calendar->window()->hide();
+  }
+}
+
 }  // namespace
 }  // namespace nenrix::testing
