@@ -60,15 +60,15 @@ constexpr int kFirstCatalogIndex = 7;
 std::vector<PageRow> MakeRows() {
   std::vector<PageRow> rows;
   int next = kFirstCatalogIndex;
-  for (const QuestionPage& page : Pages()) {
-    const Question& question = *page.questions.front();
-    if (page.shared()) {
+  for (const QuestionPage& shown : Pages()) {
+    const Question& question = *shown.questions.front();
+    if (shown.shared()) {
       // One row for the questions of a shared page, with its first
-      // question's picture; the page holds a tab per question.
-      rows.push_back({Q16(page.title),
+      // question's picture; the page holds a button per question.
+      rows.push_back({Q16(shown.title),
                       QStringLiteral("nav-") +
                           QString::fromLatin1(question.id.data(), qsizetype(question.id.size())),
-                      next++, &question, &MakeSharedPage, page.questions});
+                      next++, &question, &MakeSharedPage, shown.questions});
       continue;
     }
     const QString picture = QStringLiteral("nav-") +
