@@ -1,4 +1,5 @@
-// The pages of the main window, one row per question of the catalog: the
+// The pages of the main window, one row per page of the catalog (a question,
+// or the questions of a shared page, as 日付の計算): the
 // navigation column, its shortcuts and the page control are all made from
 // these rows. A question gets its page from its catalog entry (CatalogPage);
 // only the pages whose layout is fixed are classes of their own, named here.
@@ -12,6 +13,7 @@
 #include "ui/pages/roster_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
+#include "ui/shared_page.h"
 
 namespace nenrix::ui {
 namespace {
@@ -23,6 +25,14 @@ Page* Make(const PageContext& context, const Question&) {
 
 Page* MakeCatalogPage(const PageContext& context, const Question& question) {
   return new CatalogPage(context, question);
+}
+
+Page* MakeSharedPage(const PageContext& context, const Question& question) {
+  return new SharedPage(context, question);
+}
+
+QString Q16(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 // The hand-made pages: their question, navigation caption, picture, place
@@ -50,8 +60,17 @@ constexpr int kFirstCatalogIndex = 7;
 std::vector<PageRow> MakeRows() {
   std::vector<PageRow> rows;
   int next = kFirstCatalogIndex;
-  for (const Question& question : Questions()) {
-    if (question.id == kEraPanelId) continue;
+  for (const QuestionPage& shown : Pages()) {
+    const Question& question = *shown.questions.front();
+    if (shown.shared()) {
+      // One row for the questions of a shared page, with its first
+      // question's picture; the page holds a button per question.
+      rows.push_back({Q16(shown.title),
+                      QStringLiteral("nav-") +
+                          QString::fromLatin1(question.id.data(), qsizetype(question.id.size())),
+                      next++, &question, &MakeSharedPage, shown.questions});
+      continue;
+    }
     const QString picture = QStringLiteral("nav-") +
                             QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
     const HandMade* own = nullptr;
@@ -62,10 +81,17 @@ std::vector<PageRow> MakeRows() {
     if (own) {
       rows.push_back({QString::fromUtf16(own->caption.data(), qsizetype(own->caption.size())),
                       QString::fromUtf16(own->picture.data(), qsizetype(own->picture.size())),
-                      own->index >= 0 ? own->index : next++, &question, own->make});
+                      own->index >= 0 ? own->index : next++,
+                      &question,
+                      own->make,
+                      {&question}});
     } else {
       rows.push_back({QString::fromUtf16(question.title.data(), qsizetype(question.title.size())),
-                      picture, next++, &question, &MakeCatalogPage});
+                      picture,
+                      next++,
+                      &question,
+                      &MakeCatalogPage,
+                      {&question}});
     }
   }
   return rows;
