@@ -270,6 +270,10 @@ Page& MainWindow::PageAt(int index) {
   pages_->removeWidget(placeholder);
   delete placeholder;
   pages_->insertWidget(index, page);
+  // Made without a parent, the page's controls took no font from the window:
+  // given the window's font outright, they keep it when the desktop's
+  // changes (qt6ct sets its font once the event loop runs).
+  page->setFont(font());
   // The page's controls come after those of the pages before it (or after
   // BitBtn3), whatever order the pages are made in.
   QWidget* previous = quit_;

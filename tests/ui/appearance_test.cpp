@@ -90,6 +90,10 @@ void SetDesktopFont() {
   for (const char* kind : {"QPushButton", "QLabel", "QCheckBox", "QRadioButton", "QToolButton"}) {
     QApplication::setFont(font, kind);
   }
+  // Told to the widgets as the running event loop does (qt6ct sets its font
+  // only then).
+  QEvent change(QEvent::ApplicationFontChange);
+  for (QWidget* w : QApplication::allWidgets()) QCoreApplication::sendEvent(w, &change);
 }
 
 enum class When { BeforeTheWindowsAreBuilt, WhileTheyAreOpen };
