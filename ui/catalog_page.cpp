@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -19,9 +19,9 @@
 #include "platform/text_file.h"
 #include "tests/platform/file_bytes.h"
 #include "tests/platform/locale_environment.h"
+#include "text_fits.h"
 #include "ui/catalog_page.h"
 #include "ui/shared_page.h"
-#include "text_fits.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -550,7 +550,8 @@ TEST(NoBreakTextTest, NumbersKeepTheirCountersAndPunctuationItsWord) {
             << text.toStdString() << " at " << width << ": " << after.toStdString();
         EXPECT_FALSE(QStringView(u"。、）」").contains(first))
             << text.toStdString() << " at " << width;
-        EXPECT_FALSE(QStringView(u"（「ヶ").contains(last)) << text.toStdString() << " at " << width;
+        EXPECT_FALSE(QStringView(u"（「ヶ").contains(last))
+            << text.toStdString() << " at " << width;
       }
     }
   }
