@@ -19,6 +19,7 @@
 #include "platform/text_file.h"
 #include "tests/platform/file_bytes.h"
 #include "tests/platform/locale_environment.h"
+#include "text_fits.h"
 #include "ui/catalog_page.h"
 #include "ui/shared_page.h"
 #include "ui_fixture.h"
@@ -156,8 +157,11 @@ TEST_F(CatalogPagesTest, EveryQuestionWithoutAHandMadePageIsMadeFromItsEntry) {
       } else {
         auto* label = Control<QLabel>(q->id, Id(input.id) + u"/label"_s);
         EXPECT_EQ(label->buddy(), control);
-        EXPECT_TRUE(label->text().startsWith(Q(input.label) + u"(&"_s))
+        EXPECT_TRUE(Plain(label->text()).startsWith(Q(input.label) + u"(&"_s))
             << label->text().toStdString();
+        EXPECT_EQ(label->accessibleName(), Q(input.label));
+        // A long label wraps within the page instead of being cut.
+        EXPECT_TRUE(LabelShowsWholeText(label));
       }
       if (input.kind == InputKind::Choice) {
         auto* list = qobject_cast<QComboBox*>(control);
@@ -515,6 +519,7 @@ TEST(NoBreakTextTest, NumbersKeepTheirCountersAndPunctuationItsWord) {
       u"2027年03月01日(月)　あと75日（27歳になります）"_s,
       u"生年月日から、履歴書の学歴欄に書く入学・卒業の年月を求めます。"_s,
       u"「令和」でお調べください。"_s,
+      u"加える量（例：100日、-3週、6ヶ月、2年）"_s,
   };
   QFont font;
   font.setPixelSize(12);
@@ -545,7 +550,8 @@ TEST(NoBreakTextTest, NumbersKeepTheirCountersAndPunctuationItsWord) {
             << text.toStdString() << " at " << width << ": " << after.toStdString();
         EXPECT_FALSE(QStringView(u"。、）」").contains(first))
             << text.toStdString() << " at " << width;
-        EXPECT_FALSE(QStringView(u"（「").contains(last)) << text.toStdString() << " at " << width;
+        EXPECT_FALSE(QStringView(u"（「ヶ").contains(last))
+            << text.toStdString() << " at " << width;
       }
     }
   }
