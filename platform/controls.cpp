@@ -79,7 +79,14 @@ bool PhraseBreak(const QString& text, qsizetype i) {
   if (IsDigit(before)) return false;  // 47歳, 55年, 3ヶ月
   if (QStringView(u"、。・：:）」』").contains(before)) return true;
   if (IsOpening(c)) return true;
-  if (!IsHiragana(before) || IsHiragana(c)) return false;
+  // An honorific ご or お before a word begins the phrase of that word.
+  const auto honorific = [&text](qsizetype at) {
+    return (text[at] == u'ご' || text[at] == u'お') && at + 1 < text.size() &&
+           !IsHiragana(text[at + 1]) && !text[at + 1].isSpace();
+  };
+  if (honorific(i - 1)) return false;
+  const bool runEnds = IsHiragana(before) && (!IsHiragana(c) || honorific(i));
+  if (!runEnds) return false;
   qsizetype start = i - 1;
   while (start > 0 && IsHiragana(text[start - 1])) --start;
   if (start == 0) return false;
@@ -134,6 +141,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
   const QRect inside = contentsRect();
   LayOutLines(layout, inside.width());
   QPainter painter(this);
+  drawFrame(&painter);
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   layout.draw(&painter, inside.topLeft());

@@ -130,11 +130,14 @@ void AboutBox::Build() {
   icon->setPixmap(platform::PicturePixmap(u"nenrix", QSize(32, 32)));
   icon->setAccessibleName(u"Nenrix のアイコン"_s);
 
-  auto* welcome = new platform::TStaticText(
+  // A sunken panel of two lines (they fit its height), broken between phrases.
+  auto* welcome = new platform::TLabel(
       u"StaticText1"_s, u"ご利用ありがとうございます。必ずReadmeを読んでからご利用ください。"_s,
       this);
+  welcome->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  welcome->SetWrapping(true);
+  welcome->SetKeepingPhrases(true);
   welcome->setGeometry(8, 104, 335, 29);
-  welcome->setWordWrap(true);  // two lines fit its height
 
   auto* siteLabel = new platform::TLabel(u"Label3"_s, u"サポートWebサイト"_s, this);
   siteLabel->move(8, 139);

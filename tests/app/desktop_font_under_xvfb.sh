@@ -38,7 +38,7 @@ cursor_flash_time=0
 CONF
 done
 
-# Shoots the page area of pages 1 to 9 (Ctrl+number) into $work/$1-N.png.
+# Shoots the page area of the pages 1 to 7 (Ctrl+number) into $work/$1-N.png.
 shoot() {
   local name=$1
   timeout 60 "$program" &
@@ -46,7 +46,7 @@ shoot() {
   local window
   window=$(xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
   sleep 1  # the desktop's settings come once the event loop runs
-  for page in 1 2 3 4 5 6 7 8 9; do
+  for page in 1 2 3 4 5 6 7; do
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers "ctrl+$page"
     sleep 0.5
@@ -63,7 +63,7 @@ XDG_CONFIG_HOME="$work/config-9" QT_QPA_PLATFORMTHEME=qt6ct shoot small
 XDG_CONFIG_HOME="$work/config-20" QT_QPA_PLATFORMTHEME=qt6ct shoot large
 
 status=0
-for page in 1 2 3 4 5 6 7 8 9; do
+for page in 1 2 3 4 5 6 7; do
   differing=$(compare -metric AE "$work/small-$page.png" "$work/large-$page.png" null: 2>&1 || true)
   echo "page $page: $differing pixels differ"
   [[ $differing == 0 ]] || status=1

@@ -305,6 +305,7 @@ TEST_F(LayoutTest, WrappingIntrosBreakOnlyBetweenPhrases) {
   struct Case {
     const char* name;
     QStringList phrases;  // the text, phrase by phrase
+    bool inAboutBox = false;
   };
   const Case cases[] = {
       {"Label18",
@@ -315,10 +316,17 @@ TEST_F(LayoutTest, WrappingIntrosBreakOnlyBetweenPhrases) {
         u"状態で"_s, u"表示します。"_s}},
       {"Label12",
        {u"生年月日を"_s, u"入力し、"_s, u"下の"_s, u"ボタンを"_s, u"クリックしてください。"_s}},
+      {"StaticText1",
+       {u"ご利用ありがとうございます。"_s, u"必ず"_s, u"Readmeを"_s, u"読んでから"_s,
+        u"ご利用ください。"_s},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* label = Find<platform::TLabel>(Main(), QString::fromLatin1(c.name));
+    auto* label = Find<platform::TLabel>(
+        c.inAboutBox ? static_cast<QWidget&>(About()) : static_cast<QWidget&>(Main()),
+        QString::fromLatin1(c.name));
+    ASSERT_NE(label, nullptr);
     ASSERT_EQ(label->text(), c.phrases.join(QString())) << "the text itself is unchanged";
     ASSERT_TRUE(label->wordWrap());
     ASSERT_TRUE(label->KeepsPhrases());
