@@ -82,9 +82,11 @@ struct PageRow {
   // The page's place in PageControl1: the page is TabSheet<index + 1>, its
   // navigation button SpeedButton<index + 1>, whatever the row's place.
   int index;
-  const Question* question;
-  // A hand-made page's class, or the page made from the question's entry.
-  Page* (*make)(const PageContext& context, const Question& question);
+  // The question's heading in the catalog.
+  const QuestionHeading* question;
+  // A hand-made page's class, or the page made from the question's entry
+  // (which it finds in the catalog by the heading's id).
+  Page* (*make)(const PageContext& context, const QuestionHeading& question);
 };
 
 std::span<const PageRow> PageRows();

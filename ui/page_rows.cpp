@@ -17,12 +17,14 @@ namespace nenrix::ui {
 namespace {
 
 template <class P>
-Page* Make(const PageContext& context, const Question&) {
+Page* Make(const PageContext& context, const QuestionHeading&) {
   return new P(context);
 }
 
-Page* MakeCatalogPage(const PageContext& context, const Question& question) {
-  return new CatalogPage(context, question);
+Page* MakeCatalogPage(const PageContext& context, const QuestionHeading& heading) {
+  const Question* question = FindQuestion(heading.id);
+  Q_ASSERT(question);
+  return new CatalogPage(context, *question);
 }
 
 // The hand-made pages: their question, navigation caption, picture, place
@@ -32,7 +34,7 @@ struct HandMade {
   std::u16string_view caption;
   std::u16string_view picture;
   int index;
-  Page* (*make)(const PageContext&, const Question&);
+  Page* (*make)(const PageContext&, const QuestionHeading&);
 };
 constexpr HandMade kHandMade[] = {
     {"age-now", u"現在の年齢", u"nav-age-now", 0, &Make<AgeNowPage>},
@@ -47,10 +49,12 @@ constexpr HandMade kHandMade[] = {
 };
 constexpr int kFirstCatalogIndex = 7;
 
+// From the catalog's headings: the questions themselves are built when the
+// first page that asks one is made, not at start.
 std::vector<PageRow> MakeRows() {
   std::vector<PageRow> rows;
   int next = kFirstCatalogIndex;
-  for (const Question& question : Questions()) {
+  for (const QuestionHeading& question : QuestionHeadings()) {
     if (question.id == kEraPanelId) continue;
     const QString picture = QStringLiteral("nav-") +
                             QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
@@ -58,7 +62,7 @@ std::vector<PageRow> MakeRows() {
     for (const HandMade& page : kHandMade) {
       if (page.id == question.id) own = &page;
     }
-    if (!own && !question.answer) continue;  // no form answers it
+    if (!own && !question.answered) continue;  // no form answers it
     if (own) {
       rows.push_back({QString::fromUtf16(own->caption.data(), qsizetype(own->caption.size())),
                       QString::fromUtf16(own->picture.data(), qsizetype(own->picture.size())),
