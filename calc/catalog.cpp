@@ -924,7 +924,8 @@ constexpr QuestionHeading kHeadings[] = {
     {kRosterId, u"名簿（一括）", false},
 };
 
-std::span<const QuestionHeading> QuestionHeadings() { return kHeadings; }
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] std::span<const QuestionHeading> QuestionHeadings() { return kHeadings; }
 
 const Question* FindQuestion(std::string_view id) {
   for (const Question& question : AllQuestions()) {
