@@ -65,11 +65,12 @@ QIcon ButtonPicture(QStringView name) { return platform::Picture(name, QSize(16,
 
 // Top row in `top`, bottom row in `bottom`, each row between them
 // interpolated linearly; the colour changes only from row to row. The
-// gradient is kept as one column, a pixel wide, which the image tiles across
-// its width: the whole picture would hold half a megabyte for the window's
-// life.
-QPixmap VerticalGradientColumn(int height, const QColor& top, const QColor& bottom) {
-  QImage image(1, height, QImage::Format_RGB32);
+// gradient is kept as a strip kGradientTile pixels wide, which the image
+// tiles across its width: the whole picture would hold half a megabyte for
+// the window's life, a narrower strip would cost more to paint.
+constexpr int kGradientTile = 32;
+QPixmap VerticalGradientStrip(int height, const QColor& top, const QColor& bottom) {
+  QImage image(kGradientTile, height, QImage::Format_RGB32);
   const int span = std::max(height - 1, 1);
   const auto mix = [span](int from, int to, int row) {
     return (from * (span - row) + to * row + span / 2) / span;
@@ -78,7 +79,8 @@ QPixmap VerticalGradientColumn(int height, const QColor& top, const QColor& bott
     const QRgb colour =
         qRgb(mix(top.red(), bottom.red(), row), mix(top.green(), bottom.green(), row),
              mix(top.blue(), bottom.blue(), row));
-    *reinterpret_cast<QRgb*>(image.scanLine(row)) = colour;
+    auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
+    std::fill(pixels, pixels + kGradientTile, colour);
   }
   return QPixmap::fromImage(std::move(image));
 }
@@ -330,8 +332,8 @@ void MainWindow::ConnectHandlers() {
 void MainWindow::FormCreate() {
   QPalette background = navigationBackground_->palette();
   background.setBrush(QPalette::Window,
-                      QBrush(VerticalGradientColumn(kGradientHeight + ExtraHeight(), kGradientTop,
-                                                    kGradientBottom)));
+                      QBrush(VerticalGradientStrip(kGradientHeight + ExtraHeight(), kGradientTop,
+                                                   kGradientBottom)));
   navigationBackground_->setPalette(background);
   navigationBackground_->setAutoFillBackground(true);
   birth_->ShowToday(startDate_);
