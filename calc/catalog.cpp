@@ -904,29 +904,6 @@ std::optional<Outcome<Reply>> Refusal(const InputSpec& input, const Inputs& inpu
 
 std::span<const Question> Questions() { return AllQuestions(); }
 
-// One row per question of MakeQuestions, in its order.
-constexpr QuestionHeading kHeadings[] = {
-    {"age-now", u"現在", true},
-    {"age-then", u"あのとき", true},
-    {"at-age", u"○歳", true},
-    {"born", u"誕生年", true},
-    {"school", u"在籍年", true},
-    {"dog-cat", u"犬猫", true},
-    {"age-table", u"年齢早見表", true},
-    {"education", u"学歴（履歴書用）", true},
-    {"birthday", u"誕生日から分かること", true},
-    {"era-convert", u"和暦・西暦の変換", true},
-    {kEraPanelId, u"和暦から西暦へ", true},
-    {kDaysId, u"日数", true},
-    {kAddId, u"日付の加算", true},
-    {kWorkdaysId, u"営業日", true},
-    {kHolidaysId, u"祝日一覧", true},
-    {kRosterId, u"名簿（一括）", false},
-};
-
-// Runs at every start (hot: placed with the other code of the start).
-[[gnu::hot]] std::span<const QuestionHeading> QuestionHeadings() { return kHeadings; }
-
 const Question* FindQuestion(std::string_view id) {
   for (const Question& question : AllQuestions()) {
     if (question.id == id) return &question;

@@ -196,18 +196,6 @@ struct Question {
 std::span<const Question> Questions();
 const Question* FindQuestion(std::string_view id);
 
-// The catalog's questions in brief, in its order, from a constant table:
-// what a face lists before it asks one of them (the desktop's navigation
-// rows at start) without building every Question. Each entry has the id and
-// title of its Question, and `answered` when it has an `answer`; the table
-// is checked against Questions().
-struct QuestionHeading {
-  std::string_view id;
-  std::u16string_view title;
-  bool answered = false;
-};
-std::span<const QuestionHeading> QuestionHeadings();
-
 // A page of the forms: one question, or the questions that name one `page`.
 struct QuestionPage {
   std::string_view id;                     // the question's id, or the shared page's pageId

@@ -17,7 +17,7 @@ build_and_run=(
 )
 
 # The tests: GoogleTest, the sanitizer build (clang), source formatting, X
-# under Xvfb with screenshots, the accessibility bus, the desktop file, AppStream and package checks,
+# under Xvfb with screenshots (and a qt6ct desktop font), the accessibility bus, the desktop file, AppStream and package checks,
 # faults injected into the system calls of saving (strace), and the benchmarks
 # (Google Benchmark, ICU, valgrind, perf, locales).
 test_only=(
@@ -25,7 +25,7 @@ test_only=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-liberation
-  xvfb xauth x11-utils xdotool imagemagick dbus-x11 at-spi2-core
+  xvfb xauth x11-utils xdotool imagemagick dbus-x11 at-spi2-core qt6ct
   desktop-file-utils appstream lintian dpkg-dev file
   locales libicu-dev valgrind libx11-dev libxdamage-dev libxfixes-dev linux-perf strace
 )

@@ -1,6 +1,7 @@
 #include "ui/birth_date_entry.h"
 
 #include <QPalette>
+#include <cmath>
 
 #include "calc/core.h"
 #include "platform/application.h"
@@ -56,8 +57,10 @@ BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(windo
   platform::Connect(box_, &QLineEdit::editingFinished, this, [this] { FollowBox(); });
   platform::Connect(box_, &QLineEdit::textChanged, this,
                     [this] { ShowExampleFont(box_->text() == EntryExampleText); });
-  platform::Connect(picker_, &platform::TDateTimePicker::Change, this,
-                    [this] { WritePickerDate(); });
+  platform::Connect(picker_, &platform::TDateTimePicker::Change, this, [this] {
+    pickerSet_ = true;
+    WritePickerDate();
+  });
   platform::Connect(eraButton_, &QPushButton::clicked, this, [this] { EraButtonClick(); });
   // A date typed into the picker in a form it cannot take (昭和55年5月3日)
   // goes whole into the box, where typing goes on; the pages read it there.
@@ -75,6 +78,16 @@ BirthDateEntry::BirthDateEntry(QWidget* window) : QObject(window), window_(windo
 void BirthDateEntry::ShowToday(TDateTime today) {
   picker_->SetMaxDate(today + 1);
   picker_->SetDateKeepingTime(today);
+  shownToday_ = today;
+}
+
+// A day set by the program for the user (the era panel's) counts as theirs:
+// the picker moves only while it still shows the day put there.
+void BirthDateEntry::FollowToday(TDateTime today) {
+  picker_->SetMaxDate(today + 1);
+  if (pickerSet_ || std::floor(picker_->Value()) != shownToday_) return;
+  picker_->SetDateKeepingTime(today);
+  shownToday_ = today;
 }
 
 void BirthDateEntry::BoxEnter() {
@@ -101,6 +114,7 @@ void BirthDateEntry::FollowBox() {
   if (effective != Text()) box_->setText(ToQ(effective));
   try {
     picker_->SetDateKeepingTime(date);
+    pickerSet_ = true;
   } catch (const std::exception&) {
     // Beyond the picker's days (after tomorrow): the picker keeps its day.
   }

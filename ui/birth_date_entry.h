@@ -31,6 +31,9 @@ class BirthDateEntry final : public QObject {
   explicit BirthDateEntry(QWidget* window);
   // The picker shows `today`'s date (keeping its time of day), the latest it offers.
   void ShowToday(TDateTime today);
+  // At a new day: the latest day offered moves with it, and a picker the
+  // user has not set (by hand or through the box) shows the new today.
+  void FollowToday(TDateTime today);
 
   platform::TDateTimePicker* Picker() const { return picker_; }
   platform::TEdit* Box() const { return box_; }
@@ -67,6 +70,8 @@ class BirthDateEntry final : public QObject {
   platform::TEdit* box_;
   platform::TButton* eraButton_;
   EraPanel* eraPanel_;
+  bool pickerSet_ = false;    // the picker shows a day the user gave
+  TDateTime shownToday_ = 0;  // the today the picker was last set to
 };
 
 }  // namespace nenrix::ui

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,7 +47,8 @@ constexpr QChar kJoiner(0x2060);
 
 bool IsDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
 bool NoBreakBefore(QChar c) { return QStringView(u"。、）」』，．・ー").contains(c); }
-bool NoBreakAfter(QChar c) { return QStringView(u"（「『").contains(c); }
+// ヶ and ヵ belong to the counter that follows (6ヶ月).
+bool NoBreakAfter(QChar c) { return QStringView(u"（「『ヶヵ").contains(c); }
 
 // The accelerator of a caption: the first letter of `hint` (an ASCII id)
 // that no control of the window holds yet, else the first free letter.
@@ -250,8 +252,19 @@ void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
     // A check box is its own label.
     field.flag->setText(WithAccelerator(spoken, spec.id, taken));
   } else {
-    field.label = new QLabel(WithAccelerator(spoken, spec.id, taken), this);
+    // A long label wraps (never inside a number and its counter) instead of
+    // being cut by the page's width.
+    field.label = new QLabel(WithAccelerator(NoBreakText(spoken), spec.id, taken), this);
     field.label->setObjectName(name + u"/label"_s);
+    field.label->setAccessibleName(spoken);
+    field.label->setWordWrap(true);
+    // A short label keeps its one line; a long one wraps within eight
+    // characters' width.
+    const QFontMetrics metrics(field.label->font());
+    QString shown = field.label->text();
+    shown.remove(kJoiner).remove(u'&');
+    const int oneLine = metrics.horizontalAdvance(shown);
+    field.label->setMinimumWidth(std::min(oneLine + 2, 8 * metrics.horizontalAdvance(u'あ')));
     field.label->setBuddy(control);
   }
   fields_.push_back(field);

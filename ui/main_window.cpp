@@ -170,6 +170,7 @@ void MainWindow::FollowToday() {
   const TDateTime today = TodayDate();
   if (today == today_) return;
   today_ = today;
+  birth_->FollowToday(today);
   for (Page* page : madePages_) {
     if (page) page->FollowToday(today);
   }
@@ -268,11 +269,17 @@ Page& MainWindow::PageAt(int index) {
   if (page) return *page;
   page = row->make(*pageContext_, *row->question);
   page->setObjectName(u"TabSheet%1"_s.arg(index + 1));
+  // A page first made after midnight starts at the new day.
+  if (today_ != startDate_) page->FollowToday(today_);
   SizeLabelsToText(page);
   QWidget* placeholder = pages_->widget(index);
   pages_->removeWidget(placeholder);
   delete placeholder;
   pages_->insertWidget(index, page);
+  // Made without a parent, the page's controls took no font from the window:
+  // given the window's font outright, they keep it when the desktop's
+  // changes (qt6ct sets its font once the event loop runs).
+  page->setFont(font());
   // The page's controls come after those of the pages before it (or after
   // BitBtn3), whatever order the pages are made in.
   QWidget* previous = quit_;

@@ -72,7 +72,7 @@ class Page : public QWidget {
 };
 
 // One row per page, from the top of the navigation column to its bottom, in
-// the order of the questions in the catalog: the only list of pages. Ctrl+1,
+// the order of the catalog's pages (Pages()): the only list of pages. Ctrl+1,
 // Ctrl+2, ... choose the rows in this order.
 struct PageRow {
   QString navigationCaption;
@@ -82,11 +82,12 @@ struct PageRow {
   // The page's place in PageControl1: the page is TabSheet<index + 1>, its
   // navigation button SpeedButton<index + 1>, whatever the row's place.
   int index;
-  // The question's heading in the catalog.
-  const QuestionHeading* question;
-  // A hand-made page's class, or the page made from the question's entry
-  // (which it finds in the catalog by the heading's id).
-  Page* (*make)(const PageContext& context, const QuestionHeading& question);
+  const Question* question;
+  // A hand-made page's class, the page made from the question's entry, or
+  // the shared page of its questions (SharedPage).
+  Page* (*make)(const PageContext& context, const Question& question);
+  // The questions the page shows: `question` alone, or a shared page's.
+  std::vector<const Question*> questions;
 };
 
 std::span<const PageRow> PageRows();

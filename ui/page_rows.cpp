@@ -1,4 +1,5 @@
-// The pages of the main window, one row per question of the catalog: the
+// The pages of the main window, one row per page of the catalog (a question,
+// or the questions of a shared page, as 日付の計算): the
 // navigation column, its shortcuts and the page control are all made from
 // these rows. A question gets its page from its catalog entry (CatalogPage);
 // only the pages whose layout is fixed are classes of their own, named here.
@@ -12,19 +13,26 @@
 #include "ui/pages/roster_page.h"
 #include "ui/pages/school_page.h"
 #include "ui/pages/year_at_age_page.h"
+#include "ui/shared_page.h"
 
 namespace nenrix::ui {
 namespace {
 
 template <class P>
-Page* Make(const PageContext& context, const QuestionHeading&) {
+Page* Make(const PageContext& context, const Question&) {
   return new P(context);
 }
 
-Page* MakeCatalogPage(const PageContext& context, const QuestionHeading& heading) {
-  const Question* question = FindQuestion(heading.id);
-  Q_ASSERT(question);
-  return new CatalogPage(context, *question);
+Page* MakeCatalogPage(const PageContext& context, const Question& question) {
+  return new CatalogPage(context, question);
+}
+
+Page* MakeSharedPage(const PageContext& context, const Question& question) {
+  return new SharedPage(context, question);
+}
+
+QString Q16(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 // The hand-made pages: their question, navigation caption, picture, place
@@ -34,7 +42,7 @@ struct HandMade {
   std::u16string_view caption;
   std::u16string_view picture;
   int index;
-  Page* (*make)(const PageContext&, const QuestionHeading&);
+  Page* (*make)(const PageContext&, const Question&);
 };
 constexpr HandMade kHandMade[] = {
     {"age-now", u"現在の年齢", u"nav-age-now", 0, &Make<AgeNowPage>},
@@ -49,27 +57,41 @@ constexpr HandMade kHandMade[] = {
 };
 constexpr int kFirstCatalogIndex = 7;
 
-// From the catalog's headings: the questions themselves are built when the
-// first page that asks one is made, not at start.
 std::vector<PageRow> MakeRows() {
   std::vector<PageRow> rows;
   int next = kFirstCatalogIndex;
-  for (const QuestionHeading& question : QuestionHeadings()) {
-    if (question.id == kEraPanelId) continue;
+  for (const QuestionPage& shown : Pages()) {
+    const Question& question = *shown.questions.front();
+    if (shown.shared()) {
+      // One row for the questions of a shared page, with its first
+      // question's picture; the page holds a button per question.
+      rows.push_back({Q16(shown.title),
+                      QStringLiteral("nav-") +
+                          QString::fromLatin1(question.id.data(), qsizetype(question.id.size())),
+                      next++, &question, &MakeSharedPage, shown.questions});
+      continue;
+    }
     const QString picture = QStringLiteral("nav-") +
                             QString::fromLatin1(question.id.data(), qsizetype(question.id.size()));
     const HandMade* own = nullptr;
     for (const HandMade& page : kHandMade) {
       if (page.id == question.id) own = &page;
     }
-    if (!own && !question.answered) continue;  // no form answers it
+    if (!own && !question.answer) continue;  // no form answers it
     if (own) {
       rows.push_back({QString::fromUtf16(own->caption.data(), qsizetype(own->caption.size())),
                       QString::fromUtf16(own->picture.data(), qsizetype(own->picture.size())),
-                      own->index >= 0 ? own->index : next++, &question, own->make});
+                      own->index >= 0 ? own->index : next++,
+                      &question,
+                      own->make,
+                      {&question}});
     } else {
       rows.push_back({QString::fromUtf16(question.title.data(), qsizetype(question.title.size())),
-                      picture, next++, &question, &MakeCatalogPage});
+                      picture,
+                      next++,
+                      &question,
+                      &MakeCatalogPage,
+                      {&question}});
     }
   }
   return rows;

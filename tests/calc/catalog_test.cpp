@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <set>
-#include <span>
 #include <string>
 #include <variant>
 
@@ -485,20 +484,6 @@ TEST(Catalog, PagesHoldEveryQuestionOnce) {
     for (const Question* q : page.questions) parts.push_back(q->id);
   }
   EXPECT_EQ(parts, (std::vector<std::string_view>{"days", "add", "workdays", "holidays"}));
-}
-
-// The headings a face lists at start are those of the questions, one for
-// one, in the catalog's order.
-TEST(Catalog, HeadingsAreTheQuestionsInBrief) {
-  const std::span<const QuestionHeading> headings = QuestionHeadings();
-  const std::span<const Question> questions = Questions();
-  ASSERT_EQ(headings.size(), questions.size());
-  for (std::size_t k = 0; k < questions.size(); ++k) {
-    SCOPED_TRACE(std::string(questions[k].id));
-    EXPECT_EQ(headings[k].id, questions[k].id);
-    EXPECT_TRUE(headings[k].title == questions[k].title);
-    EXPECT_EQ(headings[k].answered, questions[k].answer != nullptr);
-  }
 }
 
 // The declarations a face builds on: unique ids, choices and defaults that

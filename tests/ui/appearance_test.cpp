@@ -11,9 +11,11 @@
 #include <QTableWidgetItem>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "text_fits.h"
 #include "ui/page.h"
+#include "ui/shared_page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,10 @@ void SetDesktopFont() {
   for (const char* kind : {"QPushButton", "QLabel", "QCheckBox", "QRadioButton", "QToolButton"}) {
     QApplication::setFont(font, kind);
   }
+  // Told to the widgets as the running event loop does (qt6ct sets its font
+  // only then).
+  QEvent change(QEvent::ApplicationFontChange);
+  for (QWidget* w : QApplication::allWidgets()) QCoreApplication::sendEvent(w, &change);
 }
 
 enum class When { BeforeTheWindowsAreBuilt, WhileTheyAreOpen };
@@ -134,6 +140,10 @@ TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
   // text when it first shows.
   for (const ui::PageRow& page : ui::PageRows()) {
     Click(NavigationButton(page.index));
+    // Each question of a shared page shown in turn.
+    if (auto* shared = qobject_cast<ui::SharedPage*>(Pages()->currentWidget())) {
+      for (int part = 0; part < int(shared->Parts().size()); ++part) shared->Choose(part);
+    }
   }
   Click(Find<QAbstractButton>(Main(), u"Button3"));
   for (QWidget* window : Windows()) {
@@ -208,16 +218,26 @@ TEST_P(AppearanceTest, EveryFocusableControlShowsAFocusMark) {
           controls.push_back(w);
       }
     };
-    // The main window: every page in turn, and the era panel.
-    const int pages = window == &Main() ? static_cast<int>(ui::PageRows().size()) + 1 : 1;
-    for (int page = 0; page < pages; ++page) {
-      if (window == &Main()) {
-        if (page < pages - 1) {
-          Click(NavigationButton(ui::PageRows()[static_cast<std::size_t>(page)].index));
-        } else {
-          Click(Find<QAbstractButton>(Main(), u"Button3"));
+    // The main window: every page in turn (each question of a shared page),
+    // and the era panel.
+    std::vector<std::function<void()>> views;
+    if (window == &Main()) {
+      for (const ui::PageRow& row : ui::PageRows()) {
+        for (int part = 0; part < int(row.questions.size()); ++part) {
+          views.push_back([this, index = row.index, part] {
+            Click(NavigationButton(index));
+            if (auto* shared = qobject_cast<ui::SharedPage*>(Pages()->currentWidget())) {
+              shared->Choose(part);
+            }
+          });
         }
       }
+      views.push_back([this] { Click(Find<QAbstractButton>(Main(), u"Button3")); });
+    } else {
+      views.push_back([] {});
+    }
+    for (const auto& view : views) {
+      view();
       collect();
       ASSERT_FALSE(controls.empty());
       for (QWidget* w : controls) {

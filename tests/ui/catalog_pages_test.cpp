@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextLayout>
 #include <variant>
 
@@ -18,7 +19,9 @@
 #include "platform/text_file.h"
 #include "tests/platform/file_bytes.h"
 #include "tests/platform/locale_environment.h"
+#include "text_fits.h"
 #include "ui/catalog_page.h"
+#include "ui/shared_page.h"
 #include "ui_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -53,16 +56,26 @@ class CatalogPagesTest : public WindowsTest {
     ShowMainWindow();
   }
 
+  // The row of the page that shows the question (its own, or a shared one).
   const ui::PageRow& RowOf(std::string_view id) {
     for (const ui::PageRow& row : ui::PageRows()) {
-      if (row.question->id == id) return row;
+      for (const Question* q : row.questions) {
+        if (q->id == id) return row;
+      }
     }
     ADD_FAILURE() << "no row " << id;
     return ui::PageRows().front();
   }
+  // The question's page, shown as a user reaches it: its row clicked, and
+  // on a shared page its button.
   ui::CatalogPage& ShowPage(std::string_view id) {
     const ui::PageRow& row = RowOf(id);
     Click(NavigationButton(row.index));
+    if (auto* shared = qobject_cast<ui::SharedPage*>(Pages()->currentWidget())) {
+      Click(Find<QAbstractButton>(*shared, Id(row.question->pageId) + u'/' + Id(id)));
+      EXPECT_EQ(&shared->Current()->Asked(), FindQuestion(id));
+      return *shared->Current();
+    }
     auto* page = qobject_cast<ui::CatalogPage*>(Pages()->currentWidget());
     EXPECT_NE(page, nullptr) << id;
     return *page;
@@ -120,9 +133,13 @@ TEST_F(CatalogPagesTest, EveryQuestionWithoutAHandMadePageIsMadeFromItsEntry) {
   for (const Question* q : questions) {
     SCOPED_TRACE(q->id);
     const ui::PageRow& row = RowOf(q->id);
-    EXPECT_EQ(row.navigationCaption, Q(q->title));
-    EXPECT_EQ(row.picture, u"nav-"_s + Id(q->id));
-    EXPECT_EQ(Main().findChild<QWidget*>(Id(q->id) + u"/answer"_s), nullptr) << "not made yet";
+    // A shared page's row has the page's title and its first question's picture.
+    EXPECT_EQ(row.navigationCaption, Q(q->page.empty() ? q->title : q->page));
+    EXPECT_EQ(row.picture, u"nav-"_s + Id(row.questions.front()->id));
+    // A page is made when it first shows (a shared page with all its questions).
+    if (q == row.questions.front()) {
+      EXPECT_EQ(Main().findChild<QWidget*>(Id(q->id) + u"/answer"_s), nullptr) << "not made yet";
+    }
     ui::CatalogPage& page = ShowPage(q->id);
     EXPECT_EQ(&page.Asked(), q);
     EXPECT_FALSE(NavigationButton(row.index)->icon().isNull());
@@ -140,8 +157,11 @@ TEST_F(CatalogPagesTest, EveryQuestionWithoutAHandMadePageIsMadeFromItsEntry) {
       } else {
         auto* label = Control<QLabel>(q->id, Id(input.id) + u"/label"_s);
         EXPECT_EQ(label->buddy(), control);
-        EXPECT_TRUE(label->text().startsWith(Q(input.label) + u"(&"_s))
+        EXPECT_TRUE(Plain(label->text()).startsWith(Q(input.label) + u"(&"_s))
             << label->text().toStdString();
+        EXPECT_EQ(label->accessibleName(), Q(input.label));
+        // A long label wraps within the page instead of being cut.
+        EXPECT_TRUE(LabelShowsWholeText(label));
       }
       if (input.kind == InputKind::Choice) {
         auto* list = qobject_cast<QComboBox*>(control);
@@ -166,6 +186,56 @@ TEST_F(CatalogPagesTest, EveryQuestionWithoutAHandMadePageIsMadeFromItsEntry) {
 
 // The table of 学歴 is the core's for every set of choices; 大学院 applies
 // only after a 大学 and keeps its item meanwhile.
+// The questions of a shared page (日付の計算) are one row of the column, in
+// the catalog's order behind radio buttons named by their titles; the arrow
+// keys choose among them, the chosen one is the page's first input, and
+// the window's OK answers the question showing.
+TEST_F(CatalogPagesTest, ASharedPageIsOneRowWithAButtonPerQuestion) {
+  std::size_t shared = 0;
+  for (const QuestionPage& page : nenrix::Pages()) {
+    if (!page.shared()) continue;
+    ++shared;
+    SCOPED_TRACE(std::string(page.id));
+    std::size_t rows = 0;
+    for (const ui::PageRow& row : ui::PageRows()) {
+      if (row.questions == page.questions) ++rows;
+    }
+    EXPECT_EQ(rows, 1u);
+    const ui::PageRow& row = RowOf(page.questions.front()->id);
+    EXPECT_EQ(row.navigationCaption, Q(page.title));
+    Click(NavigationButton(row.index));
+    auto* sharedPage = qobject_cast<ui::SharedPage*>(Pages()->currentWidget());
+    ASSERT_NE(sharedPage, nullptr);
+    ASSERT_EQ(sharedPage->Parts().size(), page.questions.size());
+    // What Ctrl+number focuses: the chosen question's button.
+    QWidget* first = sharedPage->FirstInput();
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::ShortcutFocusReason);
+    for (std::size_t k = 0; k < page.questions.size(); ++k) {
+      const Question& q = *page.questions[k];
+      EXPECT_EQ(&sharedPage->Parts()[k]->Asked(), &q);
+      auto* button = Find<QAbstractButton>(*sharedPage, Id(page.id) + u'/' + Id(q.id));
+      EXPECT_EQ(button->text(), Q(q.title));
+      EXPECT_EQ(button->accessibleName(), Q(q.title));
+      // The chosen question's button has the focus; Right chooses the next.
+      EXPECT_TRUE(button->hasFocus());
+      EXPECT_TRUE(button->isChecked());
+      EXPECT_EQ(&sharedPage->Current()->Asked(), &q);
+      EXPECT_TRUE(Control(q.id, u"answer")->isVisible());
+      if (k + 1 < page.questions.size()) QTest::keyClick(button, Qt::Key_Right);
+    }
+  }
+  EXPECT_GE(shared, 1u);
+  // 日付の計算: OK answers 祝日一覧 while it shows, as its own button does.
+  ui::CatalogPage& holidays = ShowPage("holidays");
+  Control<QLineEdit>("holidays", u"year")->setText(u"2019"_s);
+  Click(Find<QAbstractButton>(Main(), u"Button1"));
+  ASSERT_TRUE(holidays.Shown().has_value());
+  const auto expected = CoreAnswer("holidays", {{"year", u"2019"}});
+  ASSERT_TRUE(std::holds_alternative<Reply>(expected));
+  EXPECT_EQ(holidays.Shown()->text, std::get<Reply>(expected).text);
+}
+
 TEST_F(CatalogPagesTest, EducationShowsTheCoresTableForTheChoices) {
   constexpr std::string_view kId = "education";
   const Question* q = FindQuestion(kId);
@@ -449,6 +519,7 @@ TEST(NoBreakTextTest, NumbersKeepTheirCountersAndPunctuationItsWord) {
       u"2027年03月01日(月)　あと75日（27歳になります）"_s,
       u"生年月日から、履歴書の学歴欄に書く入学・卒業の年月を求めます。"_s,
       u"「令和」でお調べください。"_s,
+      u"加える量（例：100日、-3週、6ヶ月、2年）"_s,
   };
   QFont font;
   font.setPixelSize(12);
@@ -479,7 +550,8 @@ TEST(NoBreakTextTest, NumbersKeepTheirCountersAndPunctuationItsWord) {
             << text.toStdString() << " at " << width << ": " << after.toStdString();
         EXPECT_FALSE(QStringView(u"。、）」").contains(first))
             << text.toStdString() << " at " << width;
-        EXPECT_FALSE(QStringView(u"（「").contains(last)) << text.toStdString() << " at " << width;
+        EXPECT_FALSE(QStringView(u"（「ヶ").contains(last))
+            << text.toStdString() << " at " << width;
       }
     }
   }

@@ -97,8 +97,10 @@ constexpr int kPinnedPages = 7;
 bool OnLaterPage(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget()) {
     if (!qobject_cast<const ui::Page*>(p)) continue;
+    // A page of the window's page control (a shared page's parts sit in its tabs).
     const auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget());
-    return stack && stack->indexOf(const_cast<QWidget*>(p)) >= kPinnedPages;
+    if (!stack || stack->objectName() != u"PageControl1"_s) continue;
+    return stack->indexOf(const_cast<QWidget*>(p)) >= kPinnedPages;
   }
   return false;
 }

@@ -187,10 +187,11 @@ TEST_F(MainWindowTest, PagesMakeTheirControlsWhenTheyFirstShow) {
   EXPECT_TRUE(Find<QLabel>(Main(), u"Label8")->isVisible());
   EXPECT_EQ(Find<QLabel>(Main(), u"Label8")->size(), Find<QLabel>(Main(), u"Label8")->sizeHint())
       << "measured as it shows";
+  // Made after the day moved on: it starts at the new day, as made ones move.
   EXPECT_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->MaxDate(),
-            Day(2012, 11, 17));
+            Day(2012, 11, 20));
   EXPECT_DOUBLE_EQ(Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2")->Value(),
-                   Day(2012, 11, 16) + kPickerTimeOfDay);
+                   Day(2012, 11, 19) + kPickerTimeOfDay);
   Click(Find<QAbstractButton>(Main(), u"SpeedButton7"));
   EXPECT_TRUE(Find<QLineEdit>(Main(), u"Edit5")->isVisible());
   EXPECT_EQ(Find<QLineEdit>(Main(), u"Edit5")->text(), u"2012"_s);
@@ -721,6 +722,78 @@ TEST_F(MainWindowTest, TodayIsReadAtEachPress) {
   PressOk();
   EXPECT_EQ(Find<QLabel>(Result(), u"Label2")->text(),
             u"2001年05月03日(木) 生まれの方は、現在1歳0ヶ月です。"_s);
+}
+
+// At midnight every value that started at today moves with it unless the
+// user changed it; the latest day a picker offers moves in any case. A page
+// first made after midnight starts at the new day.
+TEST_F(MainWindowTest, TodayMovesAtMidnightUnlessTheUserChangedTheValue) {
+  struct Shown {
+    TDateTime birth, birthLatest, then, thenLatest;
+    QString year;
+  };
+  const auto shown = [this] {
+    auto* birth = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+    auto* then = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2");
+    return Shown{std::floor(birth->Value()), birth->MaxDate().value_or(-1),
+                 std::floor(then->Value()), then->MaxDate().value_or(-1),
+                 Find<QLineEdit>(Main(), u"Edit5")->text()};
+  };
+  const auto expectShown = [&](const Shown& expected) {
+    const Shown now = shown();
+    EXPECT_EQ(now.birth, expected.birth);
+    EXPECT_EQ(now.birthLatest, expected.birthLatest);
+    EXPECT_EQ(now.then, expected.then);
+    EXPECT_EQ(now.thenLatest, expected.thenLatest);
+    EXPECT_EQ(now.year, expected.year);
+  };
+  const TDateTime newYear = Day(2013, 1, 1);
+  for (const bool madeFirst : {true, false}) {
+    SCOPED_TRACE(madeFirst ? "pages made before midnight" : "pages made after midnight");
+    SetToday({2012, 12, 31});
+    TearDown();
+    SetUp();
+    ShowMainWindow();
+    if (madeFirst) {
+      MakeLaterControls(&Main());
+      expectShown(
+          {Day(2012, 12, 31), Day(2013, 1, 1), Day(2012, 12, 30), Day(2012, 12, 31), u"2012"_s});
+    }
+    SetToday({2013, 1, 1});
+    Main().FollowToday();
+    expectShown({newYear, newYear + 1, newYear - 1, newYear, u"2013"_s});
+  }
+
+  // Values the user changed stay; the latest days still move.
+  auto* birth = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  auto* then = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker2");
+  auto* year = Find<QLineEdit>(Main(), u"Edit5");
+  ShowPage(1);
+  for (QWidget* picker : {static_cast<QWidget*>(birth), static_cast<QWidget*>(then)}) {
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+  }
+  year->setFocus();
+  year->selectAll();
+  Type(year, u"2000"_s);
+  const Shown chosen = shown();
+  ASSERT_NE(chosen.birth, newYear);
+  ASSERT_NE(chosen.then, newYear - 1);
+  SetToday({2013, 1, 2});
+  Main().FollowToday();
+  expectShown({chosen.birth, newYear + 2, chosen.then, newYear + 1, u"2000"_s});
+
+  // A birth date given in the box holds the picker there too.
+  SetToday(kFixedToday);
+  TearDown();
+  SetUp();
+  ShowMainWindow();
+  SetBirth(u"1980/5/3"_s);
+  PressOk();
+  SetToday({2012, 11, 18});
+  Main().FollowToday();
+  birth = Find<platform::TDateTimePicker>(Main(), u"DateTimePicker1");
+  EXPECT_EQ(std::floor(birth->Value()), Day(1980, 5, 3));
 }
 
 TEST_F(MainWindowTest, EnterPressesOkUnlessTheFocusIsOnAnotherButton) {

@@ -22,13 +22,20 @@ AgeOnDatePage::AgeOnDatePage(const PageContext& context) : Page(context) {
   referenceDate_->setGeometry(17, 18, 164, 24);
   // Up to the day the main window was made, the day before it to start with.
   referenceDate_->SetMaxDate(context.startDate);
-  referenceDate_->SetDateKeepingTime(context.startDate - 1);
+  referenceDate_->SetDateKeepingTime(AgeThenStartDate(context.startDate));
+  QObject::connect(referenceDate_, &platform::TDateTimePicker::Change, this,
+                   [this] { touched_ = true; });
   auto* sentence = new platform::TLabel(u"Label8"_s, u"時点での年齢を求める"_s, this);
   sentence->setGeometry(187, 24, 115, 12);
   sentence->setBuddy(referenceDate_);
 }
 
 std::vector<QWidget*> AgeOnDatePage::FocusOrder() const { return {referenceDate_}; }
+
+void AgeOnDatePage::FollowToday(TDateTime today) {
+  referenceDate_->SetMaxDate(today);
+  if (!touched_) referenceDate_->SetDateKeepingTime(AgeThenStartDate(today));
+}
 
 void AgeOnDatePage::Ok() {
   ShowResult(nenrix::AgeThenPage({Context().birth.Entry(), referenceDate_->Value()}));

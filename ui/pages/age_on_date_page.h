@@ -14,9 +14,13 @@ class AgeOnDatePage final : public Page {
 
   std::vector<QWidget*> FocusOrder() const override;
   void Ok() override;
+  // The latest day moves to the new today; a day the user has not changed
+  // moves to the day before it.
+  void FollowToday(TDateTime today) override;
 
  private:
   platform::TDateTimePicker* referenceDate_;  // DateTimePicker2
+  bool touched_ = false;                      // the user changed the day
 };
 
 }  // namespace nenrix::ui

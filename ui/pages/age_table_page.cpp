@@ -24,6 +24,7 @@ AgeTablePage::AgeTablePage(const PageContext& context) : Page(context) {
   referenceYear_->setAccessibleName(u"基準年"_s);
   // This year (of the day the window was made) until the user types another.
   referenceYear_->setText(QString::number(DecodeDate(context.startDate).year));
+  QObject::connect(referenceYear_, &QLineEdit::textEdited, this, [this] { yearTyped_ = true; });
   referenceYear_->setGeometry(62, 42, 57, 20);
   yearLabel->setBuddy(referenceYear_);
 
@@ -35,6 +36,10 @@ AgeTablePage::AgeTablePage(const PageContext& context) : Page(context) {
       u"Label20"_s, u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s, this);
   note->SetWrapping(true);
   note->setGeometry(12, 78, 330, 30);
+}
+
+void AgeTablePage::FollowToday(TDateTime today) {
+  if (!yearTyped_) referenceYear_->setText(QString::number(DecodeDate(today).year));
 }
 
 std::vector<QWidget*> AgeTablePage::FocusOrder() const { return {referenceYear_, showTable_}; }

@@ -18,12 +18,15 @@ class AgeTablePage final : public Page {
   // birth-date box stays blank and selects no row.
   void Ok() override { ShowTable(); }
   bool OkFillsBirthBox() const override { return false; }
+  // A year the user has not typed over becomes the new today's year.
+  void FollowToday(TDateTime today) override;
 
  private:
   void ShowTable();  // Button5
 
   platform::TEdit* referenceYear_;  // Edit5
   platform::TButton* showTable_;    // Button5
+  bool yearTyped_ = false;          // the user edited 基準年
 };
 
 }  // namespace nenrix::ui

@@ -47,18 +47,20 @@ BirthRangePage::BirthRangePage(const PageContext& context) : Page(context) {
   ageLabel->setBuddy(age_);
   auto* unit = new TLabel(u"Label4"_s, u"歳"_s, this);
   unit->setGeometry(331, 48, 12, 12);
-  sentenceEnd_ = new TLabel(u"Label14"_s, u"の人の誕生年を表示。"_s, this);
+  sentenceEnd_ = new TLabel(u"Label14"_s, platform::ToQ(kRangeSentenceToday), this);
   sentenceEnd_->setGeometry(216, 96, 114, 12);
 
   // A click and a screen reader's toggle both tick the button; the sentence
   // then ends as the reference reads.
   QObject::connect(today_, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked)
-      platform::RunHandler([this] { sentenceEnd_->SetCaption(u"の人の誕生年を表示。"_s); });
+      platform::RunHandler(
+          [this] { sentenceEnd_->SetCaption(platform::ToQ(kRangeSentenceToday)); });
   });
   QObject::connect(chosenDate_, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) {
-      platform::RunHandler([this] { sentenceEnd_->SetCaption(u"だった人の誕生年を表示。"_s); });
+      platform::RunHandler(
+          [this] { sentenceEnd_->SetCaption(platform::ToQ(kRangeSentenceChosen)); });
     }
   });
 }
