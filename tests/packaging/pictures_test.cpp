@@ -121,8 +121,8 @@ TEST(Pictures, RenderingsMatchTheirSvg) {
       const QResource resource(u":/pictures/"_s + name + u'-' + QString::number(size.width()) +
                                u'x' + QString::number(size.height()) + u".argb32"_s);
       ASSERT_TRUE(resource.isValid());
-      const bool smallest = std::ranges::none_of(
-          sizes, [size](QSize other) { return other.width() < size.width(); });
+      const bool smallest =
+          std::ranges::none_of(sizes, [size](QSize other) { return other.width() < size.width(); });
       if (smallest || name == u"nenrix") {
         EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
       }
