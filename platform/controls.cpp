@@ -51,6 +51,56 @@ void TLabel::SetBreakingLongWords(bool on) {
   update();
 }
 
+void TLabel::SetKeepingPhrases(bool on) {
+  keepPhrases_ = on;
+  updateGeometry();
+  update();
+}
+
+namespace {
+
+// U+2060 WORD JOINER: no line break on either side.
+constexpr QChar kJoiner(0x2060);
+
+bool IsHiragana(QChar c) { return c >= u'\u3041' && c <= u'\u309F'; }
+bool IsDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'\uFF10' && c <= u'\uFF19'); }
+
+bool IsOpening(QChar c) { return QStringView(u"（「『").contains(c); }
+
+// Whether a line may break before text[i]. A run of hiragana after a word
+// (一覧|にします, ボタン|を) ends a phrase; one that begins a phrase (その年の)
+// belongs to it.
+bool PhraseBreak(const QString& text, qsizetype i) {
+  const QChar before = text[i - 1];
+  const QChar c = text[i];
+  if (before.isSpace() || c.isSpace()) return true;
+  if (QStringView(u"。、）」』，．・ー").contains(c)) return false;
+  if (IsOpening(before)) return false;
+  if (IsDigit(before)) return false;  // 47歳, 55年, 3ヶ月
+  if (QStringView(u"、。・：:）」』").contains(before)) return true;
+  if (IsOpening(c)) return true;
+  if (!IsHiragana(before) || IsHiragana(c)) return false;
+  qsizetype start = i - 1;
+  while (start > 0 && IsHiragana(text[start - 1])) --start;
+  if (start == 0) return false;
+  const QChar word = text[start - 1];
+  return !word.isSpace() && !QStringView(u"、。・：:（「『）」』").contains(word);
+}
+
+}  // namespace
+
+QString TLabel::LaidOutText() const {
+  const QString plain = text();
+  if (!keepPhrases_) return plain;
+  QString out;
+  out.reserve(plain.size() * 2);
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    if (i > 0 && !PhraseBreak(plain, i)) out += kJoiner;
+    out += plain[i];
+  }
+  return out;
+}
+
 int TLabel::LayOutLines(QTextLayout& layout, int width) const {
   QTextOption option(alignment());
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -68,19 +118,19 @@ int TLabel::LayOutLines(QTextLayout& layout, int width) const {
 }
 
 int TLabel::heightForWidth(int width) const {
-  if (!breakLongWords_ || !wordWrap()) return QLabel::heightForWidth(width);
-  QTextLayout layout(text());
+  if ((!breakLongWords_ && !keepPhrases_) || !wordWrap()) return QLabel::heightForWidth(width);
+  QTextLayout layout(LaidOutText());
   const QMargins margins = contentsMargins();
   return LayOutLines(layout, width - margins.left() - margins.right()) + margins.top() +
          margins.bottom();
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
-  if (!breakLongWords_ || !wordWrap()) {
+  if ((!breakLongWords_ && !keepPhrases_) || !wordWrap()) {
     QLabel::paintEvent(event);
     return;
   }
-  QTextLayout layout(text());
+  QTextLayout layout(LaidOutText());
   const QRect inside = contentsRect();
   LayOutLines(layout, inside.width());
   QPainter painter(this);

@@ -42,6 +42,14 @@ class TLabel : public QLabel {
   // digits) where it meets the edge, instead of letting it run past.
   void SetBreakingLongWords(bool on);
   bool BreaksLongWords() const { return breakLongWords_; }
+  // A wrapping label breaks its Japanese text only between phrases: after a
+  // run of hiragana ends, after 、・：, at spaces; never between a number and
+  // what it counts nor before 。、）」. The text itself is unchanged. A
+  // phrase wider than the label still breaks where it meets the edge.
+  void SetKeepingPhrases(bool on);
+  bool KeepsPhrases() const { return keepPhrases_; }
+  // The text as it is laid out: with word joiners where no line may break.
+  QString LaidOutText() const;
   int heightForWidth(int width) const override;
  signals:
   void MouseEnter();
@@ -62,6 +70,7 @@ class TLabel : public QLabel {
 
   bool autoSize_ = true;
   bool breakLongWords_ = false;
+  bool keepPhrases_ = false;
   bool sizePending_ = false;  // to take the size of its text when it shows
   QSize sizeBeforePending_;
 };

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "ui/catalog_page.h"
 #include "ui/page.h"
@@ -294,6 +296,63 @@ TEST_F(LayoutTest, TabKeyVisitsOnlyTheShowingControls) {
   EXPECT_EQ(visited, (QStringList{u"Edit3"_s, u"Button1"_s, u"CheckBox1"_s, u"BitBtn2"_s,
                                   u"BitBtn3"_s, u"Edit2"_s, u"Edit1"_s, u"SpeedButton3"_s,
                                   u"Button3"_s, u"DateTimePicker1"_s}));
+}
+
+// The wrapping intros of the pages break their lines only between phrases:
+// at their own width and at any narrower one that still holds the longest
+// phrase, no line ends inside a word of the text (一覧にし|ます。 is the fault).
+TEST_F(LayoutTest, WrappingIntrosBreakOnlyBetweenPhrases) {
+  struct Case {
+    const char* name;
+    QStringList phrases;  // the text, phrase by phrase
+  };
+  const Case cases[] = {
+      {"Label18",
+       {u"生まれ年ごとの"_s, u"和暦・"_s, u"干支・"_s, u"年齢・"_s, u"学年・"_s, u"厄年・"_s,
+        u"長寿祝いを"_s, u"一覧にします。"_s}},
+      {"Label20",
+       {u"生年月日が"_s, u"入力されていれば、"_s, u"その年の"_s, u"行を"_s, u"選んだ"_s,
+        u"状態で"_s, u"表示します。"_s}},
+      {"Label12",
+       {u"生年月日を"_s, u"入力し、"_s, u"下の"_s, u"ボタンを"_s, u"クリックしてください。"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* label = Find<platform::TLabel>(Main(), QString::fromLatin1(c.name));
+    ASSERT_EQ(label->text(), c.phrases.join(QString())) << "the text itself is unchanged";
+    ASSERT_TRUE(label->wordWrap());
+    ASSERT_TRUE(label->KeepsPhrases());
+    // Where a line may end: after each phrase.
+    std::vector<qsizetype> ends;
+    qsizetype at = 0;
+    int widest = 0;
+    for (const QString& phrase : c.phrases) {
+      at += phrase.size();
+      ends.push_back(at);
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(phrase));
+    }
+    const QString laidOut = label->LaidOutText();
+    for (int width = label->contentsRect().width(); width > widest + 2; width -= 3) {
+      SCOPED_TRACE(width);
+      QTextLayout layout(laidOut, label->font());
+      QTextOption option;
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      qsizetype shown = 0;  // characters of the text before the line's end
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const qsizetype end = line.textStart() + line.textLength();
+        shown = end - laidOut.left(end).count(QChar(0x2060));
+        if (end < laidOut.size()) {
+          EXPECT_NE(std::find(ends.begin(), ends.end(), shown), ends.end())
+              << "breaks after " << label->text().left(shown).toStdString();
+        }
+      }
+      layout.endLayout();
+      EXPECT_EQ(shown, label->text().size());
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ AgeTablePage::AgeTablePage(const PageContext& context) : Page(context) {
       u"Label18"_s, u"生まれ年ごとの和暦・干支・年齢・学年・厄年・長寿祝いを一覧にします。"_s,
       this);
   intro->SetWrapping(true);
+  intro->SetKeepingPhrases(true);
   intro->setGeometry(12, 3, 330, 30);
 
   auto* yearLabel = new platform::TLabel(u"Label19"_s, u"基準年"_s, this);
@@ -35,6 +36,7 @@ AgeTablePage::AgeTablePage(const PageContext& context) : Page(context) {
   auto* note = new platform::TLabel(
       u"Label20"_s, u"生年月日が入力されていれば、その年の行を選んだ状態で表示します。"_s, this);
   note->SetWrapping(true);
+  note->SetKeepingPhrases(true);
   note->setGeometry(12, 78, 330, 30);
 }
 

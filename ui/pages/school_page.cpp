@@ -14,6 +14,7 @@ SchoolPage::SchoolPage(const PageContext& context) : Page(context) {
   auto* hint = new platform::TLabel(
       u"Label12"_s, u"生年月日を入力し、下のボタンをクリックしてください。"_s, this);
   hint->SetWrapping(true);
+  hint->SetKeepingPhrases(true);
   hint->setGeometry(12, 0, 267, 12);
   showList_ = new platform::TButton(u"Button4"_s, u"小・中・高校在籍年一覧を表示(&S)"_s, this);
   showList_->setGeometry(71, 21, 214, 25);
