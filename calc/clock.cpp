@@ -35,7 +35,10 @@ CivilDate LocalToday() {
   return source ? source() : MachineToday();
 }
 
-TDateTime TodayDate() {
+// Runs at every start of the desktop program: hot, so that the compiler
+// places it with the other code of the start, away from the code a start
+// leaves unread.
+[[gnu::hot]] TDateTime TodayDate() {
   const CivilDate today = LocalToday();
   return EncodeDate(today.year, today.month, today.day);
 }

@@ -93,7 +93,8 @@ TDateTime FromMillisecondCount(std::int64_t count) {
   return days < 0 ? days - fraction : days + fraction;
 }
 
-DecodedDay DecodeDay(TDateTime value) {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] DecodedDay DecodeDay(TDateTime value) {
   const TimeStamp stamp = ToTimeStamp(value);
   if (stamp.dayNumber > kLastSupportedDayNumber) FailInvalidOperation();
   return {stamp.dayNumber, CivilOfDayNumber(stamp.dayNumber)};
@@ -123,7 +124,8 @@ TDateTime AddMonthsWide(TDateTime value, std::int64_t count) {
 
 }  // namespace detail
 
-TDateTime EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] TDateTime EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
   if (!detail::IsSupportedYear(year) || !detail::IsValidDay(year, month, day)) {
     detail::FailInvalidDate();
   }

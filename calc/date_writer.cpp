@@ -169,7 +169,8 @@ bool WriteFixed(FixedPattern which, const DecodedDay& decoded, ShortText& out) {
 }  // namespace
 }  // namespace detail
 
-std::u16string FormatDate(std::u16string_view pattern, TDateTime value) {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] std::u16string FormatDate(std::u16string_view pattern, TDateTime value) {
   const detail::DecodedDay decoded = detail::DecodeDay(value);
   // The six fixed patterns are written directly; the general writer below
   // gives the same texts.

@@ -39,14 +39,20 @@ QImage Rendering(QStringView name, QSize pixels) {
                            QString::number(pixels.width()) + u'x' +
                            QString::number(pixels.height()) + u".argb32"_s);
   const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-      resource.size() != bytes) {
-    return {};
-  }
+  if (!resource.isValid() || resource.uncompressedSize() != bytes) return {};
   // The pixels stay in the program's data; the image only points at them, in
   // the format the screen's pixmaps have, so that none is converted.
-  return QImage(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
-                QImage::Format_ARGB32_Premultiplied);
+  if (resource.compressionAlgorithm() == QResource::NoCompression) {
+    return QImage(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+  }
+  // The larger renderings are stored compressed: they are unpacked when a
+  // screen of two device pixels per pixel asks for them.
+  const QByteArray unpacked = resource.uncompressedData();
+  if (unpacked.size() != bytes) return {};
+  return QImage(reinterpret_cast<const uchar*>(unpacked.constData()), pixels.width(),
+                pixels.height(), pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
+      .copy();
 }
 
 // The highest pixel ratio of the screens, one of the rendered ones.

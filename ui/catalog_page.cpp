@@ -67,6 +67,24 @@ QString WithAccelerator(QStringView caption, std::string_view hint, std::u16stri
   return caption.toString();
 }
 
+// The label of an input: a long one wraps (never inside a number and its
+// counter) instead of being cut by the page's width; a short one keeps its
+// line. Measured in the font the label has when it is laid out.
+class FieldLabel : public QLabel {
+ public:
+  FieldLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+  QSize minimumSizeHint() const override {
+    QSize size = QLabel::minimumSizeHint();
+    QString shown = text();
+    shown.remove(kJoiner).remove(u'&');
+    const QFontMetrics metrics(font());
+    const int oneLine = metrics.horizontalAdvance(shown) + 2;
+    size.setWidth(std::max(size.width(), std::min(oneLine, 8 * metrics.horizontalAdvance(u'あ'))));
+    return size;
+  }
+};
+
 QLabel* ValueLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(NoBreakText(text), parent);
   label->setWordWrap(true);
@@ -254,17 +272,9 @@ void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
   } else {
     // A long label wraps (never inside a number and its counter) instead of
     // being cut by the page's width.
-    field.label = new QLabel(WithAccelerator(NoBreakText(spoken), spec.id, taken), this);
+    field.label = new FieldLabel(WithAccelerator(NoBreakText(spoken), spec.id, taken), this);
     field.label->setObjectName(name + u"/label"_s);
     field.label->setAccessibleName(spoken);
-    field.label->setWordWrap(true);
-    // A short label keeps its one line; a long one wraps within eight
-    // characters' width.
-    const QFontMetrics metrics(field.label->font());
-    QString shown = field.label->text();
-    shown.remove(kJoiner).remove(u'&');
-    const int oneLine = metrics.horizontalAdvance(shown);
-    field.label->setMinimumWidth(std::min(oneLine + 2, 8 * metrics.horizontalAdvance(u'あ')));
     field.label->setBuddy(control);
   }
   fields_.push_back(field);

@@ -1,10 +1,13 @@
 #include "ui/main_window.h"
 
+#include <QBrush>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QPixmap>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -61,10 +64,13 @@ QIcon NavigationPicture(QStringView name) {
 QIcon ButtonPicture(QStringView name) { return platform::Picture(name, QSize(16, 16)); }
 
 // Top row in `top`, bottom row in `bottom`, each row between them
-// interpolated linearly; the colour changes only from row to row. The rows
-// are written straight into the image, one colour each.
-QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor& bottom) {
-  QImage image(width, height, QImage::Format_RGB32);
+// interpolated linearly; the colour changes only from row to row. The
+// gradient is kept as a strip kGradientTile pixels wide, which the image
+// tiles across its width: the whole picture would hold half a megabyte for
+// the window's life, a narrower strip would cost more to paint.
+constexpr int kGradientTile = 32;
+QPixmap VerticalGradientStrip(int height, const QColor& top, const QColor& bottom) {
+  QImage image(kGradientTile, height, QImage::Format_RGB32);
   const int span = std::max(height - 1, 1);
   const auto mix = [span](int from, int to, int row) {
     return (from * (span - row) + to * row + span / 2) / span;
@@ -74,7 +80,7 @@ QPixmap VerticalGradient(int width, int height, const QColor& top, const QColor&
         qRgb(mix(top.red(), bottom.red(), row), mix(top.green(), bottom.green(), row),
              mix(top.blue(), bottom.blue(), row));
     auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
-    std::fill(pixels, pixels + width, colour);
+    std::fill(pixels, pixels + kGradientTile, colour);
   }
   return QPixmap::fromImage(std::move(image));
 }
@@ -331,8 +337,12 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::FormCreate() {
-  navigationBackground_->setPixmap(VerticalGradient(kGradientWidth, kGradientHeight + ExtraHeight(),
-                                                    kGradientTop, kGradientBottom));
+  QPalette background = navigationBackground_->palette();
+  background.setBrush(QPalette::Window,
+                      QBrush(VerticalGradientStrip(kGradientHeight + ExtraHeight(), kGradientTop,
+                                                   kGradientBottom)));
+  navigationBackground_->setPalette(background);
+  navigationBackground_->setAutoFillBackground(true);
   birth_->ShowToday(startDate_);
   ShowPage(0);
 }

@@ -107,8 +107,10 @@ TEST(Pictures, EveryPictureOfTheSourcesIsInTheProgramAndRendersCleanly) {
 }
 
 // Each rendering holds, pixel for pixel, what the SVG renderer draws at that
-// size, stored uncompressed so that the program can use it in place; each is
-// at one or two device pixels per pixel of another (the windows' sizes).
+// size; each is at one or two device pixels per pixel of another (the
+// windows' sizes). The smallest of each, and every size of the window icon,
+// are what a window shows at one device pixel per pixel: stored uncompressed,
+// so that the program uses them in place; the larger ones may be compressed.
 TEST(Pictures, RenderingsMatchTheirSvg) {
   const auto renderings = Renderings();
   ASSERT_FALSE(renderings.empty());
@@ -119,10 +121,15 @@ TEST(Pictures, RenderingsMatchTheirSvg) {
       const QResource resource(u":/pictures/"_s + name + u'-' + QString::number(size.width()) +
                                u'x' + QString::number(size.height()) + u".argb32"_s);
       ASSERT_TRUE(resource.isValid());
-      EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
-      ASSERT_EQ(resource.size(), qint64(size.width()) * size.height() * 4);
-      const QImage stored(resource.data(), size.width(), size.height(), size.width() * 4,
-                          QImage::Format_ARGB32_Premultiplied);
+      const bool smallest =
+          std::ranges::none_of(sizes, [size](QSize other) { return other.width() < size.width(); });
+      if (smallest || name == u"nenrix") {
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+      }
+      ASSERT_EQ(resource.uncompressedSize(), qint64(size.width()) * size.height() * 4);
+      const QByteArray pixels = resource.uncompressedData();
+      const QImage stored(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
+                          size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
 
       QSvgRenderer renderer(u":/icons/"_s + name + u".svg"_s);
       ASSERT_TRUE(renderer.isValid());

@@ -1035,7 +1035,8 @@ TEST_F(MainWindowTest, TheProgramFontFallsBackToAJapaneseFace) {
 }
 
 TEST_F(MainWindowTest, TheNavigationColumnShowsTheGradient) {
-  const QImage image = Find<QLabel>(Main(), u"Image1")->pixmap().toImage();
+  // The column as it is painted: the gradient tiled across the image.
+  const QImage image = Find<QLabel>(Main(), u"Image1")->grab().toImage();
   ASSERT_EQ(image.size(), QSize(233, 297 + MainWindowExtraHeight()));
   EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(191, 219, 255));
   EXPECT_EQ(QColor(image.pixel(232, 0)), QColor(191, 219, 255));
