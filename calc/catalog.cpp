@@ -352,7 +352,8 @@ Outcome<Reply> BirthdayAnswer(const Inputs& in) {
 
 // --- The declarations ----------------------------------------------------
 
-InputSpec BirthInput() {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] InputSpec BirthInput() {
   InputSpec in;
   in.id = "birth";
   in.kind = InputKind::Birth;
@@ -408,8 +409,9 @@ InputSpec CsvInput() {
 }
 
 // A Choice of a count 0 to `most` with the given labels.
-InputSpec CountChoice(std::string_view id, std::u16string_view label,
-                      std::span<const std::u16string_view> labels) {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] InputSpec CountChoice(std::string_view id, std::u16string_view label,
+                                   std::span<const std::u16string_view> labels) {
   InputSpec in;
   in.id = id;
   in.kind = InputKind::Choice;
@@ -422,7 +424,8 @@ InputSpec CountChoice(std::string_view id, std::u16string_view label,
   return in;
 }
 
-std::vector<Question> MakeQuestions() {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] std::vector<Question> MakeQuestions() {
   std::vector<Question> questions;
 
   {
@@ -911,7 +914,8 @@ const Question* FindQuestion(std::string_view id) {
   return nullptr;
 }
 
-std::vector<QuestionPage> Pages() {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] std::vector<QuestionPage> Pages() {
   std::vector<QuestionPage> pages;
   for (const Question& question : AllQuestions()) {
     if (question.id == kEraPanelId) continue;

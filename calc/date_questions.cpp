@@ -133,7 +133,8 @@ constexpr std::u16string_view kYearEndLabel = u"年末年始（12月29日～1月
 
 }  // namespace
 
-std::vector<Question> DateQuestions() {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] std::vector<Question> DateQuestions() {
   std::vector<Question> questions;
   {
     Question q;

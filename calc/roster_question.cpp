@@ -46,7 +46,8 @@ Outcome<Reply> RosterRun(const Inputs& inputs, const ByteSource& read, const Byt
 
 }  // namespace
 
-Question RosterQuestion() {
+// Runs at every start (hot: placed with the other code of the start).
+[[gnu::hot]] Question RosterQuestion() {
   Question q;
   q.id = kRosterId;
   q.title = u"名簿（一括）";
