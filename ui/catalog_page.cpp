@@ -49,6 +49,7 @@ bool IsDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= 
 bool NoBreakBefore(QChar c) { return QStringView(u"。、）」』，．・ー").contains(c); }
 // ヶ and ヵ belong to the counter that follows (6ヶ月).
 bool NoBreakAfter(QChar c) { return QStringView(u"（「『ヶヵ").contains(c); }
+bool IsKanji(QChar c) { return c >= u'\u4E00' && c <= u'\u9FFF'; }
 
 // The accelerator of a caption: the first letter of `hint` (an ASCII id)
 // that no control of the window holds yet, else the first free letter.
@@ -106,7 +107,8 @@ QString NoBreakText(const QString& text) {
     if (i > 0) {
       const QChar before = text[i - 1];
       const bool join = (IsDigit(before) && !before.isSpace() && !c.isSpace()) ||
-                        NoBreakBefore(c) || NoBreakAfter(before);
+                        NoBreakBefore(c) || NoBreakAfter(before) ||
+                        (IsKanji(before) && IsKanji(c));  // a word of kanji (浪人) stays whole
       if (join && before != u'\n' && c != u'\n') out += kJoiner;
     }
     out += c;
