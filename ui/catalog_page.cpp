@@ -139,7 +139,7 @@ CatalogPage::CatalogPage(const PageContext& context, const Question& question)
   intro->setAccessibleName(ToQ(question.synopsisJa));
   page->addWidget(intro);
 
-  for (const InputSpec& spec : question.inputs) MakeField(spec, taken);
+  for (const InputSpec& input : question.inputs) MakeField(input, taken);
   // Labels on the left of their controls; more than three inputs stand in
   // two columns, each read from the top down, so that the answer has room.
   auto* form = new QGridLayout;
@@ -203,23 +203,23 @@ CatalogPage::CatalogPage(const PageContext& context, const Question& question)
   UpdateEnabled();
 }
 
-void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
-  if (spec.faces == InputFaces::CommandLineOnly) return;
-  if (spec.kind == InputKind::Birth || spec.kind == InputKind::File) return;
+void CatalogPage::MakeField(const InputSpec& input, std::u16string& taken) {
+  if (input.faces == InputFaces::CommandLineOnly) return;
+  if (input.kind == InputKind::Birth || input.kind == InputKind::File) return;
   const QString name = QString::fromLatin1(question_.id.data(), qsizetype(question_.id.size())) +
-                       u"/"_s + QString::fromLatin1(spec.id.data(), qsizetype(spec.id.size()));
-  const QString spoken = ToQ(spec.label);
+                       u"/"_s + QString::fromLatin1(input.id.data(), qsizetype(input.id.size()));
+  const QString spoken = ToQ(input.label);
   // Today when the page is made: a page first shown after midnight starts
   // at the new day.
   const TDateTime today = TodayDate();
-  const QString initial = spec.defaultText ? ToQ(spec.defaultText(today)) : QString();
-  Field field{&spec};
+  const QString initial = input.defaultText ? ToQ(input.defaultText(today)) : QString();
+  Field field{&input};
   const auto changed = [this, index = fields_.size()] {
     fields_[index].touched = true;
     UpdateEnabled();
     if (AnswersLive()) Answer(false);
   };
-  switch (spec.kind) {
+  switch (input.kind) {
     case InputKind::Date: {
       TDateTime start = today;
       try {
@@ -227,15 +227,15 @@ void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
       } catch (const std::exception&) {
       }
       field.picker = new platform::TDateTimePicker(name, start, this);
-      if (spec.notAfterToday) field.picker->SetMaxDate(today);
+      if (input.notAfterToday) field.picker->SetMaxDate(today);
       platform::Connect(field.picker, &platform::TDateTimePicker::Change, this, changed);
       break;
     }
     case InputKind::Choice: {
       auto* list = new platform::TComboBox(name, this);
-      for (const ChoiceItem& choice : spec.choices) list->addItem(ToQ(choice.label));
-      for (std::size_t k = 0; k < spec.choices.size(); ++k) {
-        if (ToQ(FromUtf8(spec.choices[k].key)) == initial) list->setCurrentIndex(int(k));
+      for (const ChoiceItem& choice : input.choices) list->addItem(ToQ(choice.label));
+      for (std::size_t k = 0; k < input.choices.size(); ++k) {
+        if (ToQ(FromUtf8(input.choices[k].key)) == initial) list->setCurrentIndex(int(k));
       }
       // As wide as its longest item, up to the room of a column.
       list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -253,9 +253,9 @@ void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
     case InputKind::Number:
     case InputKind::Text: {
       auto* edit = new platform::TEdit(name, this);
-      if (spec.kind == InputKind::Number) edit->SetDigitsOnly(true);
+      if (input.kind == InputKind::Number) edit->SetDigitsOnly(true);
       edit->setText(initial);
-      edit->setMinimumWidth(spec.kind == InputKind::Number ? 80 : 160);
+      edit->setMinimumWidth(input.kind == InputKind::Number ? 80 : 160);
       field.edit = edit;
       live_ = false;
       platform::Connect(edit, &QLineEdit::textEdited, this,
@@ -270,11 +270,11 @@ void CatalogPage::MakeField(const InputSpec& spec, std::u16string& taken) {
   control->setAccessibleName(spoken);
   if (field.flag) {
     // A check box is its own label.
-    field.flag->setText(WithAccelerator(spoken, spec.id, taken));
+    field.flag->setText(WithAccelerator(spoken, input.id, taken));
   } else {
     // A long label wraps (never inside a number and its counter) instead of
     // being cut by the page's width.
-    field.label = new FieldLabel(WithAccelerator(NoBreakText(spoken), spec.id, taken), this);
+    field.label = new FieldLabel(WithAccelerator(NoBreakText(spoken), input.id, taken), this);
     field.label->setObjectName(name + u"/label"_s);
     field.label->setAccessibleName(spoken);
     field.label->setBuddy(control);
@@ -322,13 +322,13 @@ Inputs CatalogPage::Read() const {
   inputs.birth = Context().birth.Entry();
   inputs.today = TodayDate();
   for (const Field& field : fields_) {
-    const std::string id(field.spec->id);
+    const std::string id(field.input->id);
     if (field.picker) {
       inputs.values[id] = ShortDateText(field.picker->Value());
     } else if (field.list) {
       const int at = field.list->currentIndex();
-      if (at >= 0 && at < int(field.spec->choices.size())) {
-        inputs.values[id] = FromUtf8(field.spec->choices[std::size_t(at)].key);
+      if (at >= 0 && at < int(field.input->choices.size())) {
+        inputs.values[id] = FromUtf8(field.input->choices[std::size_t(at)].key);
       }
     } else if (field.edit) {
       inputs.values[id] = FromQ(field.edit->text());
@@ -342,7 +342,7 @@ Inputs CatalogPage::Read() const {
 void CatalogPage::UpdateEnabled() {
   const Inputs inputs = Read();
   for (const Field& field : fields_) {
-    const bool on = InputEnabled(*field.spec, inputs);
+    const bool on = InputEnabled(*field.input, inputs);
     field.Control()->setEnabled(on);
     if (field.label) field.label->setEnabled(on);
   }
@@ -354,7 +354,7 @@ void CatalogPage::showEvent(QShowEvent* event) {
   Page::showEvent(event);
   bool complete = true;
   for (const Field& field : fields_) {
-    if (field.edit && field.spec->required && field.edit->text().isEmpty()) complete = false;
+    if (field.edit && field.input->required && field.edit->text().isEmpty()) complete = false;
   }
   if (AnswersLive() || complete) platform::RunHandler([this] { Answer(false); });
 }
@@ -532,10 +532,10 @@ void CatalogPage::Save() {
 void CatalogPage::FollowToday(TDateTime today) {
   bool moved = false;
   for (Field& field : fields_) {
-    if (!field.picker || field.touched || !field.spec->defaultText) continue;
+    if (!field.picker || field.touched || !field.input->defaultText) continue;
     try {
-      const TDateTime day = ReadDateText(field.spec->defaultText(today));
-      if (field.spec->notAfterToday) field.picker->SetMaxDate(day);
+      const TDateTime day = ReadDateText(field.input->defaultText(today));
+      if (field.input->notAfterToday) field.picker->SetMaxDate(day);
       field.picker->SetDateKeepingTime(day);
       moved = true;
     } catch (const std::exception&) {

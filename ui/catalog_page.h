@@ -55,7 +55,7 @@ class CatalogPage final : public Page {
 
  private:
   struct Field {
-    const InputSpec* spec;
+    const InputSpec* input;
     QLabel* label = nullptr;
     platform::TDateTimePicker* picker = nullptr;
     QComboBox* list = nullptr;
@@ -65,7 +65,7 @@ class CatalogPage final : public Page {
     bool touched = false;  // changed by the user (a picker at today then stays)
   };
 
-  void MakeField(const InputSpec& spec, std::u16string& taken);
+  void MakeField(const InputSpec& input, std::u16string& taken);
   Inputs Read() const;
   // Answers from the inputs. `asked`: by the user's press (a warning then
   // shows in its box; otherwise in the results area).
