@@ -905,6 +905,26 @@ std::optional<Outcome<Reply>> Refusal(const InputSpec& input, const Inputs& inpu
 
 }  // namespace
 
+std::string_view InputKindName(InputKind kind) {
+  switch (kind) {
+    case InputKind::Birth:
+      return "birth";
+    case InputKind::Date:
+      return "date";
+    case InputKind::Number:
+      return "number";
+    case InputKind::Choice:
+      return "choice";
+    case InputKind::Text:
+      return "text";
+    case InputKind::Flag:
+      return "flag";
+    case InputKind::File:
+      return "file";
+  }
+  return "text";
+}
+
 std::span<const Question> Questions() { return AllQuestions(); }
 
 const Question* FindQuestion(std::string_view id) {

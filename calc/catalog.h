@@ -46,6 +46,10 @@ enum class InputKind {
   File,    // a file name: the command line's --output, or a streamed input file
 };
 
+// The kind's name as the web page's forms and bindings carry it: birth,
+// date, number, choice, text, flag or file.
+std::string_view InputKindName(InputKind kind);
+
 struct ChoiceItem {
   std::string_view key;       // the command line's value (UTF-8); empty: not offered there
   std::u16string_view label;  // the text a list shows

@@ -168,26 +168,6 @@ BirthEntry Birth(const std::u16string& box, const std::u16string& picker) {
 
 // ---- the catalog ----------------------------------------------------------------
 
-const char* KindName(InputKind kind) {
-  switch (kind) {
-    case InputKind::Birth:
-      return "birth";
-    case InputKind::Date:
-      return "date";
-    case InputKind::Number:
-      return "number";
-    case InputKind::Choice:
-      return "choice";
-    case InputKind::Text:
-      return "text";
-    case InputKind::Flag:
-      return "flag";
-    case InputKind::File:
-      return "file";
-  }
-  return "text";
-}
-
 // The questions and their form inputs as the page wires them: kinds, labels,
 // choices, today's defaults, bounds and which choices of another input
 // enable an input.
@@ -211,7 +191,7 @@ val Questions() {
         if (input.faces == InputFaces::CommandLineOnly) continue;
         val in = val::object();
         in.set("id", std::string(input.id));
-        in.set("kind", std::string(KindName(input.kind)));
+        in.set("kind", std::string(InputKindName(input.kind)));
         in.set("label", std::u16string(input.label));
         in.set("required", input.required);
         // The command line's name of it (empty: an operand); none for a form's own.

@@ -85,22 +85,7 @@ void WriteInput(std::ostream& out, const Question& q, const InputSpec& in,
   const std::string name = Html(in.id);
   const std::string label = Html(texts && !texts->label.empty() ? texts->label : in.label);
   const std::string after = texts ? Html(texts->after) : std::string();
-  const std::string kind = [&] {
-    switch (in.kind) {
-      case InputKind::Date:
-        return "date";
-      case InputKind::Number:
-        return "number";
-      case InputKind::Choice:
-        return "choice";
-      case InputKind::Flag:
-        return "flag";
-      case InputKind::File:
-        return "file";
-      default:
-        return "text";
-    }
-  }();
+  const std::string kind(InputKindName(in.kind));
   const std::string common = " id=\"" + id + "\" name=\"" + name + "\" data-kind=\"" + kind + "\"";
   const std::u16string fixed = FixedDefault(in);
   if (in.kind == InputKind::Choice && in.choices.size() == 2) {
