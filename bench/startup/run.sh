@@ -175,12 +175,13 @@ LC_ALL=C awk -v reference="${programs[0]%%=*}" '
     if (!(p in seen)) { seen[p] = 1; order[++count] = p }
     paint[p] = paint[p] " " v["paint_ms"]; map[p] = map[p] " " v["map_ms"]; cpu[p] = cpu[p] " " v["cpu_ms"]
     rss[p] = rss[p] " " v["rss_kb"] / 1024; anon[p] = anon[p] " " v["anon_kb"] / 1024
+    faults[p] = faults[p] " " v["minor_faults"]
   }
   END {
     printf "%-8s %-24s %-24s %-24s %-22s %-20s\n", "", "painted complete (ms)", "mapped (ms)", "CPU used (ms)", "RSS (MiB)", "anonymous (MiB)"
     for (i = 1; i <= count; i++) {
       p = order[i]
-      mp[p] = median(paint[p], 1); mm[p] = median(map[p], 2); mr[p] = median(rss[p], 3); ma[p] = median(anon[p], 4); mc[p] = median(cpu[p], 5)
+      mp[p] = median(paint[p], 1); mm[p] = median(map[p], 2); mr[p] = median(rss[p], 3); ma[p] = median(anon[p], 4); mc[p] = median(cpu[p], 5); mf[p] = median(faults[p], 6)
       printf "%-8s %6.1f (%6.1f-%6.1f)    %6.1f (%6.1f-%6.1f)    %6.1f (%6.1f-%6.1f)    %5.1f (%5.1f-%5.1f)    %5.1f (%5.1f-%5.1f)\n", p, mp[p], lo[1], hi[1], mm[p], lo[2], hi[2], mc[p], lo[5], hi[5], mr[p], lo[3], hi[3], ma[p], lo[4], hi[4]
     }
     for (i = 1; i <= count; i++) {
@@ -188,6 +189,6 @@ LC_ALL=C awk -v reference="${programs[0]%%=*}" '
       if (p == reference) continue
       tr = mp[p] / mp[reference]; rr = mr[p] / mr[reference]
       printf "\n%s / %s (medians): time %.2fx (target <= 1.05x: %s), RSS %.2fx (target <= 1.05x: %s)\n", p, reference, tr, tr <= 1.05 ? "met" : "MISSED", rr, rr <= 1.05 ? "met" : "MISSED"
-      printf "%s / %s (medians): mapped %.2fx, CPU used %.2fx, anonymous %.2fx\n", p, reference, mm[p] / mm[reference], mc[p] / mc[reference], ma[p] / ma[reference]
+      printf "%s / %s (medians): mapped %.2fx, CPU used %.2fx, anonymous %.2fx, page faults %d / %d\n", p, reference, mm[p] / mm[reference], mc[p] / mc[reference], ma[p] / ma[reference], mf[p], mf[reference]
     }
   }' "$work/results"

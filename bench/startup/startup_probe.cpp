@@ -24,8 +24,10 @@
 //
 // Prints one line of key=value pairs (times in ms, memory in KiB):
 //   paint_ms map_ms first_damage_ms damage_events cpu_ms rss_kb anon_kb file_kb shmem_kb
+//   minor_faults major_faults
 // cpu_ms is the CPU time the program's threads had used when the window was
-// found complete (its last damage plus the quiet time, in which it idles).
+// found complete (its last damage plus the quiet time, in which it idles),
+// and the page faults are counted at the same moment.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -142,6 +144,35 @@ double CpuMs(pid_t pid) {
     closedir(dir);
   }
   return total;
+}
+
+// The page faults the program has taken, minor and major (from
+// /proc/<pid>/stat: a fault that maps a page already in memory, and one that
+// reads it from disk).
+struct Faults {
+  long minor = 0;
+  long major = 0;
+};
+Faults ReadFaults(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  Faults faults;
+  // The fields after the command name, which may hold spaces: state ppid
+  // pgrp session tty_nr tpgid flags minflt cminflt majflt.
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return faults;
+  char state = 0;
+  long ppid = 0, pgrp = 0, session = 0, tty = 0, tpgid = 0;
+  unsigned long flags = 0, cminflt = 0;
+  unsigned long minflt = 0, majflt = 0;
+  if (std::sscanf(line.c_str() + close + 1, " %c %ld %ld %ld %ld %ld %lu %lu %lu %lu", &state,
+                  &ppid, &pgrp, &session, &tty, &tpgid, &flags, &minflt, &cminflt,
+                  &majflt) == 10) {
+    faults.minor = static_cast<long>(minflt);
+    faults.major = static_cast<long>(majflt);
+  }
+  return faults;
 }
 
 void Stop(pid_t pid) {
@@ -280,6 +311,7 @@ int main(int argc, char** argv) {
   }
 
   const double cpuMs = CpuMs(pid);
+  const Faults faults = ReadFaults(pid);
   bool dumped = !dumpRequests.empty();
   for (const pid_t request : dumpRequests) {
     int status = 0;
@@ -302,9 +334,9 @@ int main(int argc, char** argv) {
 
   std::printf(
       "paint_ms=%.1f map_ms=%.1f first_damage_ms=%.1f damage_events=%ld cpu_ms=%.1f rss_kb=%ld "
-      "anon_kb=%ld file_kb=%ld shmem_kb=%ld\n",
+      "anon_kb=%ld file_kb=%ld shmem_kb=%ld minor_faults=%ld major_faults=%ld\n",
       lastDamage - start, mapped - start, firstDamage - start, damageEvents, cpuMs, m.rss, m.anon,
-      m.file, m.shmem);
+      m.file, m.shmem, faults.minor, faults.major);
   XCloseDisplay(display);
   return 0;
 }
