@@ -158,14 +158,22 @@ CatalogPage::CatalogPage(const PageContext& context, const Question& question)
       form->addWidget(field.Control(), row, column, 1, 2, Qt::AlignLeft);
     }
   }
-  if (count > 3) form->setColumnMinimumWidth(2, 0);
 
   answerButton_ = new platform::TButton(id + u"/answer"_s, u"表示(&V)"_s, this);
   answerButton_->setMinimumHeight(kButtonHeight);
   platform::Connect(answerButton_, &QPushButton::clicked, this, [this] { Answer(true); });
   auto* inputsRow = new QHBoxLayout;
   inputsRow->addLayout(form, 1);
-  inputsRow->addWidget(answerButton_, 0, Qt::AlignBottom);
+  if (count > 3) {
+    // Two columns take the width of the page: the button goes under the
+    // second column, in its free cell when it has one, and the lists keep
+    // the width of their longest item (the last column takes what is left).
+    form->addWidget(answerButton_, count % 2 ? rows - 1 : rows, 2, 1, 3,
+                    Qt::AlignRight | Qt::AlignBottom);
+    form->setColumnStretch(4, 1);
+  } else {
+    inputsRow->addWidget(answerButton_, 0, Qt::AlignBottom);
+  }
   page->addLayout(inputsRow);
 
   scroll_ = new QScrollArea(this);
@@ -237,10 +245,9 @@ void CatalogPage::MakeField(const InputSpec& input, std::u16string& taken) {
       for (std::size_t k = 0; k < input.choices.size(); ++k) {
         if (ToQ(FromUtf8(input.choices[k].key)) == initial) list->setCurrentIndex(int(k));
       }
-      // As wide as its longest item, up to the room of a column.
-      list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      list->setMinimumContentsLength(5);
-      list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      // As wide as its longest item, so that no item is cut.
+      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
       field.list = list;
       platform::Connect(list, &QComboBox::currentIndexChanged, this, changed);
       break;

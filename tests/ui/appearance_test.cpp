@@ -164,6 +164,9 @@ TEST_P(AppearanceTest, EveryControlDrawsInTheProgramsFontAndItsCaptionFits) {
                  label && !label->text().isEmpty()) {
         EXPECT_TRUE(LabelShowsWholeText(label));
         ++checked;
+      } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+        EXPECT_TRUE(ComboShowsEveryItem(list));
+        ++checked;
       }
     }
     EXPECT_GT(checked, 0) << window->objectName().toStdString();

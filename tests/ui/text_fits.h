@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -87,6 +89,31 @@ inline ::testing::AssertionResult ButtonShowsWholeCaption(const QAbstractButton*
   if (needed > room) {
     return ::testing::AssertionFailure()
            << button->objectName().toStdString() << " needs " << needed << " px, has " << room;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A drop-down list shows each of its items whole when it is chosen: every
+// item fits the list's text field (its room beside the arrow).
+inline ::testing::AssertionResult ComboShowsEveryItem(const QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = list->isEditable();
+  option.frame = list->hasFrame();
+  const int room =
+      list->style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+          .width();
+  const QFontMetrics metrics = list->fontMetrics();
+  for (int i = 0; i < list->count(); ++i) {
+    const QString item = list->itemText(i);
+    const int needed =
+        std::min(metrics.horizontalAdvance(item), metrics.boundingRect(item).right() + 1);
+    if (needed > room) {
+      return ::testing::AssertionFailure() << list->objectName().toStdString() << ": "
+                                           << item.toStdString() << " needs " << needed
+                                           << " px, has " << room;
+    }
   }
   return ::testing::AssertionSuccess();
 }
