@@ -167,8 +167,7 @@ Faults ReadFaults(pid_t pid) {
   unsigned long flags = 0, cminflt = 0;
   unsigned long minflt = 0, majflt = 0;
   if (std::sscanf(line.c_str() + close + 1, " %c %ld %ld %ld %ld %ld %lu %lu %lu %lu", &state,
-                  &ppid, &pgrp, &session, &tty, &tpgid, &flags, &minflt, &cminflt,
-                  &majflt) == 10) {
+                  &ppid, &pgrp, &session, &tty, &tpgid, &flags, &minflt, &cminflt, &majflt) == 10) {
     faults.minor = static_cast<long>(minflt);
     faults.major = static_cast<long>(majflt);
   }

@@ -110,9 +110,9 @@ inline ::testing::AssertionResult ComboShowsEveryItem(const QComboBox* list) {
     const int needed =
         std::min(metrics.horizontalAdvance(item), metrics.boundingRect(item).right() + 1);
     if (needed > room) {
-      return ::testing::AssertionFailure() << list->objectName().toStdString() << ": "
-                                           << item.toStdString() << " needs " << needed
-                                           << " px, has " << room;
+      return ::testing::AssertionFailure()
+             << list->objectName().toStdString() << ": " << item.toStdString() << " needs "
+             << needed << " px, has " << room;
     }
   }
   return ::testing::AssertionSuccess();
