@@ -635,8 +635,14 @@ InputSpec CsvInput() {
     year.boundsText = kAgeTableYearWarning;
     InputSpec csv = CsvInput();
     csv.optionOrder = 4;
-    csv.optionHelpEn = "  --csv          (%s) comma-separated values with a header line\n";
-    csv.optionHelpJa = "  --csv          （%s）見出し行付きの CSV で表示する\n";
+    // The global help's line of --csv, true of every command it lists:
+    // holidays writes its rows alone.
+    csv.optionHelpEn =
+        "  --csv          (%s) comma-separated values with a\n"
+        "                 header line (holidays: no header line, one line per holiday)\n";
+    csv.optionHelpJa =
+        "  --csv          （%s）見出し行付きの CSV で表示する\n"
+        "                 （holidays は見出し行なし、1行に1つの祝日）\n";
     q.inputs = {year, csv, OutputInput()};
     q.handMadePage = true;
     q.answer = TableAnswer;

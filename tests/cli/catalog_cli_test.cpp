@@ -2,9 +2,11 @@
 // a command with its own help, the program prints what the catalog answers,
 // and a mistyped name gets the nearest one.
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -172,6 +174,80 @@ TEST(CliCatalog, AMistypedNameGetsTheNearestOne) {
       // The reason, the hint on the next line, then the usage.
       EXPECT_NE(en.err.find("'\n" + c.en + "\nUsage: "), std::string::npos) << en.err;
       EXPECT_NE(ja.err.find("\n" + c.ja + "\n使い方: "), std::string::npos) << ja.err;
+    }
+  }
+}
+
+// The help's line of --csv lists the commands that take it and says that a
+// header line comes first, naming again each command whose first line is a
+// row instead. Each listed command is run with two inputs: a header line is
+// the same in both outputs, a first row is not.
+TEST(CliCatalog, CsvHelpSaysWhichCommandsWriteAHeaderLine) {
+  // Two inputs of each command that takes --csv, with different rows.
+  const std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>,
+                 std::less<>>
+      kInputs = {
+          {"table", {{"2012"}, {"1990"}}},
+          {"education", {{"1980/5/3"}, {"1990/2/10", "--after-high", "university"}}},
+          {"holidays", {{"2025"}, {"2026"}}},
+      };
+  const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+  for (const char* lang : {"C.UTF-8", "ja_JP.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    const bool japanese = std::string_view(lang).starts_with("ja");
+    const CliRun help = RunCli({"--help"}, {.lang = lang, .stdoutPath = ""});
+    ASSERT_EQ(help.exitCode, 0);
+    // The option's lines: its own and those indented under it.
+    const std::size_t at = help.out.find("\n  --csv ");
+    ASSERT_NE(at, std::string::npos) << help.out;
+    std::size_t end = help.out.find('\n', at + 1);
+    while (end != std::string::npos && help.out.compare(end + 1, 17, std::string(17, ' ')) == 0)
+      end = help.out.find('\n', end + 1);
+    const std::string lines = Unwrapped(help.out.substr(at + 1, end - at - 1));
+    const std::string open = japanese ? "（" : "(";
+    const std::string close = japanese ? "）" : ")";
+    const std::size_t listAt = lines.find(open);
+    const std::size_t listEnd = lines.find(close, listAt);
+    ASSERT_NE(listEnd, std::string::npos) << lines;
+    const std::string claim = lines.substr(listEnd + close.size());
+    EXPECT_NE(claim.find(japanese ? "見出し行付き" : "with a header line"), std::string::npos)
+        << lines;
+    std::vector<std::string> commands;
+    const std::string list = lines.substr(listAt + open.size(), listEnd - listAt - open.size());
+    for (std::size_t from = 0; from <= list.size();) {
+      const std::size_t comma = std::min(list.find(", ", from), list.size());
+      commands.push_back(list.substr(from, comma - from));
+      from = comma + 2;
+    }
+    EXPECT_GE(commands.size(), 2u) << lines;
+    for (const std::string& command : commands) {
+      SCOPED_TRACE(command);
+      // Named again after the list: its first line is no header.
+      bool named = false;
+      for (std::size_t word = claim.find(command); word != std::string::npos;
+           word = claim.find(command, word + 1)) {
+        const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)); };
+        const std::size_t after = word + command.size();
+        named = named || ((word == 0 || !letter(claim[word - 1])) &&
+                          (after == claim.size() || !letter(claim[after])));
+      }
+      const auto inputs = kInputs.find(command);
+      ASSERT_NE(inputs, kInputs.end()) << "two inputs of " << command << " are missing";
+      std::vector<std::string> first{command};
+      first.insert(first.end(), inputs->second.first.begin(), inputs->second.first.end());
+      std::vector<std::string> second{command};
+      second.insert(second.end(), inputs->second.second.begin(), inputs->second.second.end());
+      for (auto* arguments : {&first, &second})
+        arguments->insert(arguments->end(), {"--csv", "--today", kToday});
+      const CliRun one = RunCli(first, {.lang = lang, .stdoutPath = ""});
+      const CliRun other = RunCli(second, {.lang = lang, .stdoutPath = ""});
+      ASSERT_EQ(one.exitCode, 0) << one.err;
+      ASSERT_EQ(other.exitCode, 0) << other.err;
+      ASSERT_NE(one.out, other.out);
+      const bool header = firstLine(one.out) == firstLine(other.out);
+      EXPECT_EQ(header, !named) << (named ? "named as having no header line, but writes "
+                                          : "said to write a header line, but writes ")
+                                << firstLine(one.out) << " and " << firstLine(other.out);
     }
   }
 }
