@@ -11,6 +11,7 @@
 // pass the event loop, nothing may crash or hang. A failure prints the seed
 // and the events that led to it. NENRIX_MONKEY_SEED and NENRIX_MONKEY_EVENTS
 // choose the run; the same pair replays the same events.
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -48,6 +49,7 @@
 #include "platform/text_file.h"
 #include "ui/age_table_window.h"
 #include "ui/catalog_page.h"
+#include "ui/pages/roster_page.h"
 #include "ui_fixture.h"
 
 #if defined(__has_feature)
@@ -459,6 +461,7 @@ class MonkeyTest : public WindowsTest {
     Log().Start(seed, events);
     running = true;
     for (long i = 0; i < events && !failed_; ++i) {
+      AwaitListReading();
       PrepareSaveAnswer();
       WatchAgeTableCopy();
       boxesBefore_ = Boxes().size();
@@ -495,6 +498,17 @@ class MonkeyTest : public WindowsTest {
 
  private:
   std::uint64_t Pick(std::uint64_t n) { return rng_() % n; }
+
+  // The 名簿 page reads a list on a thread beside the window's and posts
+  // its rows and its end to the window's thread. Before every event that
+  // thread has done its work: what the window shows then depends on the
+  // events alone (the posted rows come in at the next pass of the event
+  // loop, at a flush), never on how fast the thread ran beside them.
+  void AwaitListReading() {
+    for (const ui::RosterPage* page : Main().findChildren<ui::RosterPage*>()) {
+      while (page->Busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
   bool Chance(int percent) { return int(Pick(100)) < percent; }
 
   void Fail(const std::string& what) {
@@ -575,10 +589,36 @@ class MonkeyTest : public WindowsTest {
     if (roll < 920) return AcceleratorStep();
     if (roll < 922) return LocaleStep();
     if (roll < 982) return FillStep();
-    // Posted and window system events (painting, activation), but no
-    // timers: which of those are due depends on the clock.
+    // Posted and window system events (painting, activation), then the
+    // timers of no delay, due at once at any speed; no other timers: which
+    // of those are due depends on the clock.
     Log().Add("flush pending events");
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+    DeliverTimersOfNoDelay();
+  }
+
+  // The timers of no delay of the windows' objects (a line edit's
+  // triple-click timer, an item view's delayed edit), each delivered once,
+  // in the order of the windows and their objects.
+  void DeliverTimersOfNoDelay() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    std::vector<std::pair<QPointer<QObject>, int>> due;
+    for (QWidget* window : windows_) {
+      auto objects = window->findChildren<QObject*>();
+      objects.prepend(window);
+      for (QObject* object : objects) {
+        for (const auto& timer : dispatcher->registeredTimers(object))
+          if (timer.interval == 0) due.emplace_back(object, timer.timerId);
+      }
+    }
+    for (auto& [object, id] : due) {
+      // An earlier one may have stopped it, or taken its object away.
+      if (!object) continue;
+      const auto timers = dispatcher->registeredTimers(object);
+      if (std::ranges::none_of(timers, [id](const auto& t) { return t.timerId == id; })) continue;
+      QTimerEvent event(id);
+      QCoreApplication::sendEvent(object, &event);
+    }
   }
 
   // Where a click is steered to, half of the time: a control in sight that no
@@ -940,16 +980,27 @@ class MonkeyTest : public WindowsTest {
     }
   }
 
-  // Alt with a letter. A button's accelerator clicks it a moment later, so
-  // the run waits for that click to keep the sequence the same every time.
-  // It waits for the click itself, not for the button to come up: a button
-  // that loses the focus comes up at once, and its click would otherwise
-  // come in a later event.
+  // Alt with a letter. A button's accelerator presses it, and a timer of the
+  // button clicks it a moment later. That moment comes as soon as the key
+  // is handled: the button's new timer is delivered to it, and nothing
+  // else, so that no other timer falls due by the clock (the run stays the
+  // same at any speed) and the click comes within this event. A button that
+  // loses the focus comes up at once, so the click is what is waited for,
+  // not the button coming up.
   void AcceleratorStep() {
     QWidget* target = KeyboardTarget();
     if (!target) return Idle("accelerator: no window active");
     const char letter = kAcceleratorLetters[Pick(std::size(kAcceleratorLetters))];
     Log().Add(std::string("Alt+") + letter + " to " + NameOf(target));
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const auto timersOf = [dispatcher](const QAbstractButton* b) {
+      std::set<int> ids;
+      for (const auto& timer : dispatcher->registeredTimers(const_cast<QAbstractButton*>(b)))
+        ids.insert(timer.timerId);
+      return ids;
+    };
+    std::map<const QAbstractButton*, std::set<int>> timersBefore;
+    for (const auto* b : ReachableOf<QAbstractButton>()) timersBefore[b] = timersOf(b);
     QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
     std::vector<QPointer<QAbstractButton>> pressed;
     for (auto* b : ReachableOf<QAbstractButton>())
@@ -963,11 +1014,21 @@ class MonkeyTest : public WindowsTest {
               if (p == b) p = nullptr;
           }));
     }
-    const bool clicked = QTest::qWaitFor(
-        [&] { return std::ranges::all_of(pressed, [](const auto& p) { return p.isNull(); }); },
-        2000);
+    // The timers each pressed button started for its click.
+    std::vector<std::pair<QPointer<QAbstractButton>, int>> clicks;
+    for (const auto& b : pressed) {
+      const std::set<int> before = timersBefore[b.data()];
+      for (const int id : timersOf(b))
+        if (!before.contains(id)) clicks.emplace_back(b, id);
+    }
+    for (auto& [button, id] : clicks) {
+      if (!button) continue;
+      QTimerEvent due(id);
+      QCoreApplication::sendEvent(button, &due);
+    }
     for (const auto& c : connections) QObject::disconnect(c);
-    if (!clicked) Fail("a button pressed by its accelerator was not clicked");
+    if (!std::ranges::all_of(pressed, [](const auto& p) { return p.isNull(); }))
+      Fail("a button pressed by its accelerator was not clicked");
   }
 
   // The system announces changed regional settings.
