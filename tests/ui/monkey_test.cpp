@@ -498,6 +498,7 @@ class MonkeyTest : public WindowsTest {
 
  private:
   std::uint64_t Pick(std::uint64_t n) { return rng_() % n; }
+  bool Chance(int percent) { return int(Pick(100)) < percent; }
 
   // The 名簿 page reads a list on a thread beside the window's and posts
   // its rows and its end to the window's thread. Before every event that
@@ -509,7 +510,6 @@ class MonkeyTest : public WindowsTest {
       while (page->Busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
   }
-  bool Chance(int percent) { return int(Pick(100)) < percent; }
 
   void Fail(const std::string& what) {
     failed_ = true;
