@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QShortcut>
@@ -84,6 +86,38 @@ QPixmap VerticalGradientStrip(int height, const QColor& top, const QColor& botto
   }
   return QPixmap::fromImage(std::move(image));
 }
+
+// The navigation column's background: the gradient strip tiled across the
+// image, painted in bands of 64 rows. Qt's raster engine shares a tiled fill
+// of more than about 96 rows out among a pool of threads, which it starts for
+// the first such fill: at start that costs more than the fill itself.
+class GradientImage final : public platform::TImage {
+ public:
+  using TImage::TImage;
+  void SetStrip(QPixmap strip) {
+    strip_ = std::move(strip);
+    setAttribute(Qt::WA_OpaquePaintEvent, !strip_.isNull());
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (strip_.isNull()) {
+      TImage::paintEvent(event);
+      return;
+    }
+    constexpr int kBand = 64;
+    QPainter painter(this);
+    const QRect area = event->rect();
+    for (int top = area.top() - area.top() % kBand; top <= area.bottom(); top += kBand) {
+      const QRect band = QRect(area.left(), top, area.width(), kBand).intersected(area);
+      painter.drawTiledPixmap(band, strip_, band.topLeft());
+    }
+  }
+
+ private:
+  QPixmap strip_;
+};
 
 // Puts `controls` in the tab order one after the other, the first after `previous`.
 void PlaceInTabOrder(QWidget* previous, std::span<QWidget* const> controls) {
@@ -182,7 +216,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::MakeNavigation() {
-  navigationBackground_ = new TImage(u"Image1"_s, navigation_);
+  navigationBackground_ = new GradientImage(u"Image1"_s, navigation_);
   navigationBackground_->setGeometry(0, 0, kGradientWidth, kGradientHeight + ExtraHeight());
 
   auto* group = new QButtonGroup(navigation_);
@@ -337,12 +371,9 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::FormCreate() {
-  QPalette background = navigationBackground_->palette();
-  background.setBrush(QPalette::Window,
-                      QBrush(VerticalGradientStrip(kGradientHeight + ExtraHeight(), kGradientTop,
-                                                   kGradientBottom)));
-  navigationBackground_->setPalette(background);
-  navigationBackground_->setAutoFillBackground(true);
+  static_cast<GradientImage*>(navigationBackground_)
+      ->SetStrip(
+          VerticalGradientStrip(kGradientHeight + ExtraHeight(), kGradientTop, kGradientBottom));
   birth_->ShowToday(startDate_);
   ShowPage(0);
 }

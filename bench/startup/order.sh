@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes app/start-order.txt: the sections of the program's own functions that
-# run from exec until the main window is complete, in the order the linker
-# places them (gold's --section-ordering-file). The program runs once under
+# run from exec until the main window is complete, which the linker places
+# together (gold's --section-ordering-file). The program runs once under
 # callgrind on a private Xvfb, as bench/startup/run.sh --instructions runs it;
 # every function of the program's file that callgrind saw run is listed.
 #
@@ -80,6 +80,8 @@ for name in names:
         for prefix in (".text.", ".text.hot.", ".text.startup.", ".text.unlikely."):
             if prefix + variant not in sections:
                 sections.append(prefix + variant)
-open(out, "w").write("\n".join(sections) + "\n")
+# Sorted, so that the file changes only where the start does (the order within
+# the start's code matters little: it is all placed together).
+open(out, "w").write("\n".join(sorted(sections)) + "\n")
 print(f"{out}: {len(names)} functions, {len(sections)} section names")
 PY

@@ -176,6 +176,7 @@ LC_ALL=C awk -v reference="${programs[0]%%=*}" '
     paint[p] = paint[p] " " v["paint_ms"]; map[p] = map[p] " " v["map_ms"]; cpu[p] = cpu[p] " " v["cpu_ms"]
     rss[p] = rss[p] " " v["rss_kb"] / 1024; anon[p] = anon[p] " " v["anon_kb"] / 1024
     faults[p] = faults[p] " " v["minor_faults"]
+    if (p == reference) floorPaint[v["round"]] = v["paint_ms"]; else paintOf[p, v["round"]] = v["paint_ms"]
   }
   END {
     printf "%-8s %-24s %-24s %-24s %-22s %-20s\n", "", "painted complete (ms)", "mapped (ms)", "CPU used (ms)", "RSS (MiB)", "anonymous (MiB)"
@@ -189,6 +190,12 @@ LC_ALL=C awk -v reference="${programs[0]%%=*}" '
       if (p == reference) continue
       tr = mp[p] / mp[reference]; rr = mr[p] / mr[reference]
       printf "\n%s / %s (medians): time %.2fx (target <= 1.05x: %s), RSS %.2fx (target <= 1.05x: %s)\n", p, reference, tr, tr <= 1.05 ? "met" : "MISSED", rr, rr <= 1.05 ? "met" : "MISSED"
+      # Each launch against the launch of the floor in the same round (the two run
+      # one after the other): the median of these ratios is not moved by the
+      # machine getting faster or slower during the run.
+      pairs = ""
+      for (r in floorPaint) if ((p, r) in paintOf) pairs = pairs " " paintOf[p, r] / floorPaint[r]
+      printf "%s / %s (median of the ratios of launches of one round): time %.2fx\n", p, reference, median(pairs, 7)
       printf "%s / %s (medians): mapped %.2fx, CPU used %.2fx, anonymous %.2fx, page faults %d / %d\n", p, reference, mm[p] / mm[reference], mc[p] / mc[reference], ma[p] / ma[reference], mf[p], mf[reference]
     }
   }' "$work/results"

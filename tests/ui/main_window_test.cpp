@@ -1050,6 +1050,13 @@ TEST_F(MainWindowTest, TheNavigationColumnShowsTheGradient) {
   }
   const QColor middle(image.pixel(0, (image.height() - 1) / 2));
   EXPECT_EQ(middle, QColor((191 + 230 + 1) / 2, (219 + 241) / 2, 255));
+  // A part painted again (as when a window over it moves away) matches the
+  // whole, whatever rows and columns it starts at.
+  for (const QRect part : {QRect(50, 70, 100, 90), QRect(7, 127, 33, 3), QRect(0, 200, 233, 1)}) {
+    const QImage again = Find<QLabel>(Main(), u"Image1")->grab(part).toImage();
+    EXPECT_EQ(again.convertToFormat(image.format()), image.copy(part))
+        << part.x() << "," << part.y();
+  }
 }
 
 }  // namespace
