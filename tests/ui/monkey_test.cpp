@@ -77,6 +77,9 @@ constexpr std::size_t kEventsReported = 300;
 constexpr auto kHangLimit = std::chrono::seconds(120);
 constexpr int kLongTextLength = 10000;
 constexpr long kEventsToReachEverything = 15000;
+// The most closing events of such a run: enough to show a page or open a
+// window and answer there a few times, a thirtieth of the run.
+constexpr int kClosingEvents = 500;
 
 const QColor kExampleGrey(128, 128, 128);
 const QString kSeparator = QString(QChar(0x2026));
@@ -120,10 +123,11 @@ class EventLog {
 
  private:
   std::string ReportLocked() const {
-    std::string text = "Monkey seed " + std::to_string(seed_) + ", event " +
-                       std::to_string(count_) + " of " + std::to_string(planned_) +
-                       ". Replay: NENRIX_MONKEY_SEED=" + std::to_string(seed_) +
-                       " NENRIX_MONKEY_EVENTS=" + std::to_string(count_) + "\nLast events:\n";
+    // The closing clicks of a run come after all its planned events.
+    std::string text =
+        "Monkey seed " + std::to_string(seed_) + ", event " + std::to_string(count_) + " of " +
+        std::to_string(planned_) + ". Replay: NENRIX_MONKEY_SEED=" + std::to_string(seed_) +
+        " NENRIX_MONKEY_EVENTS=" + std::to_string(std::min(count_, planned_)) + "\nLast events:\n";
     for (const auto& line : recent_) text += "  " + line + "\n";
     return text;
   }
@@ -460,19 +464,22 @@ class MonkeyTest : public WindowsTest {
     rng_.seed(seed);
     Log().Start(seed, events);
     running = true;
-    for (long i = 0; i < events && !failed_; ++i) {
-      AwaitListReading();
-      PrepareSaveAnswer();
-      WatchAgeTableCopy();
-      boxesBefore_ = Boxes().size();
-      savesBefore_ = services->saveRequests.size();
-      addressesBefore_ = services->openedAddresses.size();
-      birthPickerChanged_ = false;
-      copiedAgeTable_ = false;
-      Step();
-      Check();
-      if (!failed_) EndOfStep();
-    }
+    for (long i = 0; i < events && !failed_; ++i) Event([this] { Step(); });
+    running = false;
+  }
+
+  // The closing events of a run that is to reach every control, while some
+  // is unreached: steered clicks only, each an event with its checks (a
+  // control in sight first, else its page or the button of its window). A
+  // control that the last events made, such as the sentence of an answer
+  // given just before the end, gets its click as one made earlier did; one
+  // the monkey has lost its way to stays unreached.
+  void ReachTheRest() {
+    running = true;
+    closing_ = true;
+    for (int i = 0; i < kClosingEvents && !failed_ && !Unreached().empty(); ++i)
+      Event([this] { Step(); });
+    closing_ = false;
     running = false;
   }
 
@@ -499,6 +506,21 @@ class MonkeyTest : public WindowsTest {
  private:
   std::uint64_t Pick(std::uint64_t n) { return rng_() % n; }
   bool Chance(int percent) { return int(Pick(100)) < percent; }
+
+  // One event: `step`, then the checks.
+  void Event(const std::function<void()>& step) {
+    AwaitListReading();
+    PrepareSaveAnswer();
+    WatchAgeTableCopy();
+    boxesBefore_ = Boxes().size();
+    savesBefore_ = services->saveRequests.size();
+    addressesBefore_ = services->openedAddresses.size();
+    birthPickerChanged_ = false;
+    copiedAgeTable_ = false;
+    step();
+    Check();
+    if (!failed_) EndOfStep();
+  }
 
   // The 名簿 page reads a list on a thread beside the window's and posts
   // its rows and its end to the window's thread. Before every event that
@@ -576,6 +598,7 @@ class MonkeyTest : public WindowsTest {
     if (QWidget* popup = QApplication::activePopupWidget()) {
       if (IsCalendar(popup) || Chance(70)) return PopupStep();
     }
+    if (closing_) return ClickStep();
     const int roll = int(Pick(1000));
     if (roll < 300) return ClickStep();
     if (roll < 520) return KeyStep();
@@ -737,7 +760,8 @@ class MonkeyTest : public WindowsTest {
   void ClickStep() {
     const auto controls = Reachable();
     if (controls.empty()) return Idle("click: nothing reachable");
-    QWidget* aimed = Chance(50) ? Steered() : nullptr;
+    // Half of the clicks are steered; all of the closing ones.
+    QWidget* aimed = closing_ || Chance(50) ? Steered() : nullptr;
     if (aimed == kSteeredAlready) return;
     if (aimed == nullptr) aimed = controls[Pick(controls.size())];
     const QRect r = aimed->rect();
@@ -1418,6 +1442,8 @@ class MonkeyTest : public WindowsTest {
   int savedFiles_ = 0;
   bool copyWatched_ = false;
   bool copiedAgeTable_ = false;
+  // In the closing events (ReachTheRest).
+  bool closing_ = false;
 };
 
 // The guard itself: an exception that a handler lets through is caught at
@@ -1489,6 +1515,7 @@ TEST_P(MonkeySeedTest, EveryWindowSurvivesRandomInput) {
   // A run of this length reaches every control, or the monkey has lost its
   // way to some (a window it can no longer open, a control it cannot find).
   if (events >= kEventsToReachEverything) {
+    ReachTheRest();
     for (const auto& name : Unreached())
       ADD_FAILURE() << "no click reached " << name << " (NENRIX_MONKEY_SEED=" << seed << ")";
   }
