@@ -469,16 +469,21 @@ class MonkeyTest : public WindowsTest {
   }
 
   // The closing events of a run that is to reach every control, while some
-  // is unreached: steered clicks only, each an event with its checks (a
-  // control in sight first, else its page or the button of its window). A
+  // is unreached: steered clicks only, each with a flush after it and the
+  // checks (a control in sight first, else its page or the button of its
+  // window, after the boxes there got what users type). A
   // control that the last events made, such as the sentence of an answer
   // given just before the end, gets its click as one made earlier did; one
   // the monkey has lost its way to stays unreached.
   void ReachTheRest() {
     running = true;
     closing_ = true;
-    for (int i = 0; i < kClosingEvents && !failed_ && !Unreached().empty(); ++i)
-      Event([this] { Step(); });
+    for (int i = 0; i < kClosingEvents && !failed_ && !Unreached().empty(); ++i) {
+      Event([this] {
+        Step();
+        FlushStep();
+      });
+    }
     closing_ = false;
     running = false;
   }
@@ -612,9 +617,13 @@ class MonkeyTest : public WindowsTest {
     if (roll < 920) return AcceleratorStep();
     if (roll < 922) return LocaleStep();
     if (roll < 982) return FillStep();
-    // Posted and window system events (painting, activation), then the
-    // timers of no delay, due at once at any speed; no other timers: which
-    // of those are due depends on the clock.
+    FlushStep();
+  }
+
+  // Posted and window system events (painting, activation), then the
+  // timers of no delay, due at once at any speed; no other timers: which
+  // of those are due depends on the clock.
+  void FlushStep() {
     Log().Add("flush pending events");
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
     DeliverTimersOfNoDelay();
