@@ -647,8 +647,10 @@ class MonkeyTest : public WindowsTest {
       // An earlier one may have stopped it, or taken its object away.
       if (!object) continue;
       const auto timers = dispatcher->registeredTimers(object);
-      if (std::ranges::none_of(timers, [id](const auto& t) { return t.timerId == id; })) continue;
-      QTimerEvent event(id);
+      const int timerId = id;
+      if (std::ranges::none_of(timers, [timerId](const auto& t) { return t.timerId == timerId; }))
+        continue;
+      QTimerEvent event(timerId);
       QCoreApplication::sendEvent(object, &event);
     }
   }
