@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include <QBrush>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -129,10 +128,12 @@ void PlaceInTabOrder(QWidget* previous, std::span<QWidget* const> controls) {
 
 }  // namespace
 
+QSize MainWindowClientSize() { return kClientSize + QSize(0, ExtraHeight()); }
+
 MainWindow::MainWindow(AboutBox& about, ResultDialog& result, SchoolListWindow& schoolList,
                        AgeTableWindow& ageTable)
-    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s,
-            kClientSize + QSize(0, ExtraHeight()), platform::FormBorder::Single),
+    : TForm(u"Form1"_s, u"Nenrix Ver." NENRIX_VERSION_SHORT ""_s, MainWindowClientSize(),
+            platform::FormBorder::Single),
       about_(about) {
   // Children in stacking order: a later one lies above an earlier one.
   auto* birthLabel = new TLabel(u"Label16"_s, u"生年月日"_s, this);

@@ -20,6 +20,10 @@ class AboutBox;
 class BirthDateEntry;
 class EraPanel;
 
+// The main window's client size: 611 x 402 for up to eight pages, one
+// navigation step taller for each page beyond them.
+QSize MainWindowClientSize();
+
 class MainWindow final : public platform::TForm {
   Q_OBJECT
  public:

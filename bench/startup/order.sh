@@ -29,24 +29,12 @@ if [[ -z $build ]]; then
 fi
 program=$(realpath "$build/app/nenrix")
 probe=$build/bench/startup/startup_probe
-pages=$("$build/bench/startup/page_count")
-size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
+size=$("$build/bench/startup/page_count" --size)
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-mkdir -m 700 "$work/runtime"
+# shellcheck source=bench/startup/private_display.sh
+source bench/startup/private_display.sh
 
-env -i HOME="$HOME" PATH="$PATH" DISPLAY=":$(head -n1 "$work/display")" LANG=ja_JP.UTF-8 \
+env -i HOME="$HOME" PATH="$PATH" DISPLAY="$display" LANG=ja_JP.UTF-8 \
   XDG_RUNTIME_DIR="$work/runtime" \
   "$probe" --size "$size" --quiet-ms 3000 --settle-ms 0 --timeout-ms 300000 --callgrind-dumps \
   -- valgrind --tool=callgrind --compress-strings=no --compress-pos=no --demangle=no \

@@ -54,33 +54,20 @@ for p in "${programs[@]}"; do
   if [[ ! -x ${p#*=} ]]; then echo "not built: ${p#*=}" >&2; exit 1; fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=bench/startup/private_display.sh
+source bench/startup/private_display.sh
 
-# A private X server on the first free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-if [[ ! -s $work/display ]]; then cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; fi
-display=":$(head -n1 "$work/display")"
-mkdir -m 700 "$work/runtime"
-
-# The main window's size: its navigation column grows one step (36 px) for
-# every page beyond eight, one for each question of the catalog that has a
-# page (page_count prints their number). The floor has the window's shape,
-# and so its size.
+# The main window's size: its navigation column grows one step for every
+# page beyond eight, one for each question of the catalog that has a page
+# (page_count prints their number, and with --size the window's size). The
+# floor has the window's shape, and so its size.
 if [[ -x $build/bench/startup/page_count ]]; then
   pages=$("$build/bench/startup/page_count")
+  nenrix_size=$("$build/bench/startup/page_count" --size)
 else
   pages=${PAGES:-8}
+  nenrix_size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
 fi
-nenrix_size="611x$((402 + (pages > 8 ? pages - 8 : 0) * 36))"
 
 # The floor is told the number of pages, so that it has the window's size.
 args_of() { [[ $1 == floor ]] && echo "$pages"; true; }

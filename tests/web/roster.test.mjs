@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { TODAY, cliPath, launch, openPage, resultText, serve } from './harness.mjs';
+import { TODAY, ask, cliPath, launch, openPage, resultText, serve } from './harness.mjs';
 
 let server;
 let browser;
@@ -95,14 +95,7 @@ for (const [name, encode] of encodings) {
       assert.equal(expected.status, 1);
       await page.fill('#roster-on', '');
       await page.setInputFiles('#roster-file', file);
-      for (const [selector, value] of Object.entries(fields)) await page.fill(selector, value);
-      const region = page.locator('#roster .result');
-      await region.evaluate((el) => {
-        el.replaceChildren();
-        delete el.dataset.kind;
-      });
-      await page.locator('#roster button[type=submit]').click();
-      await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+      const region = await ask(page, '#roster', fields);
       assert.equal(await resultText(region), `warning:警告\n${expected.err.trim()}`);
       const rows = csvRows(expected.out.toString('utf8'));
       assert.deepEqual(await page.locator('#roster thead th').allTextContents(), rows[0]);
@@ -127,13 +120,7 @@ test('a list pasted (Ctrl+V) onto the file input as nenrix-cli roster', async ()
   await page.locator('#roster-file').focus();
   await page.keyboard.press('Control+V');
   await page.waitForFunction(() => document.querySelector('#roster .note')?.textContent !== '');
-  const region = page.locator('#roster .result');
-  await region.evaluate((el) => {
-    el.replaceChildren();
-    delete el.dataset.kind;
-  });
-  await page.locator('#roster button[type=submit]').click();
-  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  const region = await ask(page, '#roster');
   assert.equal(await resultText(region), `warning:警告\n${expected.err.trim()}`);
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#roster .save').click()]);
   assert.deepEqual(readFileSync(await download.path()), Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), expected.out]));
@@ -145,13 +132,7 @@ test('a list with no birth-date column: the core error, nothing to save', async 
   const expected = cliRoster(file);
   assert.equal(expected.status, 2);
   await page.setInputFiles('#roster-file', file);
-  const region = page.locator('#roster .result');
-  await region.evaluate((el) => {
-    el.replaceChildren();
-    delete el.dataset.kind;
-  });
-  await page.locator('#roster button[type=submit]').click();
-  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  const region = await ask(page, '#roster');
   assert.equal(await resultText(region), `error:エラー\n${expected.err.trim().replace(/^nenrix-cli: /, '')}`);
   assert.ok(await page.isHidden('#roster .save'));
 });
@@ -183,13 +164,7 @@ test('a run cancelled with 中止, then a list as nenrix-cli roster', async () =
   writeFileSync(file, LIST);
   const expected = cliRoster(file);
   await page.setInputFiles('#roster-file', file);
-  await region.evaluate((el) => {
-    el.replaceChildren();
-    delete el.dataset.kind;
-  });
-  await page.locator('#roster button[type=submit]').click();
-  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
-  assert.equal(await resultText(region), `warning:警告\n${expected.err.trim()}`);
+  assert.equal(await resultText(await ask(page, '#roster')), `warning:警告\n${expected.err.trim()}`);
 });
 
 test('no request left the page origin', () => {

@@ -31,13 +31,7 @@ try {
   const list = path.join(work, '名簿.csv');
   writeFileSync(list, LIST);
   await page.setInputFiles('#roster-file', list);
-  const region = page.locator('#roster .result');
-  await region.evaluate((el) => {
-    el.replaceChildren();
-    delete el.dataset.kind;
-  });
-  await page.locator('#roster button[type=submit]').click();
-  await page.waitForFunction((el) => el.dataset.kind !== undefined, await region.elementHandle());
+  await ask(page, '#roster');
   await page.locator('#roster').scrollIntoViewIfNeeded();
   await page.locator('#roster').screenshot({ path: path.join(dir, 'web-roster.png') });
   console.log(path.join(dir, 'web.png'), path.join(dir, 'web-roster.png'));
